@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// The device's key-value store: integers, floats and strings by key, in one JSON file.
+// Values live in memory until Save(), which replaces the file atomically (temporary file,
+// flushed, renamed over the old one). A file that cannot be read (not JSON, not an object,
+// truncated) is moved aside as "<file>.bad-<time>" and the store starts empty. A value of
+// another type than asked for reads as the default.
+class Preferences {
+public:
+    // folder: the data folder; the file is folder/preferences.json. An empty folder keeps
+    // everything in memory only.
+    explicit Preferences(std::string folder);
+
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+    // False when the file could not be written; the values stay in memory.
+    bool Save();
+    const std::string& FilePath() const { return filePath; }
+
+private:
+    void Load();
+    std::string folder;
+    std::string filePath;
+    nlohmann::json values = nlohmann::json::object();
+};
+
+}  // namespace engine
