@@ -49,8 +49,8 @@ private:
 }  // namespace
 
 TEST(Engine, InstantiateRunsCreationAndEnableBeforeReturningThenStartBeforeFirstUpdate) {
+    Log log;  // outlives the engine, whose teardown still logs
     EngineFixture f;
-    Log log;
     Element* root = f.Eng().Instantiate(TwoLevelTemplate(&log));
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(log, (Log{"root:Awake", "root:OnEnable", "child:Awake", "child:OnEnable", "hidden:Awake"}));
@@ -70,8 +70,8 @@ TEST(Engine, InstantiateRunsCreationAndEnableBeforeReturningThenStartBeforeFirst
 }
 
 TEST(Engine, DestroyIsDeferredToEndOfFrameAndRunsDisableThenDestroyForSubtree) {
+    Log log;  // outlives the engine, whose teardown still logs
     EngineFixture f;
-    Log log;
     Element* root = f.Eng().Instantiate(TwoLevelTemplate(&log));
     f.Step();
     log.clear();
@@ -97,8 +97,8 @@ TEST(Engine, HandlerThatDestroysItsOwnElementIsSafe) {
 }
 
 TEST(Engine, SceneLoadHappensAtEndOfFrameAndKeepsKeptAliveElements) {
+    Log log;  // outlives the engine, whose teardown still logs
     EngineFixture f;
-    Log log;
     bool ranToEnd = false;
     f.Eng().Scenes().Register("A", [&] {
         std::vector<std::unique_ptr<Element>> roots;
@@ -147,8 +147,8 @@ TEST(Engine, UnknownSceneIsAClearError) {
 }
 
 TEST(Engine, ComponentAddedToLiveElementAwakesAtOnceAndInstantiateKeepsWorldPlacementWhenAsked) {
+    Log log;  // outlives the engine, whose teardown still logs
     EngineFixture f;
-    Log log;
     Element* parent = f.Eng().World().CreateChild("parent");
     parent->SetLocalPosition({100, 0, 0});
     parent->AddComponent<StepRecorder>("late", &log);
