@@ -1,0 +1,201 @@
+#include "platform/Resources.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "platform/TemplateRegistry.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+bool EndsWith(const std::string& s, const char* suffix) {
+    const size_t n = std::strlen(suffix);
+    return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
+}
+
+// Nullptr with the reason in `error` when the file does not decode.
+TexturePtr DecodeTexture(const std::string& file, std::string& error) {
+    SurfacePtr loaded(IMG_Load(file.c_str()));
+    if (!loaded) {
+        error = IMG_GetError();
+        return nullptr;
+    }
+    // ABGR8888 is R, G, B, A in memory order on every byte order, which is the texture's layout.
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0));
+    if (!rgba) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    const int w = rgba->w, h = rgba->h;
+    if (w <= 0 || h <= 0) {
+        error = "empty image";
+        return nullptr;
+    }
+    if (SDL_MUSTLOCK(rgba.get()) && SDL_LockSurface(rgba.get()) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    std::vector<uint8_t> data(static_cast<size_t>(w) * h * 4);
+    const size_t rowBytes = static_cast<size_t>(w) * 4;
+    const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
+    // SDL lists rows from the top; the texture from the bottom.
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(&data[static_cast<size_t>(h - 1 - y) * rowBytes],
+                    pixels + static_cast<size_t>(y) * rgba->pitch, rowBytes);
+    }
+    if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
+    return std::make_shared<Texture>(w, h, std::move(data));
+}
+
+std::shared_ptr<AudioClip> DecodeWav(const std::string& file, std::string& error) {
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &length)) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(buffer, &SDL_FreeWAV);
+
+    SDL_AudioCVT cvt;
+    const int needed = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                                         spec.channels, spec.freq);
+    if (needed < 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    std::vector<Uint8> bytes(static_cast<size_t>(length) * (needed ? cvt.len_mult : 1));
+    std::memcpy(bytes.data(), buffer, length);
+    size_t converted = length;
+    if (needed) {
+        cvt.buf = bytes.data();
+        cvt.len = static_cast<int>(length);
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            error = SDL_GetError();
+            return nullptr;
+        }
+        converted = static_cast<size_t>(cvt.len_cvt);
+    }
+    auto clip = std::make_shared<AudioClip>();
+    clip->sampleRate = spec.freq;
+    clip->channels = spec.channels;
+    clip->samples.resize(converted / sizeof(int16_t));
+    std::memcpy(clip->samples.data(), bytes.data(), clip->samples.size() * sizeof(int16_t));
+    return clip;
+}
+
+}  // namespace
+
+Resources::Resources(std::string assetsRoot, const TemplateRegistry& templates_)
+    : root(std::move(assetsRoot)), templates(templates_) {}
+
+std::optional<std::string> Resources::FindFile(const std::string& path,
+                                               std::initializer_list<const char*> extensions) const {
+    for (const char* ext : extensions) {
+        const std::string file = (fs::path(root) / (path + ext)).string();
+        std::error_code ec;
+        if (fs::is_regular_file(file, ec)) return file;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadText(const std::string& path) {
+    if (auto it = texts.find(path); it != texts.end()) return it->second;
+    std::optional<std::string> result;
+    std::string error = "no .json or .txt file";
+    try {
+        if (auto file = FindFile(path, {".json", ".txt"})) {
+            std::ifstream in(*file, std::ios::binary);
+            std::ostringstream text;
+            if (in) text << in.rdbuf();
+            if (in && !in.bad()) {
+                result = text.str();
+            } else {
+                error = "cannot read " + *file;
+            }
+        }
+    } catch (const std::exception& e) {
+        error = e.what();
+        result.reset();
+    }
+    if (!result && verbose)
+        std::fprintf(stderr, "kivo: text \"%s\" not loaded: %s\n", path.c_str(), error.c_str());
+    texts[path] = result;
+    return result;
+}
+
+TexturePtr Resources::LoadTexture(const std::string& path) {
+    if (auto it = textures.find(path); it != textures.end()) return it->second;
+    TexturePtr result;
+    std::string error = "no .png or .svg file";
+    try {
+        if (auto file = FindFile(path, {".png", ".svg"})) {
+            result = DecodeTexture(*file, error);
+            if (result) result->SetName(path);
+        }
+    } catch (const std::exception& e) {
+        error = e.what();
+        result.reset();
+    }
+    if (!result && verbose) {
+        std::fprintf(stderr, "kivo: texture \"%s\" not loaded: %s\n", path.c_str(), error.c_str());
+    }
+    textures[path] = result;
+    return result;
+}
+
+AudioClipPtr Resources::LoadAudioClip(const std::string& path) {
+    if (auto it = clips.find(path); it != clips.end()) return it->second;
+    AudioClipPtr result;
+    std::string error = "no .wav or .ogg file";
+    try {
+        if (auto file = FindFile(path, {".wav", ".ogg"})) {
+            if (EndsWith(*file, ".wav")) {
+                auto clip = DecodeWav(*file, error);
+                if (clip) clip->name = path;
+                result = clip;
+            } else {
+                // Decoding Ogg Vorbis without an open audio device needs a Vorbis decoder that the
+                // build does not link.
+                error = "Ogg Vorbis is not supported, convert it to .wav";
+            }
+        }
+    } catch (const std::exception& e) {
+        error = e.what();
+        result.reset();
+    }
+    if (!result && verbose) {
+        std::fprintf(stderr, "kivo: audio clip \"%s\" not loaded: %s\n", path.c_str(), error.c_str());
+    }
+    clips[path] = result;
+    return result;
+}
+
+ObjectTemplate Resources::LoadTemplate(const std::string& path) const {
+    ObjectTemplate result = templates.Find(path);
+    if (!result && verbose) std::fprintf(stderr, "kivo: template \"%s\" not registered\n", path.c_str());
+    return result;
+}
+
+void Resources::ClearCache() {
+    texts.clear();
+    textures.clear();
+    clips.clear();
+}
+
+}  // namespace engine
