@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/Vec2.h"
 
@@ -18,6 +20,14 @@ public:
     // Fits the canvas element to a screen of the given size (called every frame by the renderer
     // and the pointer-event system, and once at creation).
     void FitToScreen(int screenWidth, int screenHeight);
+
+    // The top-level elements of the world in draw order: ascending sorting order of their canvas,
+    // ties in tree order; those without a canvas come before canvases of order 0 and up, after
+    // negative ones. Inactive elements and those whose canvas is disabled are left out (they are
+    // neither drawn nor hit).
+    static std::vector<Element*> TopLevelsInDrawOrder(const Element& world);
+    // Fits the canvas of every top-level element to the screen.
+    static void FitAll(const Element& world, int screenWidth, int screenHeight);
 
 protected:
     void Awake() override;
