@@ -1,0 +1,3 @@
+#include "platform/TextureImage.h"
+
+// Everything TextureImage does is shared with Image in TexturedGraphic.
