@@ -1,0 +1,21 @@
+#include "GameSetup.h"
+
+#include "platform/Engine.h"
+#include "scenes/GlobalObjectPrefab.h"
+#include "scenes/KivoRootPrefab.h"
+#include "scenes/MainMenuScene.h"
+#include "scenes/PopupPrefabs.h"
+
+namespace kivo {
+
+void SetupGame(engine::Engine& engine) {
+    auto& templates = engine.Templates();
+    templates.Register("Prefabs/GlobalObject", BuildGlobalObjectPrefab);
+    templates.Register("Prefabs/KivoRoot", BuildKivoRootPrefab);
+    templates.Register("Prefabs/InfoPopup", BuildInfoPopupPrefab);
+    templates.Register("Prefabs/MoreGamesPopup", BuildMoreGamesPopupPrefab);
+
+    engine.Scenes().Register("MainMenu", BuildMainMenuScene);
+}
+
+}  // namespace kivo

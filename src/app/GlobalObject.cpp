@@ -1,0 +1,131 @@
+#include "app/GlobalObject.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <variant>
+
+#include "BuildSettings.h"
+#include "platform/Analytics.h"
+#include "platform/Device.h"
+#include "platform/Dialogs.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Notifications.h"
+
+namespace kivo {
+
+GlobalObject* GlobalObject::instancePtr = nullptr;
+
+std::function<double()> GlobalObject::clock = [] {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+};
+
+const char* GlobalObject::appStoreUrlIOS() { return settings::appStoreUrlIOS; }
+const char* GlobalObject::appStoreUrlAndroid() { return settings::appStoreUrlAndroid; }
+
+int32_t GlobalObject::Now() { return static_cast<int32_t>(clock()); }
+
+void GlobalObject::Awake() {
+    if (instancePtr && instancePtr != this)
+        throw std::logic_error("Cannot have multiple instances of singleton class GlobalObject");
+    instancePtr = this;
+    auto& eng = engine::Engine::Get();
+
+    const int32_t now = Now();
+    const int last = eng.Prefs().GetInt(kLastLaunchTimestamp, 0);
+    if (last != 0) {
+        if (auto* analytics = eng.FindService<engine::Analytics>())
+            analytics->CustomEvent("TimeSinceLastLaunch", {{"totalSeconds", now - last}});
+    }
+    eng.Prefs().SetInt(kLastLaunchTimestamp, now);
+    eng.Prefs().Save();
+
+    if (auto* input = eng.FindService<engine::Input>()) {
+        inputListenerId = input->AddListener([this](const engine::InputEvent& event) {
+            if (auto* focus = std::get_if<engine::FocusChanged>(&event)) {
+                if (focus->gained)
+                    OnFocusGained();
+                else
+                    OnFocusLost();
+            } else if (std::holds_alternative<engine::QuitRequested>(event)) {
+                SetQuality(false);
+            }
+        });
+    }
+}
+
+void GlobalObject::OnEnable() {
+    sceneListenerId = engine::Engine::Get().Scenes().AddActiveSceneChangedListener(
+        [this](const std::string&, const std::string&) { OnActiveSceneChanged(); });
+}
+
+void GlobalObject::OnDisable() { engine::Engine::Get().Scenes().RemoveActiveSceneChangedListener(sceneListenerId); }
+
+void GlobalObject::Start() {
+    auto& eng = engine::Engine::Get();
+    auto* device = eng.FindService<engine::Device>();
+    if (device && device->IsIOS())
+        if (auto* notifications = eng.FindService<engine::Notifications>()) notifications->RequestPermission();
+}
+
+void GlobalObject::OnDestroy() {
+    if (auto* input = engine::Engine::Get().FindService<engine::Input>()) input->RemoveListener(inputListenerId);
+    if (instancePtr == this) instancePtr = nullptr;
+}
+
+void GlobalObject::OnFocusGained() {
+    sessionStartTimestamp = Now();
+    if (auto* notifications = engine::Engine::Get().FindService<engine::Notifications>()) notifications->CancelAll();
+}
+
+void GlobalObject::OnFocusLost() {
+    const int32_t now = Now();
+    ScheduleLocalNotifications();
+    if (auto* analytics = engine::Engine::Get().FindService<engine::Analytics>())
+        analytics->CustomEvent("SessionEnded", {{"totalSeconds", now - sessionStartTimestamp}});
+}
+
+void GlobalObject::ScheduleLocalNotifications() {
+    auto& eng = engine::Engine::Get();
+    auto* notifications = eng.FindService<engine::Notifications>();
+    if (!notifications) return;
+    const std::string title = settings::productName;
+    notifications->Schedule(title, "Hey there, it's time to make a delicious KIVO!", 259200);
+    notifications->Schedule(title, "It might be hot outside, but the KIVO you make will be cool!", 604800);
+    notifications->Schedule(title, "Don't forget to create your very own KIVO and make it look unforgettable!", 1296000);
+}
+
+int GlobalObject::GetQuality() {
+    auto* device = engine::Engine::Get().FindService<engine::Device>();
+    const int m = device ? device->SystemMemoryMB() : 0;
+    if (m <= 512) return 0;
+    if (m <= 1024) return 1;
+    if (m <= 2048) return 2;
+    if (m <= 3072) return 3;
+    return 4;
+}
+
+void GlobalObject::SetQuality(bool shouldApplyExpensiveChanges) {
+    if (auto* device = engine::Engine::Get().FindService<engine::Device>())
+        device->SetQualityLevel(GetQuality(), shouldApplyExpensiveChanges);
+}
+
+void GlobalObject::OnActiveSceneChanged() {
+    while (!actionQueueOnSceneChanged.empty()) {
+        auto action = std::move(actionQueueOnSceneChanged.front());
+        actionQueueOnSceneChanged.pop_front();
+        if (action) action();
+    }
+}
+
+void GlobalObject::ShowRatingPopup() {
+    if (auto* dialogs = engine::Engine::Get().FindService<engine::Dialogs>())
+        dialogs->ShowRatingDialog(settings::productName,
+                                  "Thank you for playing! If you are enjoying the game, would you please give us a "
+                                  "review on the store?",
+                                  "Rate now", "Never ask again", "Remind me later", appStoreUrlIOS(),
+                                  appStoreUrlAndroid());
+}
+
+}  // namespace kivo

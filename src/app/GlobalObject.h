@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+
+#include "platform/Color.h"
+#include "platform/Component.h"
+#include "platform/Vec3.h"
+
+namespace kivo {
+
+// The application object: lives for the whole run. Measures launches and sessions, schedules
+// reminders while the player is away, sets the quality level at quit, runs actions queued for the
+// next scene change, shows the store-rating dialog, and holds the colour conversions.
+class GlobalObject : public engine::Component {
+public:
+    static constexpr const char* kLastLaunchTimestamp = "LastLaunchTimestamp";
+    static const char* appStoreUrlIOS();
+    static const char* appStoreUrlAndroid();
+
+    static GlobalObject* instance() { return instancePtr; }
+
+    static void ShowRatingPopup();
+    static int GetQuality();
+    // Seconds since 1970 as the game's clock reads them; replaceable so tests can fix the time.
+    static std::function<double()> clock;
+    static int32_t Now();
+
+    static engine::Vec3 RGB2HSV(float r, float g, float b);
+    static engine::Color HSV2RGB(float h, float s, float v);
+    static engine::Vec3 RGB2HSL(float r, float g, float b);
+    static engine::Color HSL2RGB(float h, float s, float l);
+
+    int32_t sessionStartTimestamp = 0;
+    std::deque<std::function<void()>> actionQueueOnSceneChanged;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    static float HUE2RGB(float p, float q, float t);
+    static void SetQuality(bool shouldApplyExpensiveChanges);
+    static void ScheduleLocalNotifications();
+    void OnActiveSceneChanged();
+    void OnFocusGained();
+    void OnFocusLost();
+
+    static GlobalObject* instancePtr;
+    int sceneListenerId = 0;
+    int inputListenerId = 0;
+};
+
+}  // namespace kivo

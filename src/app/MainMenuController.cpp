@@ -1,0 +1,76 @@
+#include "app/MainMenuController.h"
+
+#include "BuildSettings.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Toggle.h"
+#include "platform/UrlOpener.h"
+#include "support/AudioManager.h"
+
+namespace kivo {
+
+namespace {
+void PlayButtonSound() {
+    if (auto* audio = AudioManager::instance()) audio->PlaySound(AudioManager::kSoundButtonClickKey);
+}
+}  // namespace
+
+void MainMenuController::Awake() {
+    SceneController::Awake();
+    if (logoTrans) {
+        const float a = engine::Camera::Main().Aspect();
+        const engine::Vec3 p = logoTrans->LocalPosition();
+        logoTrans->SetLocalPosition({p.x, 0.75f / a * 375, p.z});
+    }
+}
+
+void MainMenuController::Start() {
+    // The switches show the stored volumes; setting them without notifying stores nothing.
+    if (auto* audio = AudioManager::instance()) {
+        if (musicToggle) musicToggle->SetIsOnWithoutNotify(audio->musicVolume() > 0);
+        if (soundToggle) soundToggle->SetIsOnWithoutNotify(audio->soundVolume() > 0);
+    }
+}
+
+void MainMenuController::PlayClick() {
+    PlayButtonSound();
+    SwitchScene("CupLidSelect");
+}
+
+void MainMenuController::MoreGamesClick() {
+    PlayButtonSound();
+    OpenPopup(moreGamesPopupPrefab);
+}
+
+void MainMenuController::InfoClick() {
+    PlayButtonSound();
+    OpenPopup(infoPopupPrefab);
+}
+
+void MainMenuController::OpenPopup(const engine::ObjectTemplate& popupPrefab) {
+    if (!mainCanvas) return;
+    engine::Element* popup = engine::Engine::Get().Instantiate(popupPrefab, &mainCanvas->Owner(), false);
+    if (popup) popup->SetLocalPosition({0, 0, 0});
+}
+
+void MainMenuController::PrivacyPolicyDown() { PlayButtonSound(); }
+
+void MainMenuController::PrivacyPolicyClick() {
+    if (auto* url = engine::Engine::Get().FindService<engine::UrlOpener>()) url->Open(settings::privacyPolicyUrl);
+}
+
+void MainMenuController::OnMusicToggleChanged(bool isOn) {
+    PlayButtonSound();
+    if (auto* audio = AudioManager::instance())
+        audio->SetMusicVolume(isOn ? AudioManager::defaultMusicVolume : 0.0f);
+}
+
+void MainMenuController::OnSoundToggleChanged(bool isOn) {
+    if (auto* audio = AudioManager::instance()) {
+        audio->SetSoundVolume(isOn ? AudioManager::defaultSoundVolume : 0.0f);
+        audio->PlaySound(AudioManager::kSoundButtonClickKey);  // heard only when sounds came on
+    }
+}
+
+}  // namespace kivo

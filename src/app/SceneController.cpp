@@ -1,0 +1,57 @@
+#include "app/SceneController.h"
+
+#include "drink/KivoRoot.h"
+#include "platform/Device.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Analytics.h"
+#include "support/PopupController.h"
+
+namespace kivo {
+
+SceneController* SceneController::currentSceneCtrlValue = nullptr;
+bool SceneController::isInitialSceneLoaded = false;
+std::string SceneController::previousSceneNameValue;
+
+void SceneController::ResetRunState() {
+    currentSceneCtrlValue = nullptr;
+    isInitialSceneLoaded = false;
+    previousSceneNameValue.clear();
+}
+
+void SceneController::Awake() {
+    auto& eng = engine::Engine::Get();
+    currentSceneCtrlValue = this;
+    if (requiresKivoRoot) {
+        engine::Element* drink = eng.Instantiate(kivoRootPrefabPath, kivoParentTrans, false);
+        kivoRootScript = drink ? drink->GetComponent<KivoRoot>() : nullptr;
+    }
+    if (!isInitialSceneLoaded) {
+        isInitialSceneLoaded = true;
+        if (auto* device = eng.FindService<engine::Device>()) device->SetFullScreen(true);
+        eng.Instantiate(globalObjectPrefabPath, nullptr, false);
+        if (auto* analytics = eng.FindService<engine::Analytics>()) analytics->CustomEvent("FirstSceneLoaded", {});
+    }
+}
+
+void SceneController::RunBackKeyRule() {
+    auto& eng = engine::Engine::Get();
+    if (PopupController::popupShown) return;
+    auto* device = eng.FindService<engine::Device>();
+    auto* input = eng.FindService<engine::Input>();
+    if (!device || !input || !device->IsAndroid() || !input->BackKeyDown()) return;
+    BackAction();
+}
+
+void SceneController::SwitchScene(const std::string& sceneStr) {
+    auto& scenes = engine::Engine::Get().Scenes();
+    const std::string leaving = scenes.ActiveSceneName();
+    scenes.Load(sceneStr);  // throws for an unknown name, before anything is recorded
+    previousSceneNameValue = leaving;
+}
+
+void SceneController::LoadPreviousScene(const std::string& backupName) {
+    SwitchScene(previousSceneNameValue.empty() ? backupName : previousSceneNameValue);
+}
+
+}  // namespace kivo

@@ -1,0 +1,11 @@
+#pragma once
+#include <memory>
+
+#include "platform/Element.h"
+
+namespace kivo {
+
+// The application object: GlobalObject with the audio manager, kept alive for the whole run.
+std::unique_ptr<engine::Element> BuildGlobalObjectPrefab();
+
+}  // namespace kivo

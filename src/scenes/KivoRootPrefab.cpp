@@ -1,0 +1,76 @@
+#include "scenes/KivoRootPrefab.h"
+
+#include "drink/KivoRoot.h"
+#include "platform/PointerListener.h"
+#include "platform/PolygonMask.h"
+#include "platform/TextureImage.h"
+
+namespace kivo {
+
+namespace {
+engine::TextureImage* Part(engine::Element* parent, const char* name, engine::Vec2 position, engine::Vec2 size) {
+    engine::Element* e = parent->CreateChild(name);
+    e->SetLocalPosition({position.x, position.y, 0});
+    e->SetSize(size);
+    auto* image = e->AddComponent<engine::TextureImage>();
+    image->SetReceivesTouches(false);
+    image->SetEnabled(false);
+    return image;
+}
+
+engine::TextureImage* PaintLayer(engine::Element* parent, const char* name, engine::Vec2 position,
+                                 engine::Vec2 size) {
+    engine::TextureImage* image = Part(parent, name, position, size);
+    image->SetTexture(std::make_shared<engine::Texture>(static_cast<int>(size.x), static_cast<int>(size.y)));
+    image->SetEnabled(true);
+    return image;
+}
+}  // namespace
+
+// The filling root stands at (0, 0) when full and is scaled so that the twenty layers of a full
+// drink span the inside of the cup; a layer's own offset lifts the bottom layer to the cup's floor.
+constexpr float fillingScale = 0.7f;
+constexpr float snowLayerOffsetY = 53;
+
+std::unique_ptr<engine::Element> BuildSnowLayerPrefab() {
+    auto layer = std::make_unique<engine::Element>("SnowLayer");
+    layer->SetLocalPosition({0, snowLayerOffsetY, 0});
+    layer->SetSize({470, 150});
+    auto* image = layer->AddComponent<engine::TextureImage>();
+    image->SetReceivesTouches(false);
+    return layer;
+}
+
+std::unique_ptr<engine::Element> BuildKivoRootPrefab() {
+    auto root = std::make_unique<engine::Element>("KivoRoot");
+    root->SetSize(KivoRoot::cupSize);
+    auto* kivo = root->AddComponent<KivoRoot>();
+
+    kivo->strawImage = Part(root.get(), "Straw", {120, 330}, KivoRoot::strawSize);
+    auto* straw = kivo->strawImage->Owner().AddComponent<engine::PointerListener>();
+    straw->onDown = [kivo](engine::PointerEventData&) { kivo->StartDrinking(); };
+    straw->onUp = [kivo](engine::PointerEventData&) { kivo->StopDrinking(); };
+    // The straw takes the pointer only where it is drawn, not over its whole transparent square.
+    kivo->strawImage->SetAlphaHitTestMinimumThreshold(0.1f);
+
+    kivo->cupImage = Part(root.get(), "Cup", {0, 0}, KivoRoot::cupSize);
+
+    engine::Element* mask = root->CreateChild("FillingMask");
+    mask->SetSize(KivoRoot::cupSize);
+    // The inside of the cup: a little narrower than the cup, wider at the rim.
+    mask->AddComponent<engine::PolygonMask>()->SetPoints({{-128, -272}, {128, -272}, {150, 262}, {-150, 262}});
+    kivo->fillingRootTrans = mask->CreateChild("FillingRoot");
+    kivo->fillingRootTrans->SetLocalScale({fillingScale, fillingScale, 1});
+    kivo->snowLayerPrefab = engine::ObjectTemplate("Prefabs/SnowLayer", BuildSnowLayerPrefab);
+
+    kivo->paintCupImage = PaintLayer(root.get(), "PaintCup", {0, 0}, KivoRoot::cupSize);
+    kivo->logoImage = Part(root.get(), "Logo", {0, -20}, {200, 200});
+    kivo->decalRootTrans = root->CreateChild("DecalRoot");
+    kivo->decalRootTrans->SetSize(KivoRoot::cupSize);
+
+    kivo->lidImage = Part(root.get(), "Lid", {0, 330}, KivoRoot::lidSize);
+    kivo->paintLidImage = PaintLayer(root.get(), "PaintLid", {0, 330}, KivoRoot::lidSize);
+    return root;
+}
+
+}  // namespace kivo

@@ -1,0 +1,66 @@
+#include "scenes/MainMenuScene.h"
+
+#include "app/MainMenuController.h"
+#include "platform/AspectRatioFitter.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/PointerListener.h"
+#include "platform/Toggle.h"
+#include "scenes/UiKit.h"
+
+namespace kivo {
+
+std::vector<std::unique_ptr<engine::Element>> BuildMainMenuScene() {
+    std::vector<std::unique_ptr<engine::Element>> roots;
+    auto scene = std::make_unique<engine::Element>("MainMenu");
+    auto* ctrl = scene->AddComponent<MainMenuController>();
+    auto& templates = engine::Engine::Get().Templates();
+    ctrl->infoPopupPrefab = templates.Find("Prefabs/InfoPopup");
+    ctrl->moreGamesPopupPrefab = templates.Find("Prefabs/MoreGamesPopup");
+
+    std::unique_ptr<engine::Element> canvasRoot = ui::MakeCanvasRoot("Canvas");
+    engine::Element* canvas = canvasRoot.get();
+    ctrl->mainCanvas = canvas->GetComponent<engine::Canvas>();
+
+    // The background covers the whole screen whatever its shape; the reference area stays inside.
+    engine::Image* background = ui::MakeImage(canvas, "Background", "Textures/MainMenu/Background", {0, 0},
+                                              ui::referenceSize);
+    auto* fitter = background->Owner().AddComponent<engine::AspectRatioFitter>();
+    fitter->SetAspectRatio(ui::referenceSize.x / ui::referenceSize.y);
+    fitter->SetMode(engine::AspectRatioFitter::Mode::EnvelopeParent);
+
+    engine::Image* logo = ui::MakeImage(canvas, "Logo", "Textures/MainMenu/Logo", {0, 375}, {1100, 560});
+    ctrl->logoTrans = &logo->Owner();
+
+    ui::MakeButton(canvas, "PlayButton", "Textures/MainMenu/PlayButton", {0, -330}, {460, 460},
+                   [ctrl] { ctrl->PlayClick(); });
+    ui::MakeButton(canvas, "InfoButton", "Textures/MainMenu/InfoButton", {-560, -840}, {200, 200},
+                   [ctrl] { ctrl->InfoClick(); });
+    ui::MakeButton(canvas, "MoreGamesButton", "Textures/MainMenu/MoreGamesButton", {560, -840}, {200, 200},
+                   [ctrl] { ctrl->MoreGamesClick(); });
+
+    // The privacy link sounds on press and opens the page only on a completed click.
+    engine::Image* privacy = ui::MakeImage(canvas, "PrivacyButton", "Textures/MainMenu/PrivacyButton",
+                                           {-330, -840}, {160, 160});
+    privacy->SetReceivesTouches(true);
+    auto* privacyLink = privacy->Owner().AddComponent<engine::PointerListener>();
+    privacyLink->onDown = [ctrl](engine::PointerEventData&) { ctrl->PrivacyPolicyDown(); };
+    privacyLink->onClick = [ctrl](engine::PointerEventData&) { ctrl->PrivacyPolicyClick(); };
+
+    ctrl->musicToggle = ui::MakeIconToggle(canvas, "MusicToggle", "Textures/MainMenu/MusicOn",
+                                           "Textures/MainMenu/MusicOff", {440, 880}, {180, 180});
+    ctrl->musicToggle->SetIsOnWithoutNotify(true);
+    ctrl->musicToggle->AddListener([ctrl](bool on) { ctrl->OnMusicToggleChanged(on); });
+    ctrl->soundToggle = ui::MakeIconToggle(canvas, "SoundToggle", "Textures/MainMenu/SoundOn",
+                                           "Textures/MainMenu/SoundOff", {640, 880}, {180, 180});
+    ctrl->soundToggle->SetIsOnWithoutNotify(true);
+    ctrl->soundToggle->AddListener([ctrl](bool on) { ctrl->OnSoundToggleChanged(on); });
+
+    roots.push_back(std::move(scene));
+    roots.push_back(std::move(canvasRoot));
+    return roots;
+}
+
+}  // namespace kivo

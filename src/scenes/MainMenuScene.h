@@ -1,0 +1,11 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/Element.h"
+
+namespace kivo {
+
+std::vector<std::unique_ptr<engine::Element>> BuildMainMenuScene();
+
+}  // namespace kivo

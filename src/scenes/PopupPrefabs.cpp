@@ -1,0 +1,66 @@
+#include "scenes/PopupPrefabs.h"
+
+#include "app/InfoController.h"
+#include "app/MoreGamesController.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/PointerListener.h"
+#include "scenes/Palette.h"
+#include "scenes/UiKit.h"
+
+namespace kivo {
+
+namespace {
+constexpr float dimAlpha = 0.6f;
+constexpr engine::Vec2 panelSize{1200, 1400};
+
+// The shared frame of a popup: a dimming layer over the whole canvas that also keeps touches
+// from reaching the scene behind, and the panel that grows in.
+template <class Controller>
+Controller* PopupFrame(engine::Element* root) {
+    root->Stretch();
+    auto* controller = root->AddComponent<Controller>();
+    engine::Image* dim = ui::MakeImage(root, "Dim", "", {0, 0}, {0, 0}, engine::Color(0.08f, 0.05f, 0.2f, dimAlpha));
+    dim->Owner().Stretch();
+    dim->SetReceivesTouches(true);
+    controller->fadeImage = dim;
+    engine::Image* panel = ui::MakeImage(root, "Panel", "Textures/Popups/Panel", {0, 0}, panelSize);
+    panel->SetReceivesTouches(true);
+    controller->rootTrans = &panel->Owner();
+    ui::MakeButton(&panel->Owner(), "CloseButton", "Textures/Popups/CloseButton", {520, 620}, {170, 170},
+                   [controller] { controller->CloseClick(); });
+    return controller;
+}
+
+// A picture that sounds on press and acts on a completed click.
+engine::PointerListener* Link(engine::Element* parent, const char* name, const char* texture, engine::Vec2 position,
+                              engine::Vec2 size) {
+    engine::Image* image = ui::MakeImage(parent, name, texture, position, size);
+    image->SetReceivesTouches(true);
+    return image->Owner().AddComponent<engine::PointerListener>();
+}
+}  // namespace
+
+std::unique_ptr<engine::Element> BuildInfoPopupPrefab() {
+    auto root = std::make_unique<engine::Element>("InfoPopup");
+    auto* info = PopupFrame<InfoController>(root.get());
+    engine::Element* panel = info->rootTrans;
+    auto* icon = Link(panel, "DeveloperIcon", "Textures/Popups/DeveloperIcon", {0, 180}, {420, 420});
+    icon->onDown = [info](engine::PointerEventData&) { info->IconDown(); };
+    icon->onClick = [info](engine::PointerEventData&) { info->IconClick(); };
+    ui::MakeText(panel, "Title", "KIVO", 110, {0, -170}, {1000, 140}, palette::outline);
+    ui::MakeText(panel, "Version", std::string("version ") + KIVO_VERSION, 48, {0, -300}, {1000, 80},
+                 palette::outline.WithAlpha(0.7f));
+    return root;
+}
+
+std::unique_ptr<engine::Element> BuildMoreGamesPopupPrefab() {
+    auto root = std::make_unique<engine::Element>("MoreGamesPopup");
+    auto* more = PopupFrame<MoreGamesController>(root.get());
+    auto* promo = Link(more->rootTrans, "Promotion", "Textures/Popups/MoreGamesPromo", {0, -40}, {1000, 1000});
+    promo->onDown = [more](engine::PointerEventData&) { more->BackgroundDown(); };
+    promo->onClick = [more](engine::PointerEventData&) { more->BackgroundClick(); };
+    return root;
+}
+
+}  // namespace kivo

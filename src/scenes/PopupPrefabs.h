@@ -1,0 +1,11 @@
+#pragma once
+#include <memory>
+
+#include "platform/Element.h"
+
+namespace kivo {
+
+std::unique_ptr<engine::Element> BuildInfoPopupPrefab();
+std::unique_ptr<engine::Element> BuildMoreGamesPopupPrefab();
+
+}  // namespace kivo

@@ -1,0 +1,80 @@
+#include "scenes/UiKit.h"
+
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "platform/Toggle.h"
+
+namespace kivo::ui {
+
+namespace {
+engine::TexturePtr Load(const std::string& path) {
+    return path.empty() ? nullptr : engine::Engine::Get().Res().LoadTexture(path);
+}
+}  // namespace
+
+engine::Element* Node(engine::Element* parent, const std::string& name, engine::Vec2 position, engine::Vec2 size) {
+    engine::Element* e = parent->CreateChild(name);
+    e->SetLocalPosition({position.x, position.y, 0});
+    e->SetSize(size);
+    return e;
+}
+
+std::unique_ptr<engine::Element> MakeCanvasRoot(const std::string& name, int sortingOrder) {
+    auto root = std::make_unique<engine::Element>(name);
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->SetReferenceResolution(referenceSize);
+    canvas->SetSortingOrder(sortingOrder);
+    return root;
+}
+
+engine::Image* MakeImage(engine::Element* parent, const std::string& name, const std::string& texturePath,
+                         engine::Vec2 position, engine::Vec2 size, engine::Color color) {
+    engine::TexturePtr texture = Load(texturePath);
+    if (size == engine::Vec2{0, 0} && texture)
+        size = {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    engine::Element* e = Node(parent, name, position, size);
+    auto* image = e->AddComponent<engine::Image>();
+    image->SetTexture(texture);
+    image->SetColor(color);
+    image->SetReceivesTouches(false);
+    return image;
+}
+
+engine::Button* MakeButton(engine::Element* parent, const std::string& name, const std::string& texturePath,
+                           engine::Vec2 position, engine::Vec2 size, std::function<void()> onClick) {
+    engine::Image* image = MakeImage(parent, name, texturePath, position, size);
+    image->SetReceivesTouches(true);
+    auto* button = image->Owner().AddComponent<engine::Button>();
+    button->SetTargetGraphic(image);
+    button->SetPressedScale(0.92f);
+    if (onClick) button->AddListener(std::move(onClick));
+    return button;
+}
+
+engine::Toggle* MakeIconToggle(engine::Element* parent, const std::string& name, const std::string& onTexture,
+                               const std::string& offTexture, engine::Vec2 position, engine::Vec2 size) {
+    engine::Image* off = MakeImage(parent, name, offTexture, position, size);
+    off->SetReceivesTouches(true);
+    engine::Image* on = MakeImage(&off->Owner(), "On", onTexture, {0, 0}, size);
+    auto* toggle = off->Owner().AddComponent<engine::Toggle>();
+    toggle->SetTargetGraphic(off);
+    toggle->SetPressedScale(0.92f);
+    toggle->SetCheckmark(&on->Owner());
+    return toggle;
+}
+
+engine::Text* MakeText(engine::Element* parent, const std::string& name, const std::string& text, float fontSize,
+                       engine::Vec2 position, engine::Vec2 size, engine::Color color) {
+    engine::Element* e = Node(parent, name, position, size);
+    auto* label = e->AddComponent<engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(static_cast<int>(fontSize));
+    label->SetColor(color);
+    label->SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
+    return label;
+}
+
+}  // namespace kivo::ui

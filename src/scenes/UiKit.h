@@ -1,0 +1,41 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/Color.h"
+#include "platform/Element.h"
+#include "platform/Vec2.h"
+
+namespace engine {
+class Button;
+class Canvas;
+class Image;
+class Text;
+class Toggle;
+}  // namespace engine
+
+// Small helpers that scene and template builders share, so layouts read as layouts.
+namespace kivo::ui {
+
+// The reference area every canvas is laid out in.
+inline constexpr engine::Vec2 referenceSize{1536, 2048};
+
+engine::Element* Node(engine::Element* parent, const std::string& name, engine::Vec2 position = {0, 0},
+                      engine::Vec2 size = {0, 0});
+// A top-level element with a canvas scaled to the screen.
+std::unique_ptr<engine::Element> MakeCanvasRoot(const std::string& name, int sortingOrder = 0);
+// An image showing the texture at `texturePath` (plain colour when empty). Size {0,0}: the
+// texture's own size.
+engine::Image* MakeImage(engine::Element* parent, const std::string& name, const std::string& texturePath,
+                         engine::Vec2 position = {0, 0}, engine::Vec2 size = {0, 0},
+                         engine::Color color = engine::Color::White());
+// A picture button; `onClick` runs on a completed click.
+engine::Button* MakeButton(engine::Element* parent, const std::string& name, const std::string& texturePath,
+                           engine::Vec2 position, engine::Vec2 size, std::function<void()> onClick);
+// A two-state button: shows `onTexture` or `offTexture`.
+engine::Toggle* MakeIconToggle(engine::Element* parent, const std::string& name, const std::string& onTexture,
+                               const std::string& offTexture, engine::Vec2 position, engine::Vec2 size);
+engine::Text* MakeText(engine::Element* parent, const std::string& name, const std::string& text, float fontSize,
+                       engine::Vec2 position, engine::Vec2 size, engine::Color color);
+
+}  // namespace kivo::ui

@@ -1,0 +1,69 @@
+#include "support/PopupController.h"
+
+#include "app/SceneController.h"
+#include "platform/Canvas.h"
+#include "platform/Device.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "support/AudioManager.h"
+
+namespace kivo {
+
+void PopupController::Awake() {
+    rootTrans->SetLocalScale({0, 0, 0});
+    const engine::Color c = fadeImage->GetColor();
+    origFadeAlpha = c.a;
+    fadeImage->SetColor(c.WithAlpha(0));
+    StartRoutine(ShowRoutine());
+}
+
+void PopupController::OnEnable() { popupShown = true; }
+
+void PopupController::OnDisable() { popupShown = false; }
+
+void PopupController::Update() {
+    auto& eng = engine::Engine::Get();
+    auto* device = eng.FindService<engine::Device>();
+    auto* input = eng.FindService<engine::Input>();
+    if (device && input && device->IsAndroid() && input->BackKeyDown()) Close();
+}
+
+void PopupController::Close() {
+    if (auto* audio = AudioManager::instance()) audio->PlaySound(AudioManager::kSoundButtonClickKey);
+    StartRoutine(HideRoutine());
+}
+
+engine::Routine PopupController::ShowRoutine() {
+    while (isAnimatingValue) co_await engine::WaitFrame{};
+    isAnimatingValue = true;
+    auto& tweens = engine::Engine::Get().Tweens();
+    const engine::TweenOptions unscaled{.unscaled = true};
+    tweens.LocalScale(*rootTrans, {1, 1, 1}, animDuration, unscaled);
+    const engine::Color c = fadeImage->GetColor();
+    auto fade = tweens.ColorTo(*fadeImage, c.WithAlpha(origFadeAlpha), animDuration, unscaled);
+    co_await engine::WaitTween{fade};
+    isAnimatingValue = false;
+}
+
+engine::Routine PopupController::HideRoutine() {
+    while (isAnimatingValue) co_await engine::WaitFrame{};
+    isAnimatingValue = true;
+    auto& eng = engine::Engine::Get();
+    const engine::TweenOptions unscaled{.unscaled = true};
+    eng.Tweens().LocalScale(*rootTrans, {0, 0, 0}, animDuration, unscaled);
+    const engine::Color c = fadeImage->GetColor();
+    auto fade = eng.Tweens().ColorTo(*fadeImage, c.WithAlpha(0), animDuration, unscaled);
+    co_await engine::WaitTween{fade};
+    isAnimatingValue = false;
+    eng.Destroy(&Owner());
+    if (chainPopupOnClose) {
+        SceneController* ctrl = SceneController::currentSceneCtrl();
+        if (ctrl && ctrl->mainCanvas) {
+            engine::Element* next = eng.Instantiate(chainPopupOnClose, &ctrl->mainCanvas->Owner(), false);
+            if (next) next->SetLocalPosition({0, 0, 0});
+        }
+    }
+}
+
+}  // namespace kivo
