@@ -1,0 +1,93 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "GameSetup.h"
+#include "TempDir.h"
+#include "app/GlobalObject.h"
+#include "app/SceneController.h"
+#include "drink/KivoRoot.h"
+#include "platform/Device.h"
+#include "platform/Engine.h"
+#include "platform/EventSystem.h"
+#include "platform/GestureManager.h"
+#include "platform/HeadlessAudio.h"
+#include "platform/InputDriver.h"
+#include "platform/RecordingAnalytics.h"
+#include "platform/RecordingDialogs.h"
+#include "platform/RecordingNotifications.h"
+#include "platform/RecordingUrlOpener.h"
+#include "platform/Services.h"
+#include "support/PopupController.h"
+
+// Boots the game headless as one run of the application: recording services, the game's scenes
+// and templates, a fixed frame time, a seeded random source, a fixed wall clock and a data folder
+// of its own (or a shared one, to play two runs on one device).
+class GameHarness {
+public:
+    struct Options {
+        std::string profile = "tablet";
+        std::string dataFolder;  // empty: a fresh temporary one
+        double wallClock = 1'800'000'000;
+        uint32_t seed = 1234;
+        int memoryMB = 0;  // 0: the profile's
+    };
+
+    GameHarness() : GameHarness(Options{}) {}
+    explicit GameHarness(Options options)
+        : dataFolder(options.dataFolder.empty() ? temp.Str() : options.dataFolder),
+          eng(Config(options, dataFolder)),
+          input(eng, {}, 1.0f / 60) {
+        kivo::SceneController::ResetRunState();
+        kivo::KivoRoot::ResetDrinkMemory();
+        kivo::PopupController::popupShown = false;
+        *wallClock = options.wallClock;
+        kivo::GlobalObject::clock = [clock = wallClock] { return *clock; };
+        engine::DeviceProfile profile = engine::Device::Profile(options.profile);
+        if (options.memoryMB > 0) profile.systemMemoryMB = options.memoryMB;
+        engine::InstallHeadlessServices(eng, profile);
+        engine::EventSystem::Install(eng);
+        engine::GestureManager::Install(eng);
+        kivo::SetupGame(eng);
+    }
+
+    engine::Engine& Eng() { return eng; }
+    engine::InputDriver& Input() { return input; }
+    void Load(const std::string& scene) { eng.LoadSceneNow(scene); }
+    void Step(int frames = 1) { input.Step(frames); }
+    void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
+    void Tap(const std::string& path) { input.Tap(path); }
+    void Back() { input.Back(); }
+    const std::string& Scene() { return eng.Scenes().ActiveSceneName(); }
+    engine::Element* Find(const std::string& path) { return eng.World().Find(path); }
+
+    engine::RecordingAnalytics& Analytics() { return Service<engine::RecordingAnalytics, engine::Analytics>(); }
+    engine::RecordingNotifications& Notifications() {
+        return Service<engine::RecordingNotifications, engine::Notifications>();
+    }
+    engine::RecordingDialogs& Dialogs() { return Service<engine::RecordingDialogs, engine::Dialogs>(); }
+    engine::RecordingUrlOpener& Urls() { return Service<engine::RecordingUrlOpener, engine::UrlOpener>(); }
+    engine::HeadlessAudio& Audio() { return Service<engine::HeadlessAudio, engine::AudioSystem>(); }
+    engine::Device& Device() { return eng.GetService<engine::Device>(); }
+
+    // Seconds since 1970 that the game reads as now.
+    std::shared_ptr<double> wallClock = std::make_shared<double>(0);
+
+private:
+    static engine::EngineConfig Config(const Options& options, const std::string& folder) {
+        engine::EngineConfig config;
+        config.assetsRoot = KIVO_SOURCE_ASSETS;
+        config.dataFolder = folder;
+        config.seed = options.seed;
+        return config;
+    }
+    template <class Recording, class Interface>
+    Recording& Service() {
+        return dynamic_cast<Recording&>(eng.GetService<Interface>());
+    }
+
+    TempDir temp;
+    std::string dataFolder;
+    engine::Engine eng;
+    engine::InputDriver input;
+};

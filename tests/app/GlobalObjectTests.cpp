@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "GameHarness.h"
+#include "platform/Input.h"
+
+using namespace kivo;
+
+TEST(GlobalObjectLaunches, FirstLaunchStoresTheTimeAndTheNextReportsTheGap) {
+    TempDir device;
+    {
+        GameHarness first({.dataFolder = device.Str(), .wallClock = 1'700'000'000.9});
+        first.Load("MainMenu");
+        EXPECT_TRUE(first.Analytics().Named("TimeSinceLastLaunch").empty());
+        EXPECT_EQ(first.Eng().Prefs().GetInt(GlobalObject::kLastLaunchTimestamp), 1'700'000'000);
+    }
+    GameHarness second({.dataFolder = device.Str(), .wallClock = 1'700'000'090.2});
+    second.Load("MainMenu");
+    auto events = second.Analytics().Named("TimeSinceLastLaunch");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].parameters.at("totalSeconds"), 90);
+}
+
+TEST(GlobalObjectSessions, FocusCancelsRemindersAndLeavingSchedulesThemAndReportsTheSession) {
+    GameHarness game({.wallClock = 5000});
+    game.Load("MainMenu");
+    auto& input = game.Eng().GetService<engine::Input>();
+
+    // Leaving before focus was ever gained reports the whole time stamp.
+    input.Push(engine::FocusChanged{false});
+    game.Step();
+    ASSERT_EQ(game.Analytics().Named("SessionEnded").size(), 1u);
+    EXPECT_EQ(game.Analytics().Named("SessionEnded")[0].parameters.at("totalSeconds"), 5000);
+    const auto& pending = game.Notifications().pending;
+    ASSERT_EQ(pending.size(), 3u);
+    EXPECT_EQ(pending[0].delaySeconds, 259200);
+    EXPECT_EQ(pending[0].text, "Hey there, it's time to make a delicious KIVO!");
+    EXPECT_EQ(pending[1].delaySeconds, 604800);
+    EXPECT_EQ(pending[2].delaySeconds, 1296000);
+    EXPECT_EQ(pending[2].text, "Don't forget to create your very own KIVO and make it look unforgettable!");
+    EXPECT_EQ(pending[0].title, "KIVO");
+
+    input.Push(engine::FocusChanged{true});
+    game.Step();
+    EXPECT_TRUE(game.Notifications().pending.empty());
+    *game.wallClock = 5042;
+    input.Push(engine::FocusChanged{false});
+    game.Step();
+    EXPECT_EQ(game.Analytics().Named("SessionEnded").back().parameters.at("totalSeconds"), 42);
+}
+
+TEST(GlobalObjectQuality, MemoryTableBoundariesAndSetOnlyAtQuit) {
+    const struct { int memory, level; } table[] = {{512, 0}, {513, 1}, {1024, 1}, {1025, 2}, {2048, 2},
+                                                   {2049, 3}, {3072, 3}, {3073, 4}};
+    for (auto row : table) {
+        GameHarness game({.memoryMB = row.memory});
+        game.Load("MainMenu");
+        EXPECT_EQ(GlobalObject::GetQuality(), row.level) << row.memory;
+        const int before = game.Device().QualityLevel();
+        game.Step();
+        EXPECT_EQ(game.Device().QualityLevel(), before) << "nothing sets it at start";
+        game.Eng().GetService<engine::Input>().Push(engine::QuitRequested{});
+        game.Step();
+        EXPECT_EQ(game.Device().QualityLevel(), row.level);
+        EXPECT_FALSE(game.Device().LastQualityExpensive());
+    }
+}
+
+TEST(GlobalObjectQueue, ActionsRunOnceAfterTheNextSceneChangeIncludingOnesTheyAdd) {
+    GameHarness game;
+    game.Load("MainMenu");
+    std::vector<int> ran;
+    auto& queue = GlobalObject::instance()->actionQueueOnSceneChanged;
+    queue.push_back([&] {
+        ran.push_back(1);
+        GlobalObject::instance()->actionQueueOnSceneChanged.push_back([&] { ran.push_back(2); });
+    });
+    game.Step(5);
+    EXPECT_TRUE(ran.empty());
+    SceneController::currentSceneCtrl()->SwitchScene("MainMenu");
+    game.Step();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(queue.empty());
+}
+
+TEST(GlobalObjectRating, RatingDialogTexts) {
+    GameHarness game;
+    game.Load("MainMenu");
+    GlobalObject::ShowRatingPopup();
+    ASSERT_EQ(game.Dialogs().shown.size(), 1u);
+    const auto& shown = game.Dialogs().shown[0];
+    EXPECT_EQ(shown.title, "KIVO");
+    EXPECT_EQ(shown.text,
+              "Thank you for playing! If you are enjoying the game, would you please give us a review on the store?");
+    EXPECT_EQ(shown.buttons, (std::vector<std::string>{"Rate now", "Never ask again", "Remind me later"}));
+}

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "GameHarness.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "support/PopupController.h"
+
+using namespace kivo;
+
+namespace {
+struct Popups : ::testing::Test {
+    GameHarness game;
+    void SetUp() override {
+        game.Load("MainMenu");
+        game.Step();
+    }
+    PopupController* Open(const char* button, const char* name) {
+        game.Tap(std::string("Canvas/") + button);
+        engine::Element* popup = game.Find(std::string("Canvas/") + name);
+        return popup ? popup->GetComponent<PopupController>() : nullptr;
+    }
+};
+}  // namespace
+
+TEST_F(Popups, ShowAndHideTakeFourTenthsOfASecondEvenWithTimePaused) {
+    game.Eng().Clock().timeScale = 0;
+    PopupController* popup = Open("InfoButton", "InfoPopup");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(PopupController::popupShown);
+    EXPECT_EQ(popup->rootTrans->LocalScale().x, 0);
+    game.StepSeconds(0.2f);
+    EXPECT_NEAR(popup->rootTrans->LocalScale().x, 0.5f, 0.05f);
+    EXPECT_NEAR(popup->fadeImage->GetColor().a, 0.3f, 0.03f);
+    game.StepSeconds(0.25f);
+    EXPECT_EQ(popup->rootTrans->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(popup->fadeImage->GetColor().a, 0.6f);
+
+    // The close button sounds in its handler and again in Close: the held sound restarts.
+    game.Audio().ClearLog();
+    game.Tap("Canvas/InfoPopup/Panel/CloseButton");
+    EXPECT_EQ(game.Audio().Log().size(), 2u);
+    EXPECT_EQ(game.Audio().AliveCount(), 1u);
+    game.StepSeconds(0.5f);
+    EXPECT_EQ(game.Find("Canvas/InfoPopup"), nullptr);
+    EXPECT_FALSE(PopupController::popupShown);
+}
+
+TEST_F(Popups, CloseDuringShowFinishesShowingFirst) {
+    PopupController* popup = Open("MoreGamesButton", "MoreGamesPopup");
+    popup->Close();  // the back key or a close button while the panel still grows
+    game.StepSeconds(0.4f);
+    EXPECT_EQ(popup->rootTrans->LocalScale().x, 1) << "finished appearing before hiding";
+    game.StepSeconds(0.45f);
+    EXPECT_EQ(game.Find("Canvas/MoreGamesPopup"), nullptr);
+}
+
+TEST_F(Popups, TwoOpenPopupsShareOneFlag) {
+    Open("InfoButton", "InfoPopup");
+    game.Tap("Canvas/InfoButton");  // the dim layer takes the tap: no second popup
+    EXPECT_EQ(game.Find("Canvas")->GetComponentsInChildren<PopupController>().size(), 1u);
+    SceneController* menu = SceneController::currentSceneCtrl();
+    engine::Element* canvas = &menu->mainCanvas->Owner();
+    auto* second = game.Eng().Instantiate("Prefabs/MoreGamesPopup", canvas)->GetComponent<PopupController>();
+    game.StepSeconds(0.5f);
+    second->Close();
+    game.StepSeconds(0.5f);
+    EXPECT_FALSE(PopupController::popupShown) << "a flag, not a count";
+    EXPECT_NE(game.Find("Canvas/InfoPopup"), nullptr);
+}
