@@ -1,0 +1,113 @@
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Element.h"
+
+namespace engine {
+
+Text::Text() { receivesTouches = false; }
+
+void Text::SetFontPath(std::string path) { fontPath = std::move(path); }
+
+void Text::SetAlignment(HorizontalAlign horizontal, VerticalAlign vertical) {
+    horizontalAlign = horizontal;
+    verticalAlign = vertical;
+}
+
+void Text::SetBestFit(bool on, int minSize) {
+    bestFit = on;
+    bestFitMinSize = minSize < 1 ? 1 : minSize;
+}
+
+Text::RenderKey Text::CurrentKey() const {
+    RenderKey key;
+    key.text = text;
+    key.fontPath = fontPath;
+    key.fontSize = fontSize;
+    key.align = horizontalAlign;
+    key.wrap = wrap;
+    key.bestFit = bestFit;
+    key.minSize = bestFit ? bestFitMinSize : 0;
+    if (wrap || bestFit) {
+        const Vec2 size = Owner().Size();
+        key.width = static_cast<int>(std::floor(size.x + 0.5f));
+        if (bestFit) key.height = static_cast<int>(std::floor(size.y + 0.5f));
+    }
+    return key;
+}
+
+void Text::Refresh() const {
+    RenderKey key = CurrentKey();
+    if (hasRendered && key == renderedKey) return;
+    if (!fontLoaded || loadedFontPath != fontPath) {
+        font = Font::Load(fontPath);
+        loadedFontPath = fontPath;
+        fontLoaded = true;
+    }
+    int size = fontSize;
+    if (font && bestFit && !text.empty()) {
+        const int maxWidth = key.width;
+        auto fits = [&](int s) {
+            const Vec2 m = font->Measure(text, s, maxWidth, wrap);
+            return m.x <= key.width && m.y <= key.height;
+        };
+        if (!fits(size)) {
+            // The largest size that fits, by bisection; the smallest allowed when none does.
+            int lo = std::min(bestFitMinSize, fontSize), hi = fontSize - 1;
+            int best = lo;
+            while (lo <= hi) {
+                const int mid = lo + (hi - lo) / 2;
+                if (fits(mid)) {
+                    best = mid;
+                    lo = mid + 1;
+                } else {
+                    hi = mid - 1;
+                }
+            }
+            size = best;
+        }
+    }
+    rendered = font ? font->RenderText(text, size, key.width, wrap, horizontalAlign) : nullptr;
+    renderedSize = size;
+    renderedKey = std::move(key);
+    hasRendered = true;
+}
+
+int Text::RenderedFontSize() const {
+    Refresh();
+    return renderedSize;
+}
+
+TexturePtr Text::RenderedTexture() const {
+    Refresh();
+    return rendered;
+}
+
+Vec2 Text::RenderedSize() const {
+    Refresh();
+    return rendered ? Vec2{static_cast<float>(rendered->Width()), static_cast<float>(rendered->Height())} : Vec2{};
+}
+
+void Text::Draw(DrawList& list) const {
+    Refresh();
+    if (!rendered) return;
+    const Rect r = Owner().LocalRect();
+    const float w = static_cast<float>(rendered->Width());
+    const float h = static_cast<float>(rendered->Height());
+    float x = r.x;
+    if (horizontalAlign == HorizontalAlign::Center) x = r.x + (r.width - w) / 2;
+    if (horizontalAlign == HorizontalAlign::Right) x = r.XMax() - w;
+    float y = r.YMax() - h;
+    if (verticalAlign == VerticalAlign::Middle) y = r.y + (r.height - h) / 2;
+    if (verticalAlign == VerticalAlign::Bottom) y = r.y;
+    const Element& e = Owner();
+    const Vec2 corners[4] = {e.TransformPoint({x, y}), e.TransformPoint({x + w, y}), e.TransformPoint({x + w, y + h}),
+                             e.TransformPoint({x, y + h})};
+    // v = 0 is the picture's top row.
+    const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    list.AddQuad(rendered.get(), corners, uvs, color);
+}
+
+}  // namespace engine
