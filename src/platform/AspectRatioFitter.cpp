@@ -1,5 +1,7 @@
 #include "platform/AspectRatioFitter.h"
 
+#include <cmath>
+
 #include "platform/Element.h"
 
 namespace engine {
@@ -41,7 +43,9 @@ void AspectRatioFitter::Apply() {
         }
         default: break;
     }
-    if (e.Size() != size) e.SetSize(size);
+    // Sizes read back through the anchors may differ in the last bits; that is no change.
+    const Vec2 diff = e.Size() - size;
+    if (std::fabs(diff.x) > 1e-3f || std::fabs(diff.y) > 1e-3f) e.SetSize(size);
 }
 
 }  // namespace engine

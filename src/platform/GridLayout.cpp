@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "platform/Element.h"
 
@@ -54,28 +53,31 @@ Vec2 GridLayout::ContentSize(int cellCount) const {
 
 void GridLayout::Layout() {
     Element& self = Owner();
-    std::vector<Element*> cells;
-    for (const auto& child : self.Children())
-        if (child->ActiveSelf() && !child->IsPendingDestroy()) cells.push_back(child.get());
-    const int count = static_cast<int>(cells.size());
+    auto isCell = [](const Element& child) { return child.ActiveSelf() && !child.IsPendingDestroy(); };
+    int count = 0;
+    for (const auto& child : self.Children()) count += isCell(*child);
 
     if (fitWidth || fitHeight) {
         const Vec2 now = self.Size();
         const Vec2 need = ContentSize(count);
         const Vec2 size{fitWidth ? need.x : now.x, fitHeight ? need.y : now.y};
-        if (size != now) self.SetSize(size);
+        // Sizes read back through the anchors may differ in the last bits; that is no change.
+        if (std::fabs(size.x - now.x) > 1e-3f || std::fabs(size.y - now.y) > 1e-3f) self.SetSize(size);
     }
 
     const int columns = ColumnsFor(count);
     const Vec2 topLeft{0, 1};
-    for (int i = 0; i < count; ++i) {
-        Element* cell = cells[i];
+    int i = 0;
+    for (const auto& child : self.Children()) {
+        if (!isCell(*child)) continue;
+        Element* cell = child.get();
         const Vec2 pivot = cell->Pivot();
         const Vec2 origin = CellOrigin(i, columns);
         const Vec2 position{origin.x + pivot.x * cellSize.x, origin.y - (1 - pivot.y) * cellSize.y};
         if (cell->AnchorMin() != topLeft || cell->AnchorMax() != topLeft) cell->SetAnchors(topLeft, topLeft);
         if (cell->SizeDelta() != cellSize) cell->SetSizeDelta(cellSize);
         if (cell->AnchoredPosition() != position) cell->SetAnchoredPosition(position);
+        ++i;
     }
 }
 

@@ -38,9 +38,22 @@ Text::RenderKey Text::CurrentKey() const {
     return key;
 }
 
+bool Text::UpToDate() const {
+    if (!hasRendered) return false;
+    const RenderKey& k = renderedKey;
+    if (k.text != text || k.fontPath != fontPath || k.fontSize != fontSize || k.align != horizontalAlign ||
+        k.wrap != wrap || k.bestFit != bestFit || k.minSize != (bestFit ? bestFitMinSize : 0))
+        return false;
+    if (!wrap && !bestFit) return true;
+    const Vec2 size = Owner().Size();
+    return k.width == static_cast<int>(std::floor(size.x + 0.5f)) &&
+           (!bestFit || k.height == static_cast<int>(std::floor(size.y + 0.5f)));
+}
+
 void Text::Refresh() const {
+    // Drawn every frame: the check compares in place instead of building a key.
+    if (UpToDate()) return;
     RenderKey key = CurrentKey();
-    if (hasRendered && key == renderedKey) return;
     if (!fontLoaded || loadedFontPath != fontPath) {
         font = Font::Load(fontPath);
         loadedFontPath = fontPath;

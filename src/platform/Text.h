@@ -56,6 +56,7 @@ private:
         bool operator==(const RenderKey&) const = default;
     };
     RenderKey CurrentKey() const;
+    bool UpToDate() const;
     void Refresh() const;
 
     std::string text;
