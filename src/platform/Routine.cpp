@@ -40,7 +40,7 @@ bool WaitTween::await_ready() const noexcept { return !tween || !tween->IsRunnin
 void WaitTween::await_suspend(Routine::Handle h) const noexcept {
     auto& p = h.promise();
     p.wait = Routine::promise_type::Wait::Tween;
-    p.tween = tween;
+    p.tween = tween->weak_from_this();
     p.suspendedFrame = Engine::Get().Clock().frameCount;
 }
 
@@ -117,7 +117,10 @@ bool RoutineScheduler::IsDue(const Routine::promise_type& p, const FrameClock& c
         case Wait::None: return true;
         case Wait::Frame: return clock.frameCount > p.suspendedFrame;
         case Wait::Seconds: return clock.frameCount > p.suspendedFrame && clock.time >= p.resumeAt - 1e-9;
-        case Wait::Tween: return !p.tween || !p.tween->IsRunning();
+        case Wait::Tween: {
+            const TweenHandle tween = p.tween.lock();
+            return !tween || !tween->IsRunning();
+        }
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -24,7 +25,7 @@ public:
         Wait wait = Wait::None;
         double resumeAt = 0;
         uint64_t suspendedFrame = 0;
-        TweenHandle tween;
+        std::weak_ptr<Tween> tween;
         std::exception_ptr error;
 
         Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
@@ -64,11 +65,14 @@ struct WaitFrame {
 };
 
 // Resumes once the tween has completed or been killed (at once if it already has).
+// Holds a plain pointer on purpose: g++ 12 may destroy the temporary awaiter of a co_await twice,
+// which is harmless only for an awaiter without a destructor of its own.
 struct WaitTween {
-    TweenHandle tween;
+    WaitTween(const TweenHandle& handle) : tween(handle.get()) {}
     bool await_ready() const noexcept;
     void await_suspend(Routine::Handle h) const noexcept;
     void await_resume() const noexcept {}
+    Tween* tween;
 };
 
 // Owns every suspended routine; the engine resumes due ones once per frame.
@@ -106,3 +110,6 @@ private:
 };
 
 }  // namespace engine
+
+static_assert(std::is_trivially_destructible_v<engine::WaitTween> && std::is_trivially_destructible_v<engine::WaitSeconds> &&
+              std::is_trivially_destructible_v<engine::WaitFrame>);

@@ -22,7 +22,7 @@ struct TweenOptions {
 };
 
 // One running tween. Created by TweenManager; holds its element until it completes or is killed.
-class Tween {
+class Tween : public std::enable_shared_from_this<Tween> {
 public:
     enum class Property { LocalPosition, LocalRotation, LocalScale, Color, Value };
 
