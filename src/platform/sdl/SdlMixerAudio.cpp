@@ -1,0 +1,159 @@
+#include "platform/sdl/SdlMixerAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/Engine.h"
+#include "platform/HeadlessAudio.h"
+
+namespace engine {
+
+struct SdlMixerAudio::Private {};
+
+namespace {
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+}  // namespace
+
+void SdlMixerAudio::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+
+std::shared_ptr<AudioSystem> SdlMixerAudio::Open(Engine& engine, bool verbose) {
+    auto silent = [&](const char* what) -> std::shared_ptr<AudioSystem> {
+        if (verbose) std::fprintf(stderr, "audio: %s (%s); the game plays silently\n", what, SDL_GetError());
+        return HeadlessAudio::Install(engine);
+    };
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return silent("no audio subsystem");
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return silent("no sound device");
+    }
+    auto audio = std::make_shared<SdlMixerAudio>(Private{});
+    Mix_QuerySpec(&audio->deviceRate, &audio->deviceFormat, &audio->deviceChannels);
+    Mix_AllocateChannels(channelCount);
+
+    std::weak_ptr<SdlMixerAudio> weak = audio;
+    Engine* eng = &engine;
+    engine.AddHook(Engine::Phase::EndOfFrame, [weak, eng] {
+        if (auto a = weak.lock()) a->Poll(eng->Clock().unscaledDeltaTime);
+    });
+    return audio;
+}
+
+SdlMixerAudio::SdlMixerAudio(Private) {}
+
+SdlMixerAudio::~SdlMixerAudio() {
+    Mix_HaltChannel(-1);
+    voices.clear();
+    chunks.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlMixerAudio::ChunkFor(const AudioClipPtr& clip) {
+    if (auto it = chunks.find(clip.get()); it != chunks.end()) return it->second.chunk.get();
+    if (clip->samples.empty() || clip->channels <= 0 || clip->sampleRate <= 0) return nullptr;
+
+    const size_t bytes = clip->samples.size() * sizeof(int16_t);
+    SDL_AudioCVT cvt;
+    const int needed = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels), clip->sampleRate,
+                                         deviceFormat, static_cast<Uint8>(deviceChannels), deviceRate);
+    if (needed < 0) return nullptr;
+    CachedChunk cached;
+    cached.clip = clip;
+    cached.data.resize(needed ? bytes * static_cast<size_t>(cvt.len_mult) : bytes);
+    std::memcpy(cached.data.data(), clip->samples.data(), bytes);
+    size_t length = bytes;
+    if (needed) {
+        cvt.buf = cached.data.data();
+        cvt.len = static_cast<int>(bytes);
+        if (SDL_ConvertAudio(&cvt) != 0) return nullptr;
+        length = static_cast<size_t>(cvt.len_cvt);
+    }
+    cached.data.resize(length);
+    // The chunk points into our buffer; the buffer lives as long as the cache entry.
+    cached.chunk.reset(Mix_QuickLoad_RAW(cached.data.data(), static_cast<Uint32>(length)));
+    if (!cached.chunk) return nullptr;
+    Mix_Chunk* chunk = cached.chunk.get();
+    chunks.emplace(clip.get(), std::move(cached));
+    return chunk;
+}
+
+void SdlMixerAudio::DropQuietVoices() {
+    for (auto it = voices.begin(); it != voices.end();)
+        it = Mix_Playing(it->second.channel) ? std::next(it) : voices.erase(it);
+}
+
+AudioSystem::VoiceId SdlMixerAudio::Start(const AudioClipPtr& clip, bool loop, float volume, bool) {
+    if (!clip) return 0;
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return 0;
+    // A channel that went quiet since the last poll may be handed out again now: forget its old
+    // voice first so that two voices never share a channel.
+    DropQuietVoices();
+    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0) return 0;
+    Mix_Volume(channel, MixerVolume(volume));
+    const VoiceId id = nextId++;
+    voices[id] = Voice{channel, clip, loop, false, 0};
+    return id;
+}
+
+void SdlMixerAudio::Stop(VoiceId voice) {
+    auto it = voices.find(voice);
+    if (it == voices.end()) return;
+    Mix_HaltChannel(it->second.channel);
+    voices.erase(it);
+}
+
+void SdlMixerAudio::Pause(VoiceId voice) {
+    if (auto it = voices.find(voice); it != voices.end()) {
+        Mix_Pause(it->second.channel);
+        it->second.paused = true;
+    }
+}
+
+void SdlMixerAudio::Resume(VoiceId voice) {
+    if (auto it = voices.find(voice); it != voices.end()) {
+        Mix_Resume(it->second.channel);
+        it->second.paused = false;
+    }
+}
+
+void SdlMixerAudio::SetVolume(VoiceId voice, float volume) {
+    if (auto it = voices.find(voice); it != voices.end()) Mix_Volume(it->second.channel, MixerVolume(volume));
+}
+
+bool SdlMixerAudio::IsAlive(VoiceId voice) const {
+    auto it = voices.find(voice);
+    return it != voices.end() && Mix_Playing(it->second.channel);
+}
+
+bool SdlMixerAudio::IsPaused(VoiceId voice) const {
+    auto it = voices.find(voice);
+    return it != voices.end() && it->second.paused;
+}
+
+float SdlMixerAudio::Position(VoiceId voice) const {
+    auto it = voices.find(voice);
+    return it == voices.end() ? 0.0f : static_cast<float>(it->second.position);
+}
+
+void SdlMixerAudio::Poll(float seconds) {
+    DropQuietVoices();
+    for (auto& [id, v] : voices) {
+        if (v.paused) continue;
+        const double length = v.clip->Length();
+        v.position += seconds;
+        if (v.position >= length) v.position = v.loop && length > 0 ? std::fmod(v.position, length) : length;
+    }
+    for (auto it = chunks.begin(); it != chunks.end();)
+        it = it->second.clip.use_count() == 1 ? chunks.erase(it) : std::next(it);
+}
+
+}  // namespace engine

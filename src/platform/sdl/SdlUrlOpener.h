@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/UrlOpener.h"
+
+namespace engine {
+
+// SDL_OpenURL: hands the link to the desktop's handler.
+class SdlUrlOpener : public UrlOpener {
+public:
+    explicit SdlUrlOpener(bool verbose = false) : verbose(verbose) {}
+    bool Open(const std::string& url) override;
+
+private:
+    bool verbose;
+};
+
+}  // namespace engine
