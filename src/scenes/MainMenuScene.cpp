@@ -9,6 +9,7 @@
 #include "platform/PointerListener.h"
 #include "platform/Toggle.h"
 #include "scenes/UiKit.h"
+#include "support/SafeAreaPanel.h"
 
 namespace kivo {
 
@@ -36,25 +37,39 @@ std::vector<std::unique_ptr<engine::Element>> BuildMainMenuScene() {
 
     ui::MakeButton(canvas, "PlayButton", "Textures/MainMenu/PlayButton", {0, -330}, {460, 460},
                    [ctrl] { ctrl->PlayClick(); });
-    ui::MakeButton(canvas, "InfoButton", "Textures/MainMenu/InfoButton", {-560, -840}, {200, 200},
+
+    // The small controls keep to the screen's edges, inside the safe area, on every screen shape.
+    engine::Element* safe = canvas->CreateChild("SafeArea");
+    safe->Stretch();
+    safe->AddComponent<SafeAreaPanel>();
+    engine::Element* top = safe->CreateChild("TopBar");
+    top->SetAnchors({0, 1}, {1, 1});
+    top->SetPivot({0.5f, 1});
+    top->SetSizeDelta({0, 240});
+    engine::Element* bottom = safe->CreateChild("BottomBar");
+    bottom->SetAnchors({0, 0}, {1, 0});
+    bottom->SetPivot({0.5f, 0});
+    bottom->SetSizeDelta({0, 360});
+
+    ui::MakeButton(bottom, "InfoButton", "Textures/MainMenu/InfoButton", {-560, 160}, {200, 200},
                    [ctrl] { ctrl->InfoClick(); });
-    ui::MakeButton(canvas, "MoreGamesButton", "Textures/MainMenu/MoreGamesButton", {560, -840}, {200, 200},
+    ui::MakeButton(bottom, "MoreGamesButton", "Textures/MainMenu/MoreGamesButton", {560, 160}, {200, 200},
                    [ctrl] { ctrl->MoreGamesClick(); });
 
     // The privacy link sounds on press and opens the page only on a completed click.
-    engine::Image* privacy = ui::MakeImage(canvas, "PrivacyButton", "Textures/MainMenu/PrivacyButton",
-                                           {-330, -840}, {160, 160});
+    engine::Image* privacy = ui::MakeImage(bottom, "PrivacyButton", "Textures/MainMenu/PrivacyButton", {-330, 160},
+                                           {160, 160});
     privacy->SetReceivesTouches(true);
     auto* privacyLink = privacy->Owner().AddComponent<engine::PointerListener>();
     privacyLink->onDown = [ctrl](engine::PointerEventData&) { ctrl->PrivacyPolicyDown(); };
     privacyLink->onClick = [ctrl](engine::PointerEventData&) { ctrl->PrivacyPolicyClick(); };
 
-    ctrl->musicToggle = ui::MakeIconToggle(canvas, "MusicToggle", "Textures/MainMenu/MusicOn",
-                                           "Textures/MainMenu/MusicOff", {440, 880}, {180, 180});
+    ctrl->musicToggle = ui::MakeIconToggle(top, "MusicToggle", "Textures/MainMenu/MusicOn",
+                                           "Textures/MainMenu/MusicOff", {440, -130}, {180, 180});
     ctrl->musicToggle->SetIsOnWithoutNotify(true);
     ctrl->musicToggle->AddListener([ctrl](bool on) { ctrl->OnMusicToggleChanged(on); });
-    ctrl->soundToggle = ui::MakeIconToggle(canvas, "SoundToggle", "Textures/MainMenu/SoundOn",
-                                           "Textures/MainMenu/SoundOff", {640, 880}, {180, 180});
+    ctrl->soundToggle = ui::MakeIconToggle(top, "SoundToggle", "Textures/MainMenu/SoundOn",
+                                           "Textures/MainMenu/SoundOff", {640, -130}, {180, 180});
     ctrl->soundToggle->SetIsOnWithoutNotify(true);
     ctrl->soundToggle->AddListener([ctrl](bool on) { ctrl->OnSoundToggleChanged(on); });
 

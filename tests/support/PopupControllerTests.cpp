@@ -15,7 +15,7 @@ struct Popups : ::testing::Test {
         game.Step();
     }
     PopupController* Open(const char* button, const char* name) {
-        game.Tap(std::string("Canvas/") + button);
+        game.Tap(std::string("Canvas/SafeArea/BottomBar/") + button);
         engine::Element* popup = game.Find(std::string("Canvas/") + name);
         return popup ? popup->GetComponent<PopupController>() : nullptr;
     }
@@ -56,7 +56,7 @@ TEST_F(Popups, CloseDuringShowFinishesShowingFirst) {
 
 TEST_F(Popups, TwoOpenPopupsShareOneFlag) {
     Open("InfoButton", "InfoPopup");
-    game.Tap("Canvas/InfoButton");  // the dim layer takes the tap: no second popup
+    game.Tap("Canvas/SafeArea/BottomBar/InfoButton");  // the dim layer takes the tap: no second popup
     EXPECT_EQ(game.Find("Canvas")->GetComponentsInChildren<PopupController>().size(), 1u);
     SceneController* menu = SceneController::currentSceneCtrl();
     engine::Element* canvas = &menu->mainCanvas->Owner();
