@@ -1,15 +1,12 @@
 #include "platform/Preferences.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "platform/AtomicFile.h"
+
 
 #include <charconv>
-#include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <system_error>
 
 namespace engine {
@@ -29,23 +26,6 @@ double ShortestDouble(float value) {
     return result;
 }
 
-bool WriteAll(const std::string& path, const std::string& text) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    ok = std::fflush(file) == 0 && ok;
-    ok = ::fsync(::fileno(file)) == 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
-    return ok;
-}
-
-void SyncFolder(const std::string& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 }  // namespace
 
 Preferences::Preferences(std::string folder_) : folder(std::move(folder_)) {
@@ -63,26 +43,14 @@ void Preferences::Load() {
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(filePath, ec))) return;
 
-    std::ifstream in(filePath, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (in && !in.bad()) {
-        nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
+    if (std::optional<std::string> text = AtomicFile::Read(filePath)) {
+        nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
         if (!parsed.is_discarded() && parsed.is_object()) {
             values = std::move(parsed);
             return;
         }
     }
-    in.close();
-
-    // Keep the broken file for a bug report instead of overwriting it on the next save.
-    const std::string base = filePath + ".bad-" + std::to_string(std::time(nullptr));
-    std::string aside = base;
-    for (int n = 1; fs::exists(fs::symlink_status(aside, ec)) && n < 1000; ++n) {
-        aside = base + "-" + std::to_string(n);
-    }
-    fs::rename(filePath, aside, ec);
-    if (ec) fs::remove(filePath, ec);
+    AtomicFile::MoveAside(filePath, std::time(nullptr));
 }
 
 int Preferences::GetInt(const std::string& key, int defaultValue) const {
@@ -137,22 +105,10 @@ void Preferences::DeleteAll() {
 bool Preferences::Save() {
     if (filePath.empty()) return true;
     try {
-        std::error_code ec;
-        fs::create_directories(folder, ec);
         // Strings that are not valid UTF-8 are written with replacement characters rather than
         // making the whole save fail.
         const std::string text = values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-        const std::string temp = filePath + ".tmp";
-        if (!WriteAll(temp, text)) {
-            fs::remove(temp, ec);
-            return false;
-        }
-        if (std::rename(temp.c_str(), filePath.c_str()) != 0) {
-            fs::remove(temp, ec);
-            return false;
-        }
-        SyncFolder(folder);
-        return true;
+        return AtomicFile::Write(filePath, text);
     } catch (...) {
         return false;
     }
