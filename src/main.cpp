@@ -1,3 +1,35 @@
-#include <cstdio>
+#include <SDL.h>
 
-int main() { return 0; }
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "GameSetup.h"
+#include "platform/ProgramOptions.h"
+#include "platform/sdl/SdlApp.h"
+
+int main(int argc, char** argv) {
+    engine::ProgramOptions options;
+    try {
+        options = engine::ProgramOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "kivo: %s (see kivo --help)\n", e.what());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(engine::ProgramOptions::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::puts(engine::ProgramOptions::VersionLine().c_str());
+        return 0;
+    }
+    char* base = SDL_GetBasePath();
+    const std::string executableFolder = base ? base : "";
+    SDL_free(base);
+    options.assetsFolder = engine::ProgramOptions::ResolveAssetsFolder(options.assetsFolder, executableFolder, KIVO_SOURCE_ASSETS);
+
+    engine::SdlApp app(options);
+    return app.Run(kivo::SetupGame);
+}

@@ -1,0 +1,367 @@
+#include "platform/sdl/SdlApp.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/Device.h"
+#include "platform/Engine.h"
+#include "platform/EventSystem.h"
+#include "platform/GestureManager.h"
+#include "platform/Input.h"
+#include "platform/InputDriver.h"
+#include "platform/ScreenshotScript.h"
+#include "platform/Services.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* noDisplayLine = "kivo: no display available; use --screenshot DIR to render offscreen";
+
+// SDL would fall back to a driver that shows nothing; say so before trying.
+bool DisplayMayExist() {
+#ifdef __linux__
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
+#endif
+    return true;
+}
+
+double RefreshPeriod(SDL_Window* window) {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return 1.0 / mode.refresh_rate;
+    return 1.0 / 60;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+SdlApp::SdlApp(ProgramOptions options_) : options(std::move(options_)) {}
+
+int SdlApp::Run(const GameSetup& setupGame) {
+    return options.ScreenshotMode() ? RunScreenshots(setupGame) : RunWindow(setupGame);
+}
+
+void SdlApp::Guarded(const char* what, const std::function<void()>& fn) {
+    auto report = [&](const char* message) {
+        ++errorsReported;
+        if (errorsReported == 1 || options.verbose)
+            std::fprintf(stderr, "kivo: error in %s: %s%s\n", what, message,
+                         errorsReported == 1 && !options.verbose ? " (later errors are shown with --verbose)" : "");
+    };
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        report(e.what());
+    } catch (...) {
+        report("unknown exception");
+    }
+}
+
+bool SdlApp::StartGame(Engine& engine, const GameSetup& setupGame) {
+    Guarded("the game's setup", [&] { setupGame(engine); });
+    if (!engine.Scenes().Contains(options.scene)) {
+        std::string names;
+        for (const std::string& n : engine.Scenes().Names()) names += (names.empty() ? "" : ", ") + n;
+        std::fprintf(stderr, "kivo: no scene named '%s' (scenes: %s)\n", options.scene.c_str(), names.c_str());
+        return false;
+    }
+    Guarded("the first scene", [&] { engine.LoadSceneNow(options.scene); });
+    return true;
+}
+
+int SdlApp::RunScreenshots(const GameSetup& setupGame) {
+    namespace fs = std::filesystem;
+    std::optional<ScreenshotScript> script;
+    if (!options.scriptFile.empty()) {
+        const std::optional<std::string> text = ReadFile(options.scriptFile);
+        if (!text) {
+            std::fprintf(stderr, "kivo: cannot read the script '%s'\n", options.scriptFile.c_str());
+            return 2;
+        }
+        try {
+            script = ScreenshotScript::Parse(*text, options.scriptFile);
+        } catch (const std::invalid_argument& e) {
+            std::fprintf(stderr, "kivo: %s\n", e.what());
+            return 2;
+        }
+    }
+    std::error_code ec;
+    fs::create_directories(options.screenshotFolder, ec);
+    if (!fs::is_directory(options.screenshotFolder, ec)) {
+        std::fprintf(stderr, "kivo: cannot make the folder '%s'\n", options.screenshotFolder.c_str());
+        return 1;
+    }
+
+    const DeviceProfile profile = Device::Profile(options.profile);
+    EngineConfig config;
+    config.assetsRoot = options.assetsFolder;
+    // Screenshots should neither depend on nor change the player's saved state.
+    config.dataFolder = ProgramOptions::ResolveDataFolder(options.dataFolder, std::getenv("KIVO_DATA_DIR"), "");
+    if (options.seed) config.seed = *options.seed;
+    config.verbose = options.verbose;
+
+    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::Offscreen(profile.screenWidth, profile.screenHeight);
+    if (!renderer) {
+        std::fprintf(stderr, "kivo: cannot make an offscreen picture: %s\n", SDL_GetError());
+        return 1;
+    }
+    int result = 0;
+    Engine engine(config);
+    InstallHeadlessServices(engine, profile);
+    EventSystem::Install(engine);
+    GestureManager::Install(engine);
+    if (!StartGame(engine, setupGame)) return 2;
+
+    constexpr float frameSeconds = 1.0f / 60;
+    auto step = [&](float dt) { Guarded("a frame", [&] { engine.RunFrame(dt); }); };
+    auto shoot = [&](const std::string& name) {
+        Guarded("drawing", [&] { renderer->Render(engine); });
+        const std::string path = (fs::path(options.screenshotFolder) / (name + ".png")).string();
+        if (renderer->SavePng(path)) {
+            std::printf("kivo: wrote %s\n", path.c_str());
+        } else {
+            std::fprintf(stderr, "kivo: cannot write %s: %s\n", path.c_str(), SDL_GetError());
+            result = 1;
+        }
+    };
+    const std::string defaultName = options.scene + "-" + options.profile;
+    if (script) {
+        InputDriver driver(engine, step, frameSeconds);
+        try {
+            script->Run(driver, frameSeconds, shoot);
+            if (!script->HasShot()) shoot(defaultName);
+        } catch (const std::invalid_argument& e) {
+            std::fprintf(stderr, "kivo: %s\n", e.what());
+            result = 1;
+        }
+    } else {
+        for (int i = 0; i < options.frames; ++i) step(frameSeconds);
+        shoot(defaultName);
+    }
+    return result;
+}
+
+int SdlApp::RunWindow(const GameSetup& setupGame) {
+    if (!DisplayMayExist()) {
+        std::fprintf(stderr, "%s\n", noDisplayLine);
+        return 2;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "%s\n", noDisplayLine);
+        if (options.verbose) std::fprintf(stderr, "kivo: SDL: %s\n", SDL_GetError());
+        return 2;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) {
+        SDL_Quit();
+        std::fprintf(stderr, "%s\n", noDisplayLine);
+        return 2;
+    }
+    const int code = WindowLoop(setupGame);
+    SDL_Quit();
+    return code;
+}
+
+int SdlApp::WindowLoop(const GameSetup& setupGame) {
+    const DeviceProfile profile = Device::Profile(options.profile);
+    EngineConfig config;
+    config.assetsRoot = options.assetsFolder;
+    char* prefPath = SDL_GetPrefPath("KIVO Studio", "KIVO");
+    const std::string fallbackData = prefPath ? prefPath : "";
+    SDL_free(prefPath);
+    config.dataFolder = ProgramOptions::ResolveDataFolder(options.dataFolder, std::getenv("KIVO_DATA_DIR"), fallbackData);
+    config.seed = options.seed ? *options.seed : std::random_device{}();
+    config.verbose = options.verbose;
+    if (options.verbose && config.dataFolder.empty())
+        std::fprintf(stderr, "kivo: no data folder (%s); saved values stay in memory\n", SDL_GetError());
+
+    Engine engine(config);
+    InstallDesktopServices(engine, profile, config.dataFolder, options.verbose);
+    EventSystem::Install(engine);
+    GestureManager::Install(engine);
+    Device* device = engine.FindService<Device>();
+    Input* input = engine.FindService<Input>();
+
+    int width = options.windowWidth, height = options.windowHeight;
+    if (width <= 0 || height <= 0) {
+        SDL_DisplayMode desktop{};
+        if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop.w = desktop.h = 0;
+        std::tie(width, height) = ProgramOptions::FitWindow(profile.screenWidth, profile.screenHeight, desktop.w, desktop.h);
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const std::string title = device ? device->ProductName() : "KIVO";
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags),
+        SDL_DestroyWindow);
+    if (!window) {
+        std::fprintf(stderr, "kivo: cannot open a window: %s\n", SDL_GetError());
+        return 1;
+    }
+    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::ForWindow(window.get());
+    if (!renderer) {
+        std::fprintf(stderr, "kivo: cannot draw into the window: %s\n", SDL_GetError());
+        return 1;
+    }
+
+    WindowMetrics metrics;
+    auto measure = [&] {
+        SDL_GetWindowSize(window.get(), &metrics.windowWidth, &metrics.windowHeight);
+        metrics.pixelWidth = renderer->TargetWidth();
+        metrics.pixelHeight = renderer->TargetHeight();
+        if (device) device->SetScreenSize(metrics.pixelWidth, metrics.pixelHeight);
+    };
+    measure();
+    if (device) device->SetFullScreen(options.fullscreen);
+    if (options.verbose)
+        std::fprintf(stderr, "kivo: %s renderer, %s, %d x %d pixels, profile %s\n", renderer->BackendName(),
+                     renderer->HasVsync() ? "vsync" : "no vsync", metrics.pixelWidth, metrics.pixelHeight,
+                     profile.name.c_str());
+    if (!StartGame(engine, setupGame)) return 2;
+
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    double period = RefreshPeriod(window.get());
+    Uint64 last = SDL_GetPerformanceCounter();
+    std::vector<InputEvent> events;
+    bool quit = false;
+    // With --verbose, the frame rate and the cost of a frame every few seconds.
+    Uint64 statStart = last;
+    int statFrames = 0;
+    double statUpdate = 0, statDraw = 0;
+    while (!quit) {
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) measure();
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+                period = RefreshPeriod(window.get());
+            metrics.hasBackKey = input && input->HasBackKey();
+            events.clear();
+            Translate(e, metrics, events);
+            for (InputEvent& event : events) {
+                if (std::holds_alternative<QuitRequested>(event)) quit = true;
+                if (input) input->Push(std::move(event));
+            }
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float dt = static_cast<float>((now - last) / frequency);  // the engine caps long frames
+        last = now;
+        // The last frame still runs so that listeners hear of the quit.
+        Guarded("a frame", [&] { engine.RunFrame(dt); });
+        const Uint64 drawStart = SDL_GetPerformanceCounter();
+        Guarded("drawing", [&] { renderer->Render(engine); });
+        if (quit) break;
+        if (options.verbose) {
+            ++statFrames;
+            statUpdate += (drawStart - now) / frequency;
+            statDraw += (SDL_GetPerformanceCounter() - drawStart) / frequency;
+            if ((SDL_GetPerformanceCounter() - statStart) / frequency >= 5.0) {
+                const double seconds = (SDL_GetPerformanceCounter() - statStart) / frequency;
+                std::fprintf(stderr, "kivo: %.1f frames/s, %.2f ms update and %.2f ms drawing a frame\n",
+                             statFrames / seconds, 1000.0 * statUpdate / statFrames, 1000.0 * statDraw / statFrames);
+                statStart = SDL_GetPerformanceCounter();
+                statFrames = 0;
+                statUpdate = statDraw = 0;
+            }
+        }
+
+        // A present that returned at once did not wait for the display (no vsync, a hidden window,
+        // a virtual display): sleep out the rest of the frame rather than spin.
+        const double elapsed = (SDL_GetPerformanceCounter() - frameStart) / frequency;
+        const bool presentWaited = renderer->HasVsync() && elapsed >= period * 0.5;
+        if (!presentWaited && elapsed < period) {
+            const auto ms = static_cast<Uint32>((period - elapsed) * 1000.0);
+            if (ms > 0) SDL_Delay(ms);
+        }
+    }
+    return 0;
+}
+
+void SdlApp::Translate(const SDL_Event& e, const WindowMetrics& m, std::vector<InputEvent>& out) {
+    const float sx = m.windowWidth > 0 ? static_cast<float>(m.pixelWidth) / m.windowWidth : 1.0f;
+    const float sy = m.windowHeight > 0 ? static_cast<float>(m.pixelHeight) / m.windowHeight : 1.0f;
+    // The centre of the pixel under the mouse.
+    auto mouseAt = [&](int x, int y) {
+        return Vec2{(x + 0.5f) * sx, static_cast<float>(m.pixelHeight) - (y + 0.5f) * sy};
+    };
+    auto fingerAt = [&](float x, float y) {
+        return Vec2{x * static_cast<float>(m.pixelWidth), (1.0f - y) * static_cast<float>(m.pixelHeight)};
+    };
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches also arrive as synthetic mouse events; the finger events already carry them.
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+            if (e.type == SDL_MOUSEBUTTONDOWN) out.push_back(PointerDown{mousePointerId, mouseAt(e.button.x, e.button.y)});
+            else out.push_back(PointerUp{mousePointerId, mouseAt(e.button.x, e.button.y)});
+            return;
+        case SDL_MOUSEMOTION:
+            // Like a finger, the mouse is only a pointer while it is held down.
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) return;
+            out.push_back(PointerMove{mousePointerId, mouseAt(e.motion.x, e.motion.y)});
+            return;
+        case SDL_FINGERDOWN:
+            out.push_back(PointerDown{static_cast<int64_t>(e.tfinger.fingerId), fingerAt(e.tfinger.x, e.tfinger.y)});
+            return;
+        case SDL_FINGERMOTION:
+            out.push_back(PointerMove{static_cast<int64_t>(e.tfinger.fingerId), fingerAt(e.tfinger.x, e.tfinger.y)});
+            return;
+        case SDL_FINGERUP:
+            out.push_back(PointerUp{static_cast<int64_t>(e.tfinger.fingerId), fingerAt(e.tfinger.x, e.tfinger.y)});
+            return;
+        case SDL_KEYDOWN: {
+            const bool repeat = e.key.repeat != 0;
+            switch (e.key.keysym.sym) {
+                case SDLK_ESCAPE:
+                    if (!repeat) out.push_back(KeyDown{m.hasBackKey ? Key::Back : Key::Escape});
+                    return;
+                case SDLK_AC_BACK:
+                    if (!repeat) out.push_back(KeyDown{Key::Back});
+                    return;
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER:
+                    if (!repeat) out.push_back(KeyDown{Key::Enter});
+                    return;
+                case SDLK_BACKSPACE:
+                    out.push_back(KeyDown{Key::Backspace});  // held down, it keeps deleting
+                    return;
+                default:
+                    return;
+            }
+        }
+        case SDL_TEXTINPUT:
+            out.push_back(TextInput{e.text.text});
+            return;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back(FocusChanged{true}); return;
+                case SDL_WINDOWEVENT_FOCUS_LOST: out.push_back(FocusChanged{false}); return;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: out.push_back(ScreenResized{m.pixelWidth, m.pixelHeight}); return;
+                default: return;
+            }
+        case SDL_APP_DIDENTERFOREGROUND: out.push_back(FocusChanged{true}); return;
+        case SDL_APP_WILLENTERBACKGROUND: out.push_back(FocusChanged{false}); return;
+        case SDL_QUIT: out.push_back(QuitRequested{}); return;
+        default: return;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/InputEvent.h"
+#include "platform/ProgramOptions.h"
+
+namespace engine {
+
+class Engine;
+
+// The desktop program: a window with the frame loop, or the offscreen screenshot mode.
+//
+// Window mode: SDL events become InputEvents for the Input service (synthetic mouse events of
+// touches are dropped; the mouse is pointer -1, fingers keep SDL's ids), the engine runs one frame
+// per display refresh and the renderer presents with vsync; without vsync the loop sleeps until the
+// next frame. An exception that escapes a frame is reported on standard error (the first one, or
+// every one with --verbose) and the loop goes on.
+//
+// Screenshot mode: no display; the profile's full screen size; frames of exactly 1/60 s.
+class SdlApp {
+public:
+    using GameSetup = std::function<void(Engine&)>;
+
+    explicit SdlApp(ProgramOptions options);
+    // Runs the program to its end; returns the exit code (2: no display or a bad start-up argument).
+    int Run(const GameSetup& setupGame);
+
+    // What Translate needs to know about the window: its size in SDL's units and in pixels.
+    struct WindowMetrics {
+        int windowWidth = 0;
+        int windowHeight = 0;
+        int pixelWidth = 0;
+        int pixelHeight = 0;
+        bool hasBackKey = false;
+    };
+    // Appends what one SDL event means to us (often nothing). Positions become pixels, y up.
+    static void Translate(const SDL_Event& event, const WindowMetrics& metrics, std::vector<InputEvent>& out);
+    static constexpr int64_t mousePointerId = -1;
+
+private:
+    int RunWindow(const GameSetup& setupGame);
+    int WindowLoop(const GameSetup& setupGame);
+    int RunScreenshots(const GameSetup& setupGame);
+    // Creates the engine's start: game setup and the first scene. False when the scene is unknown.
+    bool StartGame(Engine& engine, const GameSetup& setupGame);
+    // Runs fn, reporting an escaping exception instead of passing it on.
+    void Guarded(const char* what, const std::function<void()>& fn);
+
+    ProgramOptions options;
+    int errorsReported = 0;
+};
+
+}  // namespace engine

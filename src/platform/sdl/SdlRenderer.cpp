@@ -1,0 +1,302 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/ConvexClip.h"
+#include "platform/Engine.h"
+#include "platform/Texture.h"
+
+namespace engine {
+
+namespace {
+
+SDL_Color ToSdl(Color c) { return {Texture::ToByte(c.r), Texture::ToByte(c.g), Texture::ToByte(c.b), Texture::ToByte(c.a)}; }
+
+// The software renderer has sampled outside the texture for coordinates beyond the edges.
+float ClampUv(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(Key, SDL_Renderer* renderer_, SDL_Surface* surface_) : renderer(renderer_), surface(surface_) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    const uint8_t px[4] = {255, 255, 255, 255};
+    white = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (white) {
+        SDL_UpdateTexture(white, nullptr, px, 4);
+        SDL_SetTextureBlendMode(white, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [texture, entry] : cache) SDL_DestroyTexture(entry.sdl);
+    if (white) SDL_DestroyTexture(white);
+    SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) r = SDL_CreateRenderer(window, -1, 0);
+    if (!r) return nullptr;
+    return std::make_unique<SdlRenderer>(Key{}, r, nullptr);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    if (!r) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return std::make_unique<SdlRenderer>(Key{}, r, s);
+}
+
+int SdlRenderer::TargetWidth() const {
+    if (surface) return surface->w;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return w;
+}
+
+int SdlRenderer::TargetHeight() const {
+    if (surface) return surface->h;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return h;
+}
+
+const char* SdlRenderer::BackendName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "unknown";
+}
+
+void SdlRenderer::Render(Engine& engine) { RenderWorld(engine.World()); }
+
+void SdlRenderer::RenderWorld(Element& world) {
+    ++frame;
+    uploadedBytes = 0;
+    const int width = TargetWidth();
+    const int height = TargetHeight();
+    CollectDrawList(world, width, height, list);
+
+    const SDL_Color clear = ToSdl(clearColor);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer);
+
+    frameHeight = static_cast<float>(height);
+    SDL_Texture* batchTexture = nullptr;
+    for (const DrawItem& item : list.items) {
+        if (item.vertices.empty() || item.indices.empty()) continue;
+        SDL_Texture* texture = item.texture ? Prepare(item.texture) : white;
+        if (!texture) continue;
+        if (texture != batchTexture) {
+            Flush(batchTexture);
+            batchTexture = texture;
+        }
+        const bool quad = item.vertices.size() == 4 && item.indices == std::vector<int>{0, 1, 2, 0, 2, 3};
+        if (quad && item.clip.empty()) {
+            EmitQuad(item.vertices.data());
+        } else if (quad) {
+            // A quad is convex: cut it whole, so that an uncut or rectangular result stays a quad.
+            polygon.assign(item.vertices.begin(), item.vertices.end());
+            ConvexClip::ClipPolygon(polygon, item.clip);
+            EmitPolygon(polygon);
+        } else {
+            const int count = static_cast<int>(item.vertices.size());
+            for (size_t t = 0; t + 2 < item.indices.size(); t += 3) {
+                const int i0 = item.indices[t], i1 = item.indices[t + 1], i2 = item.indices[t + 2];
+                if (std::min({i0, i1, i2}) < 0 || std::max({i0, i1, i2}) >= count) continue;
+                polygon.assign({item.vertices[i0], item.vertices[i1], item.vertices[i2]});
+                if (!item.clip.empty()) ConvexClip::ClipPolygon(polygon, item.clip);
+                EmitPolygon(polygon);
+            }
+        }
+    }
+    Flush(batchTexture);
+    Sweep();
+    SDL_RenderPresent(renderer);
+}
+
+void SdlRenderer::Emit(const DrawVertex& v) {
+    vertices.push_back({{v.position.x, frameHeight - v.position.y}, ToSdl(v.color), {ClampUv(v.uv.x), ClampUv(v.uv.y)}});
+}
+
+void SdlRenderer::EmitQuad(const DrawVertex* v) {
+    // SDL's software renderer copies an upright quad as a rectangle, and then reads vertices 0 and 2
+    // as the top-left and bottom-right corners and the picture as upright: start the quad where
+    // that holds, and hand it a quarter-turned picture as a fan, which it draws as triangles.
+    const Vec2 d = v[0].position - v[2].position;
+    const int start = d.x * d.y > 0 ? 1 : 0;  // y up: the diagonal runs bottom-left to top-right
+    const int base = static_cast<int>(vertices.size());
+    if (IsQuarterTurned(v)) {
+        DrawVertex centre{{0, 0}, {0, 0}, {0, 0, 0, 0}};
+        for (int i = 0; i < 4; ++i) {
+            centre.position += v[i].position * 0.25f;
+            centre.uv += v[i].uv * 0.25f;
+            centre.color = {centre.color.r + v[i].color.r * 0.25f, centre.color.g + v[i].color.g * 0.25f,
+                            centre.color.b + v[i].color.b * 0.25f, centre.color.a + v[i].color.a * 0.25f};
+        }
+        Emit(centre);
+        for (int i = 0; i < 4; ++i) Emit(v[i]);
+        for (int i = 0; i < 4; ++i) {
+            indices.push_back(base);
+            indices.push_back(base + 1 + i);
+            indices.push_back(base + 1 + (i + 1) % 4);
+        }
+        return;
+    }
+    for (int i = 0; i < 4; ++i) Emit(v[(start + i) % 4]);
+    for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+}
+
+bool SdlRenderer::IsQuarterTurned(const DrawVertex* v) {
+    auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    const Vec2 p0 = v[0].position, p1 = v[1].position, p2 = v[2].position, p3 = v[3].position;
+    const bool firstEdgeAcross = same(p0.y, p1.y) && same(p1.x, p2.x) && same(p2.y, p3.y) && same(p3.x, p0.x);
+    const bool firstEdgeUp = same(p0.x, p1.x) && same(p1.y, p2.y) && same(p2.x, p3.x) && same(p3.y, p0.y);
+    if (!firstEdgeAcross && !firstEdgeUp) return false;  // not upright: drawn as triangles anyway
+    // Along the edge that runs across the screen the picture must run across too.
+    const Vec2 du = firstEdgeAcross ? v[1].uv - v[0].uv : v[3].uv - v[0].uv;
+    return std::fabs(du.y) > std::fabs(du.x);
+}
+
+void SdlRenderer::EmitPolygon(const std::vector<DrawVertex>& p) {
+    if (p.size() < 3) return;
+    const int base = static_cast<int>(vertices.size());
+    if (p.size() == 3) {
+        for (const DrawVertex& v : p) Emit(v);
+        for (int k = 0; k < 3; ++k) indices.push_back(base + k);
+        return;
+    }
+    if (p.size() == 4) {
+        EmitQuad(p.data());
+        return;
+    }
+    // A fan around the centre: neighbouring triangles never pair up into an upright rectangle.
+    DrawVertex centre{{0, 0}, {0, 0}, {0, 0, 0, 0}};
+    const float share = 1.0f / static_cast<float>(p.size());
+    for (const DrawVertex& v : p) {
+        centre.position += v.position * share;
+        centre.uv += v.uv * share;
+        centre.color = {centre.color.r + v.color.r * share, centre.color.g + v.color.g * share,
+                        centre.color.b + v.color.b * share, centre.color.a + v.color.a * share};
+    }
+    Emit(centre);
+    for (const DrawVertex& v : p) Emit(v);
+    const int n = static_cast<int>(p.size());
+    for (int i = 0; i < n; ++i) {
+        indices.push_back(base);
+        indices.push_back(base + 1 + i);
+        indices.push_back(base + 1 + (i + 1) % n);
+    }
+}
+
+void SdlRenderer::Flush(SDL_Texture* texture) {
+    if (!vertices.empty() && !indices.empty())
+        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+    vertices.clear();
+    indices.clear();
+}
+
+SDL_Texture* SdlRenderer::Prepare(const Texture* texture) {
+    if (texture->Width() <= 0 || texture->Height() <= 0) return nullptr;
+    CachedTexture& entry = cache[texture];
+    entry.lastUsedFrame = frame;
+    bool whole = false;
+    if (!entry.sdl || entry.width != texture->Width() || entry.height != texture->Height()) {
+        // A new texture, or another one that now lives at the same address.
+        if (entry.sdl) SDL_DestroyTexture(entry.sdl);
+        entry.sdl = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, texture->Width(),
+                                      texture->Height());
+        if (!entry.sdl) {
+            cache.erase(texture);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(entry.sdl, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(entry.sdl, SDL_ScaleModeLinear);
+        entry.width = texture->Width();
+        entry.height = texture->Height();
+        whole = true;
+    }
+    const Texture::Area dirty = texture->Dirty();
+    const bool hasDirty = dirty.w > 0 && dirty.h > 0;
+    if (whole || (entry.version != texture->Version() && !hasDirty)) {
+        // The version moved but the dirty area was cleared elsewhere: only a full upload is safe.
+        Upload(*texture, entry.sdl, 0, 0, entry.width, entry.height);
+    } else if (hasDirty) {
+        Upload(*texture, entry.sdl, dirty.x, dirty.y, dirty.w, dirty.h);
+    }
+    entry.version = texture->Version();
+    // The renderer is the one that consumes the dirty area; the texture itself is not const.
+    const_cast<Texture*>(texture)->ClearDirty();
+    return entry.sdl;
+}
+
+void SdlRenderer::Upload(const Texture& texture, SDL_Texture* target, int x, int y, int w, int h) {
+    x = std::clamp(x, 0, texture.Width());
+    y = std::clamp(y, 0, texture.Height());
+    w = std::min(w, texture.Width() - x);
+    h = std::min(h, texture.Height() - y);
+    if (w <= 0 || h <= 0) return;
+    // Our rows run bottom-up, SDL's top-down; SDL also wants B, G, R, A bytes here.
+    staging.resize(static_cast<size_t>(w) * h * 4);
+    const uint8_t* src = texture.Data().data();
+    for (int row = 0; row < h; ++row) {
+        const uint8_t* s = src + (static_cast<size_t>(y + row) * texture.Width() + x) * 4;
+        uint8_t* d = staging.data() + static_cast<size_t>(h - 1 - row) * w * 4;
+        for (int i = 0; i < w; ++i, s += 4, d += 4) {
+            d[0] = s[2];
+            d[1] = s[1];
+            d[2] = s[0];
+            d[3] = s[3];
+        }
+    }
+    const SDL_Rect rect{x, texture.Height() - y - h, w, h};
+    SDL_UpdateTexture(target, &rect, staging.data(), w * 4);
+    uploadedBytes += staging.size();
+}
+
+void SdlRenderer::Sweep() {
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (frame - it->second.lastUsedFrame > keepUnusedFrames) {
+            SDL_DestroyTexture(it->second.sdl);
+            it = cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool SdlRenderer::SavePng(const std::string& path) const {
+    if (surface) return IMG_SavePNG(surface, path.c_str()) == 0;
+    const int w = TargetWidth(), h = TargetHeight();
+    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!copy) return false;
+    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, copy->pixels, copy->pitch) == 0 &&
+              IMG_SavePNG(copy, path.c_str()) == 0;
+    SDL_FreeSurface(copy);
+    return ok;
+}
+
+Color SdlRenderer::ReadPixel(int x, int y) const {
+    if (!surface || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return Color::Clear();
+    SDL_RenderFlush(renderer);
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    uint32_t value = 0;
+    const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(surface->h - 1 - y) * surface->pitch;
+    std::memcpy(&value, row + static_cast<size_t>(x) * 4, 4);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    uint8_t r, g, b, a;
+    SDL_GetRGBA(value, surface->format, &r, &g, &b, &a);
+    return {Texture::FromByte(r), Texture::FromByte(g), Texture::FromByte(b), Texture::FromByte(a)};
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/Color.h"
+#include "platform/Renderer.h"
+
+namespace engine {
+
+class Texture;
+
+// The renderer over SDL_Renderer. Every draw item goes through SDL_RenderGeometry (runs of items
+// with one texture in one call), with straight-alpha blending; masked items are cut to their clip
+// first. World y runs up, SDL's target y runs down: y_target = height - y.
+//
+// Each engine texture gets one SDL texture, uploaded whole the first time and afterwards only in
+// its dirty rectangle when its version changes; the renderer clears the texture's dirty area, so
+// one renderer at a time should draw a texture that keeps changing. SDL textures of engine
+// textures that have not been drawn for a while are freed.
+class SdlRenderer : public Renderer {
+public:
+    // Draws into a window: a hardware renderer with vsync when SDL has one, else whatever SDL picks.
+    // Sizes are the window's drawable pixels (HiDPI). nullptr (and SDL_GetError) on failure.
+    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window);
+    // Draws into a picture in memory with the software renderer: no display needed.
+    static std::unique_ptr<SdlRenderer> Offscreen(int width, int height);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void Render(Engine& engine) override;
+    // Draws the world without the engine (benchmarks, tests); presents like Render.
+    void RenderWorld(Element& world);
+    int TargetWidth() const override;
+    int TargetHeight() const override;
+    uint64_t UploadedBytesLastFrame() const override { return uploadedBytes; }
+
+    void SetClearColor(Color c) { clearColor = c; }
+    // Whether presenting waits for the display (so the frame loop need not sleep).
+    bool HasVsync() const { return vsync; }
+    bool IsOffscreen() const { return surface != nullptr; }
+    const char* BackendName() const;
+    SDL_Renderer* Native() const { return renderer; }
+    // SDL textures currently held for engine textures.
+    size_t CachedTextureCount() const { return cache.size(); }
+
+    // The last frame as a PNG file; false (and SDL_GetError) when it cannot be written.
+    bool SavePng(const std::string& path) const;
+    // A pixel of the last offscreen frame, (0, 0) at the bottom-left; clear outside the target or
+    // for a window.
+    Color ReadPixel(int x, int y) const;
+
+    // Frames an engine texture may go undrawn before its SDL texture is freed.
+    static constexpr uint64_t keepUnusedFrames = 120;
+
+private:
+    struct Key {};
+
+public:
+    // Use ForWindow or Offscreen; takes ownership of both.
+    SdlRenderer(Key, SDL_Renderer* renderer, SDL_Surface* surface);
+
+private:
+    struct CachedTexture {
+        SDL_Texture* sdl = nullptr;
+        int width = 0;
+        int height = 0;
+        uint64_t version = 0;
+        uint64_t lastUsedFrame = 0;
+    };
+
+    SDL_Texture* Prepare(const Texture* texture);
+    void Upload(const Texture& texture, SDL_Texture* target, int x, int y, int w, int h);
+    void Sweep();
+    void Flush(SDL_Texture* texture);
+    void Emit(const DrawVertex& v);
+    void EmitQuad(const DrawVertex* corners);
+    void EmitPolygon(const std::vector<DrawVertex>& polygon);
+    static bool IsQuarterTurned(const DrawVertex* corners);
+
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;  // offscreen target, owned
+    SDL_Texture* white = nullptr;
+    bool vsync = false;
+    Color clearColor = Color::Black();
+    uint64_t frame = 0;
+    uint64_t uploadedBytes = 0;
+    std::unordered_map<const Texture*, CachedTexture> cache;
+    DrawList list;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<DrawVertex> polygon;
+    float frameHeight = 0;
+    std::vector<uint8_t> staging;
+};
+
+}  // namespace engine
