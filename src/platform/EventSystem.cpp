@@ -82,7 +82,7 @@ EventSystem::EventSystem(Engine& engine_) : engine(engine_) {}
 std::shared_ptr<EventSystem> EventSystem::Install(Engine& engine) {
     auto system = std::make_shared<EventSystem>(engine);
     engine.SetService<EventSystem>(system);
-    if (!engine.FindService<Input>()) engine.SetService<Input>(std::make_shared<Input>());
+    Input& input = Input::Install(engine);
     // Only the installed system acts: one that was replaced stays silent even if someone holds it.
     std::weak_ptr<EventSystem> weak = system;
     Engine* eng = &engine;
@@ -90,12 +90,8 @@ std::shared_ptr<EventSystem> EventSystem::Install(Engine& engine) {
         auto s = weak.lock();
         return s && eng->FindService<EventSystem>() == s.get() ? s : nullptr;
     };
-    engine.GetService<Input>().AddListener([current](const InputEvent& event) {
+    input.AddListener([current](const InputEvent& event) {
         if (auto s = current()) s->HandleEvent(event);
-    });
-    engine.AddHook(Engine::Phase::Input, [current, eng] {
-        if (!current()) return;
-        if (Input* input = eng->FindService<Input>()) input->ApplyQueued();
     });
     return system;
 }

@@ -23,18 +23,7 @@ GestureManager::~GestureManager() {
 
 std::shared_ptr<GestureManager> GestureManager::Install(Engine& engine) {
     if (GestureManager* existing = engine.FindService<GestureManager>()) return existing->shared_from_this();
-    Input* input = engine.FindService<Input>();
-    if (!input) {
-        auto created = std::make_shared<Input>();
-        engine.SetService(created);
-        // Input must be applied once a frame: a second pass would clear the back key. The event
-        // system applies it whenever it is installed, before or after this.
-        engine.AddHook(Engine::Phase::Input, [weak = std::weak_ptr<Input>(created), eng = &engine] {
-            if (eng->FindService<EventSystem>()) return;
-            if (auto in = weak.lock()) in->ApplyQueued();
-        });
-        input = created.get();
-    }
+    Input* input = &Input::Install(engine);
     auto manager = std::make_shared<GestureManager>();
     // The event system's raycast, found per touch, so it may be installed later or replaced.
     manager->SetHitTest([eng = &engine](Vec2 screen) -> Element* {

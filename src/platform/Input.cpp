@@ -1,8 +1,26 @@
 #include "platform/Input.h"
 
+#include "platform/Engine.h"
+
 #include <algorithm>
 
 namespace engine {
+
+Input& Input::Install(Engine& engine) {
+    Input* input = engine.FindService<Input>();
+    if (!input) {
+        engine.SetService<Input>(std::make_shared<Input>());
+        input = engine.FindService<Input>();
+    }
+    if (!input->installed) {
+        input->installed = true;
+        // Looked up each frame, so a test may still swap the service.
+        engine.AddHook(Engine::Phase::Input, [eng = &engine] {
+            if (Input* current = eng->FindService<Input>()) current->ApplyQueued();
+        });
+    }
+    return *input;
+}
 
 namespace {
 template <class... F>

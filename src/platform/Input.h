@@ -11,8 +11,13 @@ namespace engine {
 // applies them at the start of the next frame: pointer state is updated and each event is handed
 // to the listeners (the pointer-event system, gestures, the on-screen keyboard, app focus) in the
 // order they were added.
+class Engine;
+
 class Input {
 public:
+    // The engine's input service, created when missing, applied once at the start of every frame.
+    static Input& Install(Engine& engine);
+
     struct Touch { int64_t id = 0; Vec2 position; Vec2 startPosition; };
     using Listener = std::function<void(const InputEvent&)>;
 
@@ -37,6 +42,7 @@ private:
     std::vector<Touch> touches;
     std::vector<std::pair<int, Listener>> listeners;
     int nextId = 1;
+    bool installed = false;
     Vec2 pointerPosition;
     bool backKeyDown = false;
     bool hasBackKey = true;

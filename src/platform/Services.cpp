@@ -28,7 +28,7 @@ namespace {
 Input& InstallDeviceAndInput(Engine& engine, const DeviceProfile& profile) {
     auto device = std::make_shared<Device>(profile);
     engine.SetService<Device>(device);
-    if (!engine.FindService<Input>()) engine.SetService<Input>(std::make_shared<Input>());
+    Input::Install(engine);
     Input& input = engine.GetService<Input>();
     input.SetHasBackKey(device->IsAndroid());
     std::weak_ptr<Device> weak = device;

@@ -319,12 +319,11 @@ TEST_F(GestureHitTest, PassThroughKinds) {
 
 TEST(GestureInstall, ReusesServicesAndAppliesInputOnce) {
     EngineFixture fx;
-    auto input = std::make_shared<Input>();
-    fx.Eng().SetService(input);
-    fx.Eng().AddHook(Engine::Phase::Input, [input] { input->ApplyQueued(); });
+    Input* input = &Input::Install(fx.Eng());
     auto gestures = GestureManager::Install(fx.Eng());
     EXPECT_EQ(GestureManager::Install(fx.Eng()), gestures);
     EXPECT_EQ(fx.Eng().FindService<GestureManager>(), gestures.get());
+    EXPECT_EQ(&Input::Install(fx.Eng()), input);
 
     input->Push(KeyDown{Key::Back});
     input->Push(PointerDown{1, {10, 10}});
