@@ -8,8 +8,13 @@ std::shared_ptr<DesktopKeyboard> DesktopKeyboard::Create(Input& input, TextInput
     auto keyboard = std::make_shared<DesktopKeyboard>(std::move(hook));
     // The listener outlives nothing: once the keyboard is gone it does nothing.
     std::weak_ptr<DesktopKeyboard> weak = keyboard;
-    input.AddListener([weak](const InputEvent& event) {
-        if (auto k = weak.lock()) k->HandleEvent(event);
+    input.AddListener([weak, in = &input](const InputEvent& event) {
+        auto k = weak.lock();
+        if (!k) return;
+        const bool wasVisible = k->IsVisible();
+        k->HandleEvent(event);
+        const auto* key = std::get_if<KeyDown>(&event);
+        if (wasVisible && key && key->key == Key::Back) in->ConsumeBackKey();
     });
     return keyboard;
 }

@@ -27,6 +27,9 @@ public:
 
     // Whether the system back key went down in this frame.
     bool BackKeyDown() const { return backKeyDown; }
+    // A listener that acts on the back key itself (an open keyboard closing) keeps it from the
+    // scene for this frame.
+    void ConsumeBackKey() { backKeyDown = false; }
     // Whether this platform has a back key at all (Android); set from the device profile.
     void SetHasBackKey(bool has) { hasBackKey = has; }
     bool HasBackKey() const { return hasBackKey; }

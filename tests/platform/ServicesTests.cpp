@@ -145,6 +145,15 @@ TEST(DesktopKeyboard, EnterClosesAsDoneEscapeAndBackAsCancelled) {
     }
 }
 
+TEST(DesktopKeyboard, BackKeyThatClosesTheKeyboardDoesNotReachTheScene) {
+    KeyboardFixture k;
+    k.keyboard->Open("Hi");
+    k.Send(KeyDown{Key::Back});
+    EXPECT_FALSE(k.input.BackKeyDown());
+    k.Send(KeyDown{Key::Back});  // closed now: the scene gets this one
+    EXPECT_TRUE(k.input.BackKeyDown());
+}
+
 TEST(HeadlessKeyboard, RecordsOpensAndTypesLikeAPlayer) {
     HeadlessKeyboard keyboard;
     keyboard.Open("", KeyboardKind::AsciiCapable, "My Flavor");
