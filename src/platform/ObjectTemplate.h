@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-namespace engine {
+#include "platform/Element.h"
 
-class Element;
+namespace engine {
 
 // An object template: code that builds a fresh, detached element tree. Nothing in the tree runs
 // until it is instantiated into the live world.
