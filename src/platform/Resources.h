@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/AudioClip.h"
-#include "platform/Element.h"  // ObjectTemplate::Build needs the complete type
 #include "platform/ObjectTemplate.h"
 #include "platform/Texture.h"
 

@@ -153,7 +153,9 @@ TEST_F(SceneFlow, BackKeyStandsAsideWhilePopupIsShownAndDoesNothingInMainMenu) {
 }
 
 TEST(SceneFlowIOS, NoBackActionWithoutABackKey) {
-    GameHarness game({.profile = "notch"});
+    GameHarness::Options iPhone;
+    iPhone.profile = "notch";
+    GameHarness game(iPhone);
     game.Eng().Scenes().Register("Plain", [] { return BuildTestStation(false); });
     TestStation::backActions = 0;
     game.Load("Plain");
