@@ -40,8 +40,8 @@ SdlRenderer::~SdlRenderer() {
     if (surface) SDL_FreeSurface(surface);
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
-    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsync) {
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!r) r = SDL_CreateRenderer(window, -1, 0);
     if (!r) return nullptr;
     return std::make_unique<SdlRenderer>(Key{}, r, nullptr);

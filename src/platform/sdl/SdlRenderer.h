@@ -24,9 +24,10 @@ class Texture;
 // textures that have not been drawn for a while are freed.
 class SdlRenderer : public Renderer {
 public:
-    // Draws into a window: a hardware renderer with vsync when SDL has one, else whatever SDL picks.
-    // Sizes are the window's drawable pixels (HiDPI). nullptr (and SDL_GetError) on failure.
-    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window);
+    // Draws into a window: a hardware renderer with vsync when SDL has one, else whatever SDL picks
+    // (benchmarks turn vsync off). Sizes are the window's drawable pixels (HiDPI). nullptr (and
+    // SDL_GetError) on failure.
+    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, bool vsync = true);
     // Draws into a picture in memory with the software renderer: no display needed.
     static std::unique_ptr<SdlRenderer> Offscreen(int width, int height);
     ~SdlRenderer() override;

@@ -1,0 +1,60 @@
+// kivo_bench: what a frame costs. Plain lines, one figure each.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "FrameLoopBench.h"
+#include "RenderBench.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace {
+
+void Print(const char* where, const RenderFigures& f) {
+    std::printf("render %s (%s, %d x %d, %zu frames): ours %.2f ms, raw SDL_RenderGeometry %.2f ms per quad call "
+                "(ratio %.2f), %.2f ms batched like ours (ratio %.2f)\n",
+                where, f.backend.c_str(), f.width, f.height, f.ours.Count(), f.ours.Median(), f.rawPerQuad.Median(),
+                f.ours.Median() / f.rawPerQuad.Median(), f.rawBatched.Median(), f.ours.Median() / f.rawBatched.Median());
+    std::printf("render %s: texture bytes uploaded on the first frame %llu, on a frame where nothing changed %llu\n",
+                where, static_cast<unsigned long long>(f.firstFrameBytes),
+                static_cast<unsigned long long>(f.idleFrameBytesMax));
+}
+
+bool DisplayAvailable() {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
+}
+
+}  // namespace
+
+int main() {
+    const FrameLoopFigures loop = RunFrameLoopBench(300);
+    std::printf("frame loop: %d elements, %zu running tweens, %zu frames: median %.3f ms, 95th percentile %.3f ms "
+                "(no drawing)\n",
+                loop.elements, loop.tweens, loop.frame.Count(), loop.frame.Median(), loop.frame.Percentile(0.95));
+    std::printf("draw list of that tree (the renderer's walk, no SDL): median %.3f ms\n", loop.drawList.Median());
+
+    if (auto offscreen = engine::SdlRenderer::Offscreen(1080, 1920)) {
+        Print("offscreen", RunRenderBench(*offscreen, 15));
+    } else {
+        std::printf("render offscreen: cannot make the target: %s\n", SDL_GetError());
+    }
+
+    if (!DisplayAvailable()) {
+        std::printf("render window: no display\n");
+        return 0;
+    }
+    SDL_Window* window = SDL_CreateWindow("kivo_bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1080, 1920, 0);
+    if (!window) {
+        std::printf("render window: cannot open a window: %s\n", SDL_GetError());
+    } else {
+        if (auto windowed = engine::SdlRenderer::ForWindow(window, false)) Print("window", RunRenderBench(*windowed, 200));
+        else std::printf("render window: no renderer: %s\n", SDL_GetError());
+        SDL_DestroyWindow(window);
+    }
+    SDL_Quit();
+    return 0;
+}
