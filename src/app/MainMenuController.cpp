@@ -7,14 +7,9 @@
 #include "platform/Toggle.h"
 #include "platform/UrlOpener.h"
 #include "support/AudioManager.h"
+#include "support/UiActions.h"
 
 namespace kivo {
-
-namespace {
-void PlayButtonSound() {
-    if (auto* audio = AudioManager::instance()) audio->PlaySound(AudioManager::kSoundButtonClickKey);
-}
-}  // namespace
 
 void MainMenuController::Awake() {
     SceneController::Awake();

@@ -1,10 +1,7 @@
 #include "app/MoreGamesController.h"
 
 #include "BuildSettings.h"
-#include "platform/Device.h"
-#include "platform/Engine.h"
-#include "platform/UrlOpener.h"
-#include "support/AudioManager.h"
+#include "support/UiActions.h"
 
 namespace kivo {
 
@@ -12,19 +9,12 @@ const char* MoreGamesController::moreGamesUrlIOS() { return settings::moreGamesU
 const char* MoreGamesController::moreGamesUrlAndroid() { return settings::moreGamesUrlAndroid; }
 
 void MoreGamesController::CloseClick() {
-    if (auto* audio = AudioManager::instance()) audio->PlaySound(AudioManager::kSoundButtonClickKey);
+    PlayButtonSound();
     Close();
 }
 
-void MoreGamesController::BackgroundDown() {
-    if (auto* audio = AudioManager::instance()) audio->PlaySound(AudioManager::kSoundButtonClickKey);
-}
+void MoreGamesController::BackgroundDown() { PlayButtonSound(); }
 
-void MoreGamesController::BackgroundClick() {
-    auto& eng = engine::Engine::Get();
-    auto* device = eng.FindService<engine::Device>();
-    const bool ios = device && device->IsIOS();
-    if (auto* url = eng.FindService<engine::UrlOpener>()) url->Open(ios ? moreGamesUrlIOS() : moreGamesUrlAndroid());
-}
+void MoreGamesController::BackgroundClick() { OpenStoreLink(moreGamesUrlIOS(), moreGamesUrlAndroid()); }
 
 }  // namespace kivo

@@ -6,15 +6,9 @@
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
 #include "platform/Input.h"
+#include "platform/Overloaded.h"
 
 namespace engine {
-
-namespace {
-template <class... F>
-struct Overloaded : F... { using F::operator()...; };
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
-}  // namespace
 
 GestureManager::~GestureManager() {
     // Recognizers may outlive the manager in their owners' hands.

@@ -1,4 +1,5 @@
 #include "platform/Input.h"
+#include "platform/Overloaded.h"
 
 #include "platform/Engine.h"
 
@@ -21,13 +22,6 @@ Input& Input::Install(Engine& engine) {
     }
     return *input;
 }
-
-namespace {
-template <class... F>
-struct Overloaded : F... { using F::operator()...; };
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
-}  // namespace
 
 void Input::ApplyQueued() {
     backKeyDown = false;

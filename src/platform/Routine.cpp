@@ -79,26 +79,23 @@ void RoutineScheduler::Resume(Entry& e) {
     if (error) std::rethrow_exception(error);
 }
 
+// A running routine is only marked: its frame goes once it has suspended again.
+void RoutineScheduler::StopEntry(Entry& e) {
+    e.stopped = true;
+    if (!e.running && e.handle) {
+        e.handle.destroy();
+        e.handle = {};
+    }
+}
+
 void RoutineScheduler::Stop(RoutineId id) {
     for (auto& e : entries)
-        if (e->id == id && !e->stopped) {
-            e->stopped = true;
-            if (!e->running && e->handle) {
-                e->handle.destroy();
-                e->handle = {};
-            }
-        }
+        if (e->id == id && !e->stopped) StopEntry(*e);
 }
 
 void RoutineScheduler::StopAllFor(const Component* owner) {
     for (auto& e : entries)
-        if (e->owner == owner && !e->stopped) {
-            e->stopped = true;
-            if (!e->running && e->handle) {
-                e->handle.destroy();
-                e->handle = {};
-            }
-        }
+        if (e->owner == owner && !e->stopped) StopEntry(*e);
     if (depth == 0) Sweep();
 }
 

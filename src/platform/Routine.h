@@ -102,6 +102,7 @@ private:
     };
     static bool IsDue(const Routine::promise_type& p, const FrameClock& clock);
     void Resume(Entry& entry);
+    void StopEntry(Entry& entry);
     void Sweep();
 
     std::vector<std::unique_ptr<Entry>> entries;

@@ -6,7 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
-#include "support/AudioManager.h"
+#include "support/UiActions.h"
 
 namespace kivo {
 
@@ -30,7 +30,7 @@ void PopupController::Update() {
 }
 
 void PopupController::Close() {
-    if (auto* audio = AudioManager::instance()) audio->PlaySound(AudioManager::kSoundButtonClickKey);
+    PlayButtonSound();
     StartRoutine(HideRoutine());
 }
 

@@ -1,0 +1,21 @@
+#include "support/UiActions.h"
+
+#include "platform/Device.h"
+#include "platform/Engine.h"
+#include "platform/UrlOpener.h"
+#include "support/AudioManager.h"
+
+namespace kivo {
+
+void PlayButtonSound() {
+    if (auto* audio = AudioManager::instance()) audio->PlaySound(AudioManager::kSoundButtonClickKey);
+}
+
+void OpenStoreLink(const char* iosUrl, const char* androidUrl) {
+    auto& eng = engine::Engine::Get();
+    auto* device = eng.FindService<engine::Device>();
+    const bool ios = device && device->IsIOS();
+    if (auto* url = eng.FindService<engine::UrlOpener>()) url->Open(ios ? iosUrl : androidUrl);
+}
+
+}  // namespace kivo
