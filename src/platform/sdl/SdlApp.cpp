@@ -283,12 +283,14 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
             }
         }
 
-        // A present that returned at once did not wait for the display (no vsync, a hidden window,
-        // a virtual display): sleep out the rest of the frame rather than spin.
-        const double elapsed = (SDL_GetPerformanceCounter() - frameStart) / frequency;
-        const bool presentWaited = renderer->HasVsync() && elapsed >= period * 0.5;
-        if (!presentWaited && elapsed < period) {
-            const auto ms = static_cast<Uint32>((period - elapsed) * 1000.0);
+        // With vsync the present has waited for the display and little of the frame is left. A
+        // present that came back early (no vsync, a hidden window, a virtual display) leaves the
+        // rest of the frame to sleep through, rather than spin; with vsync a little is kept back
+        // so as not to sleep past the display's next refresh.
+        const double remaining = period - (SDL_GetPerformanceCounter() - frameStart) / frequency;
+        const double keep = renderer->HasVsync() ? 0.002 : 0.0;
+        if (remaining > keep) {
+            const auto ms = static_cast<Uint32>((remaining - keep / 2) * 1000.0);
             if (ms > 0) SDL_Delay(ms);
         }
     }
