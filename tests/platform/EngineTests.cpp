@@ -23,13 +23,16 @@ ObjectTemplate TwoLevelTemplate(Log* log) {
 // Destroys its own element from Update, as a popup that closes itself does.
 class SelfDestroyer : public Component {
 public:
-    int updates = 0;
+    explicit SelfDestroyer(int* updates_) : updates(updates_) {}
 
 protected:
     void Update() override {
-        ++updates;
         Engine::Get().Destroy(&Owner());
+        ++*updates;  // still alive after asking for its own removal
     }
+
+private:
+    int* updates;
 };
 
 // Loads another scene from Update and then keeps working in the same handler.
@@ -88,10 +91,11 @@ TEST(Engine, DestroyIsDeferredToEndOfFrameAndRunsDisableThenDestroyForSubtree) {
 TEST(Engine, HandlerThatDestroysItsOwnElementIsSafe) {
     EngineFixture f;
     Element* e = f.Eng().World().CreateChild("popup");
-    auto* d = e->AddComponent<SelfDestroyer>();
+    int updates = 0;
+    e->AddComponent<SelfDestroyer>(&updates);
     auto token = e->LifeToken();
     f.Step();
-    EXPECT_EQ(d->updates, 1);  // still alive inside the handler
+    EXPECT_EQ(updates, 1);
     EXPECT_TRUE(token.expired());
     EXPECT_EQ(f.Eng().World().ChildCount(), 0u);
 }
