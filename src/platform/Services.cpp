@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/HeadlessAudio.h"
 #include "platform/HeadlessKeyboard.h"
+#include "platform/KeyboardField.h"
 #include "platform/Input.h"
 #include "platform/RecordingAnalytics.h"
 #include "platform/RecordingDialogs.h"
@@ -57,6 +58,7 @@ void InstallDesktopServices(Engine& engine, const DeviceProfile& profile, const 
     engine.SetService<Dialogs>(std::make_shared<SdlDialogs>(verbose));
     engine.SetService<UrlOpener>(std::make_shared<SdlUrlOpener>(verbose));
     engine.SetService<OnScreenKeyboard>(DesktopKeyboard::Create(input, SdlTextInputHook()));
+    KeyboardField::Create(engine);
 }
 
 void InstallHeadlessServices(Engine& engine, const DeviceProfile& profile) {
