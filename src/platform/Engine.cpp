@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "platform/Component.h"
+#include "platform/Graphic.h"
 
 namespace engine {
 
@@ -153,6 +154,7 @@ void Engine::FlushDestroyed() {
             if (c->destroyed) continue;
             c->CallDisableIfNeeded();
             routines.StopAllFor(c);
+            if (auto* graphic = dynamic_cast<Graphic*>(c)) tweens.KillFor(graphic);
             c->destroyed = true;
             if (c->awoken) c->OnDestroy();
             auto& list = c->owner->components;

@@ -131,6 +131,11 @@ void TweenManager::KillFor(const std::unordered_set<const Element*>& dying) {
                  tweens.end());
 }
 
+void TweenManager::KillFor(const Graphic* dying) {
+    for (auto& t : tweens)
+        if (t->graphic == dying) t->killed = true;
+}
+
 void TweenManager::KillAll() {
     for (auto& t : tweens) t->killed = true;
     tweens.clear();

@@ -72,6 +72,8 @@ public:
     void Step(float deltaTime, float unscaledDeltaTime, uint64_t frame);
     // Silently kills the tweens of elements that are being destroyed.
     void KillFor(const std::unordered_set<const Element*>& dying);
+    // Colour tweens of a graphic that is removed on its own.
+    void KillFor(const Graphic* dying);
     void KillAll();
     size_t Count() const { return tweens.size(); }
 

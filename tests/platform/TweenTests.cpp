@@ -85,6 +85,16 @@ TEST_F(TweenTest, TweensOfDestroyedElementsAreKilledSilently) {
     EXPECT_EQ(completed, 0);
 }
 
+TEST_F(TweenTest, ColourTweenEndsWithItsGraphic) {
+    auto* g = e->AddComponent<Graphic>();
+    auto fade = tweens.ColorTo(*g, Color::Clear(), 1.0f);
+    f.Step();
+    f.Eng().Destroy(g);
+    f.Step(100);
+    EXPECT_TRUE(fade->IsKilled());
+    EXPECT_EQ(e->GetComponent<Graphic>(), nullptr);
+}
+
 TEST(Easing, EveryEaseStartsAtZeroAndEndsAtOne) {
     for (Ease ease : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,
                       Ease::InOutCubic, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InBack, Ease::OutBack,
