@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Canvas.h"
 #include "platform/Element.h"
 
 namespace engine {
@@ -21,8 +22,17 @@ void Text::SetBestFit(bool on, int minSize) {
     bestFitMinSize = minSize < 1 ? 1 : minSize;
 }
 
+float Text::PixelScale() const {
+    const Canvas* canvas = Owner().GetComponentInParent<Canvas>();
+    if (!canvas) return 1;
+    // In steps, so that a canvas refit by a hair does not render the text again.
+    const float stepped = std::round(canvas->ScaleFactor() * 16) / 16;
+    return std::clamp(stepped, 0.25f, 4.0f);
+}
+
 Text::RenderKey Text::CurrentKey() const {
     RenderKey key;
+    key.pixelScale = PixelScale();
     key.text = text;
     key.fontPath = fontPath;
     key.fontSize = fontSize;
@@ -42,7 +52,8 @@ bool Text::UpToDate() const {
     if (!hasRendered) return false;
     const RenderKey& k = renderedKey;
     if (k.text != text || k.fontPath != fontPath || k.fontSize != fontSize || k.align != horizontalAlign ||
-        k.wrap != wrap || k.bestFit != bestFit || k.minSize != (bestFit ? bestFitMinSize : 0))
+        k.wrap != wrap || k.bestFit != bestFit || k.minSize != (bestFit ? bestFitMinSize : 0) ||
+        k.pixelScale != PixelScale())
         return false;
     if (!wrap && !bestFit) return true;
     const Vec2 size = Owner().Size();
@@ -82,7 +93,10 @@ void Text::Refresh() const {
             size = best;
         }
     }
-    rendered = font ? font->RenderText(text, size, key.width, wrap, horizontalAlign) : nullptr;
+    const float scale = key.pixelScale;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(size * scale)));
+    const int pixelWidth = key.width > 0 ? static_cast<int>(std::lround(key.width * scale)) : key.width;
+    rendered = font ? font->RenderText(text, pixelSize, pixelWidth, wrap, horizontalAlign) : nullptr;
     renderedSize = size;
     renderedKey = std::move(key);
     hasRendered = true;
@@ -100,15 +114,16 @@ TexturePtr Text::RenderedTexture() const {
 
 Vec2 Text::RenderedSize() const {
     Refresh();
-    return rendered ? Vec2{static_cast<float>(rendered->Width()), static_cast<float>(rendered->Height())} : Vec2{};
+    if (!rendered) return {};
+    return Vec2{static_cast<float>(rendered->Width()), static_cast<float>(rendered->Height())} / renderedKey.pixelScale;
 }
 
 void Text::Draw(DrawList& list) const {
     Refresh();
     if (!rendered) return;
     const Rect r = Owner().LocalRect();
-    const float w = static_cast<float>(rendered->Width());
-    const float h = static_cast<float>(rendered->Height());
+    const float w = static_cast<float>(rendered->Width()) / renderedKey.pixelScale;
+    const float h = static_cast<float>(rendered->Height()) / renderedKey.pixelScale;
     float x = r.x;
     if (horizontalAlign == HorizontalAlign::Center) x = r.x + (r.width - w) / 2;
     if (horizontalAlign == HorizontalAlign::Right) x = r.XMax() - w;

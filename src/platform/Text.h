@@ -53,9 +53,12 @@ private:
         int minSize = 0;
         int width = -1;   // only when wrapping or fitting
         int height = -1;  // only when fitting
+        float pixelScale = 1;
         bool operator==(const RenderKey&) const = default;
     };
     RenderKey CurrentKey() const;
+    // Screen pixels per canvas unit, so that text is rendered sharp at the size it is seen.
+    float PixelScale() const;
     bool UpToDate() const;
     void Refresh() const;
 

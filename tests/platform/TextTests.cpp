@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 #include "TestFont.h"
+#include "platform/Canvas.h"
 #include "platform/Text.h"
 
 using namespace engine;
@@ -113,3 +114,21 @@ TEST_F(TextTest, WrappingAndBestFitKeepTheTextInsideTheRectangle) {
 }
 
 }  // namespace
+
+TEST(TextOnCanvas, RendersAtTheCanvasScaleAndDrawsAtItsOwnSize) {
+    EngineFixture fx;
+    Element* root = fx.Eng().World().CreateChild("Canvas");
+    auto* canvas = root->AddComponent<Canvas>();
+    auto* text = root->CreateChild("Label")->AddComponent<Text>();
+    text->SetFontPath(TestFontPath());
+    text->SetFontSize(40);
+    text->SetText("Cherry");
+    canvas->FitToScreen(1536, 2048);
+    const Vec2 unit = text->RenderedSize();
+    const int unitPixels = text->RenderedTexture()->Height();
+
+    canvas->FitToScreen(3072, 4096);  // twice the reference: two pixels a canvas unit
+    EXPECT_NEAR(text->RenderedTexture()->Height(), 2 * unitPixels, 3);
+    EXPECT_NEAR(text->RenderedSize().y, unit.y, 2);
+    EXPECT_EQ(text->RenderedFontSize(), 40);
+}
