@@ -43,6 +43,20 @@ bool TexturedGraphic::HitTest(Vec2 worldPoint) const {
     return Texture::ToByte(texture->GetPixel(px, py).a) > Texture::ToByte(alphaHitTestMinimumThreshold);
 }
 
+const Texture* TexturedGraphic::Silhouette() const {
+    if (!texture) return nullptr;
+    // The picture's shape in white, so the outline colour comes out flat whatever the picture's
+    // own colours; made again only when the picture changes.
+    if (silhouetteOf != texture.get() || silhouetteVersion != texture->Version()) {
+        std::vector<uint8_t> pixels = texture->Data();
+        for (size_t i = 0; i + 3 < pixels.size(); i += 4) pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
+        silhouette = std::make_shared<Texture>(texture->Width(), texture->Height(), std::move(pixels));
+        silhouetteOf = texture.get();
+        silhouetteVersion = texture->Version();
+    }
+    return silhouette.get();
+}
+
 void TexturedGraphic::DrawPicture(DrawList& list, float fill) const {
     fill = std::clamp(fill, 0.0f, 1.0f);
     if (fill <= 0) return;
@@ -51,20 +65,22 @@ void TexturedGraphic::DrawPicture(DrawList& list, float fill) const {
     // v = 0 is the picture's top row.
     const Vec2 uvs[4] = {{0, 1}, {fill, 1}, {fill, 0}, {0, 0}};
     const Affine& toWorld = Owner().LocalToWorld();
-    auto emit = [&](Vec2 offset, Color tint) {
+    auto emit = [&](const Texture* picture, Vec2 offset, Color tint) {
         const Vec2 corners[4] = {toWorld.Apply(Vec2{r.x, r.y} + offset), toWorld.Apply(Vec2{right, r.y} + offset),
                                  toWorld.Apply(Vec2{right, r.YMax()} + offset),
                                  toWorld.Apply(Vec2{r.x, r.YMax()} + offset)};
-        list.AddQuad(texture.get(), corners, uvs, tint);
+        list.AddQuad(picture, corners, uvs, tint);
     };
 
     const Outline* outline = Owner().GetComponent<Outline>();
     if (outline && outline->IsActiveAndEnabled()) {
         const Vec2 d = outline->Distance();
         const Color tint = outline->GetColor().WithAlpha(outline->GetColor().a * color.a);
-        for (Vec2 offset : {Vec2{d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, d.y}, Vec2{-d.x, -d.y}}) emit(offset, tint);
+        const Texture* shape = Silhouette();
+        for (Vec2 offset : {Vec2{d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, d.y}, Vec2{-d.x, -d.y}})
+            emit(shape, offset, tint);
     }
-    emit({0, 0}, color);
+    emit(texture.get(), {0, 0}, color);
 }
 
 }  // namespace engine

@@ -29,7 +29,12 @@ protected:
     void DrawPicture(DrawList& list, float fill) const;
 
 private:
+    const Texture* Silhouette() const;
+
     TexturePtr texture;
+    mutable TexturePtr silhouette;
+    mutable const Texture* silhouetteOf = nullptr;
+    mutable uint64_t silhouetteVersion = 0;
     bool preserveAspect = false;
     float alphaHitTestMinimumThreshold = 0;
 };

@@ -104,6 +104,28 @@ TEST_F(ImageTest, EnabledOutlineDrawsTintedOffsetCopiesBehind) {
     EXPECT_EQ(plain.items.size(), 1u);
 }
 
+TEST_F(ImageTest, OutlineIsTheShapeInTheOutlineColourWhateverThePicturesColours) {
+    auto* image = element->AddComponent<TextureImage>();
+    auto picture = std::make_shared<Texture>(2, 1);
+    picture->SetPixel(0, 0, {1, 0, 0, 1});
+    picture->SetPixel(1, 0, {0, 0, 0, 0.5f});
+    image->SetTexture(picture);
+    element->AddComponent<Outline>()->SetColor({0, 0, 1, 1});
+    DrawList list;
+    image->Draw(list);
+    const Texture* shape = list.items[0].texture;
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(shape->GetPixel(0, 0), Color(1, 1, 1, 1));
+    EXPECT_EQ(shape->GetPixel(1, 0).r, 1);
+    EXPECT_EQ(shape->GetPixel(1, 0).a, Texture::FromByte(Texture::ToByte(0.5f)));
+    EXPECT_EQ(list.items[4].texture, picture.get());
+
+    picture->SetPixel(1, 0, {0, 0, 0, 0});  // the shape follows the picture
+    DrawList again;
+    image->Draw(again);
+    EXPECT_EQ(again.items[0].texture->GetPixel(1, 0).a, 0);
+}
+
 TEST_F(ImageTest, AlphaThresholdLimitsHitsToOpaquePixels) {
     auto* image = element->AddComponent<Image>();
     // Left half opaque, right half at alpha 0.1.
