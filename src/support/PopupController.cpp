@@ -56,6 +56,9 @@ engine::Routine PopupController::HideRoutine() {
     auto fade = eng.Tweens().ColorTo(*fadeImage, c.WithAlpha(0), animDuration, unscaled);
     co_await engine::WaitTween{fade};
     isAnimatingValue = false;
+    // Removal is deferred to the end of the frame; deactivating first runs the disable step now,
+    // so a chained popup's enable step comes after it and the flag stays set while it is open.
+    Owner().SetActive(false);
     eng.Destroy(&Owner());
     if (chainPopupOnClose) {
         SceneController* ctrl = SceneController::currentSceneCtrl();

@@ -8,6 +8,20 @@
 using namespace kivo;
 
 namespace {
+// A popup that opens the information popup once it has closed.
+class ChainingPopup : public PopupController {
+public:
+    ChainingPopup() { chainPopupOnClose = engine::Engine::Get().Templates().Find("Prefabs/InfoPopup"); }
+};
+
+std::unique_ptr<engine::Element> BuildChainingPopup() {
+    auto root = std::make_unique<engine::Element>("Chaining");
+    auto* popup = root->AddComponent<ChainingPopup>();
+    popup->fadeImage = root->AddComponent<engine::Image>();
+    popup->rootTrans = root->CreateChild("Panel");
+    return root;
+}
+
 struct Popups : ::testing::Test {
     GameHarness game;
     void SetUp() override {
@@ -66,4 +80,18 @@ TEST_F(Popups, TwoOpenPopupsShareOneFlag) {
     game.StepSeconds(0.5f);
     EXPECT_FALSE(PopupController::popupShown) << "a flag, not a count";
     EXPECT_NE(game.Find("Canvas/InfoPopup"), nullptr);
+}
+
+TEST_F(Popups, ChainedPopupOpensOnTheMainCanvasAfterTheFirstHasGone) {
+    engine::Element* canvas = &SceneController::currentSceneCtrl()->mainCanvas->Owner();
+    engine::Element* first = game.Eng().Instantiate(engine::ObjectTemplate("Test/Chaining", BuildChainingPopup), canvas);
+    first->SetLocalPosition({100, 0, 0});
+    game.StepSeconds(0.5f);
+    first->GetComponent<PopupController>()->Close();
+    game.StepSeconds(0.45f);
+    EXPECT_EQ(game.Find("Canvas/Chaining"), nullptr);
+    engine::Element* next = game.Find("Canvas/InfoPopup");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->LocalPosition(), (engine::Vec3{0, 0, 0}));
+    EXPECT_TRUE(PopupController::popupShown);
 }
