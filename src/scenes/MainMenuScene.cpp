@@ -9,6 +9,7 @@
 #include "platform/PointerListener.h"
 #include "platform/Toggle.h"
 #include "scenes/UiKit.h"
+#include "support/Pulse.h"
 #include "support/SafeAreaPanel.h"
 
 namespace kivo {
@@ -35,7 +36,11 @@ std::vector<std::unique_ptr<engine::Element>> BuildMainMenuScene() {
     engine::Image* logo = ui::MakeImage(canvas, "Logo", "Textures/MainMenu/Logo", {0, 375}, {1100, 560});
     ctrl->logoTrans = &logo->Owner();
 
-    ui::MakeButton(canvas, "PlayButton", "Textures/MainMenu/PlayButton", {0, -330}, {460, 460},
+    // The play button breathes to invite a tap; it sits in its own element so that its press
+    // squish and the breathing do not write the same scale.
+    engine::Element* play = ui::Node(canvas, "Play", {0, -330}, {460, 460});
+    play->AddComponent<Pulse>();
+    ui::MakeButton(play, "PlayButton", "Textures/MainMenu/PlayButton", {0, 0}, {460, 460},
                    [ctrl] { ctrl->PlayClick(); });
 
     // The small controls keep to the screen's edges, inside the safe area, on every screen shape.

@@ -83,7 +83,7 @@ TEST(MainMenu, PlayLeadsToTheFirstStationAndBackOnAndroidClosesOnlyThePopup) {
     game.StepSeconds(0.5f);
     EXPECT_EQ(game.Find("Canvas/InfoPopup"), nullptr);
     EXPECT_EQ(game.Scene(), "MainMenu");
-    game.Tap("Canvas/PlayButton");
+    game.Tap("Canvas/Play/PlayButton");
     game.Step();
     EXPECT_EQ(game.Scene(), "CupLidSelect");
 }

@@ -55,7 +55,7 @@ struct SceneFlow : ::testing::Test {
 TEST_F(SceneFlow, FirstSceneBootstrapsOnceForTheWholeRun) {
     EXPECT_EQ(GlobalObjects(), 1u);
     EXPECT_TRUE(game.Device().FullScreen());
-    game.Tap("Canvas/PlayButton");
+    game.Tap("Canvas/Play/PlayButton");
     game.Step();
     EXPECT_EQ(game.Scene(), "CupLidSelect");
     SceneController::currentSceneCtrl()->SwitchScene("MainMenu");
