@@ -37,6 +37,9 @@ void Component::CallDisableIfNeeded() {
 }
 
 RoutineId Component::StartRoutine(Routine routine) {
+    // Routines end with their element's activity: one started while inactive or dying (from a
+    // disable or destroy step) would outlive that rule, so it does not start.
+    if (!owner || !owner->ActiveInHierarchy() || owner->IsPendingDestroy() || destroyed || pendingDestroy) return 0;
     return Engine::Get().Routines().Start(this, std::move(routine));
 }
 

@@ -31,7 +31,8 @@ public:
     bool IsActiveAndEnabled() const;
 
     // Runs the routine at once up to its first wait; it then resumes between frames until it
-    // ends, the element is deactivated or destroyed, or it is stopped.
+    // ends, the element is deactivated or destroyed, or it is stopped. On an inactive or dying
+    // element nothing starts and 0 is returned.
     RoutineId StartRoutine(Routine routine);
     void StopRoutine(RoutineId id);
     void StopAllRoutines();

@@ -37,27 +37,45 @@ Element* Element::CreateChild(std::string childName) {
 
 Element* Element::AddChild(std::unique_ptr<Element> child, bool worldPositionStays) {
     Element* raw = child.get();
-    Vec3 worldPos;
-    float worldRot = 0;
-    if (worldPositionStays) {
-        worldPos = raw->WorldPosition();
-        worldRot = raw->WorldRotationZ();
-    }
+    const Affine worldBefore = raw->LocalToWorld();
+    const Vec3 worldPos = raw->WorldPosition();
     raw->parent = this;
     children.push_back(std::move(child));
     raw->MarkDirty();
     if (worldPositionStays) {
+        raw->SetLocalFromWorld(worldBefore);
         raw->SetWorldPosition(worldPos);
-        Vec3 e = raw->euler;
-        e.z = worldRot - WorldRotationZ();
-        raw->SetLocalEulerAngles(e);
     }
     std::vector<Component*> changed;
     raw->RefreshActiveInHierarchy(activeInHierarchy, changed);
-    if (live && !raw->live) {
-        raw->SetLiveRecursive(true);
-        std::vector<Component*> all;
-        raw->CollectComponents(all, false);
+    if (live && !raw->live) Wake({raw}, true);
+    return raw;
+}
+
+void Element::AddChildren(std::vector<std::unique_ptr<Element>> trees) {
+    std::vector<Element*> added;
+    for (auto& tree : trees) {
+        if (!tree) continue;
+        Element* raw = tree.get();
+        raw->parent = this;
+        children.push_back(std::move(tree));
+        raw->MarkDirty();
+        std::vector<Component*> changed;
+        raw->RefreshActiveInHierarchy(activeInHierarchy, changed);
+        added.push_back(raw);
+    }
+    // A scene whose creation fails part-way keeps what it made: a partial screen beats an empty one.
+    if (live) Wake(added, false);
+}
+
+void Element::Wake(const std::vector<Element*>& trees, bool removeOnFailure) {
+    // Every tree is live before the first creation step runs, so a step may reach into any of them.
+    std::vector<Component*> all;
+    for (Element* tree : trees) {
+        tree->SetLiveRecursive(true);
+        tree->CollectComponents(all, false);
+    }
+    try {
         for (Component* c : all) {
             if (c->destroyed || c->pendingDestroy) continue;
             if (!c->awoken) {
@@ -66,8 +84,12 @@ Element* Element::AddChild(std::unique_ptr<Element> child, bool worldPositionSta
             }
             c->CallEnableIfNeeded();
         }
+    } catch (...) {
+        // An instantiation that fails leaves nothing half-made behind in the world.
+        if (removeOnFailure && Engine::Exists())
+            for (Element* tree : trees) Engine::Get().Destroy(tree);
+        throw;
     }
-    return raw;
 }
 
 std::unique_ptr<Element> Element::Detach() {
@@ -83,18 +105,23 @@ std::unique_ptr<Element> Element::Detach() {
 void Element::SetParent(Element* newParent, bool worldPositionStays) {
     if (!newParent && Engine::Exists()) newParent = &Engine::Get().World();
     if (!newParent || newParent == parent || newParent == this || IsAncestorOf(newParent)) return;
-    Vec3 worldPos = WorldPosition();
-    float worldRot = WorldRotationZ();
+    if (live && !newParent->live) return;
+    const Affine worldBefore = LocalToWorld();
+    const Vec3 worldPos = WorldPosition();
     std::unique_ptr<Element> self = Detach();
     if (!self) return;
     parent = newParent;
     newParent->children.push_back(std::move(self));
     MarkDirty();
     if (worldPositionStays) {
+        SetLocalFromWorld(worldBefore);
         SetWorldPosition(worldPos);
-        Vec3 e = euler;
-        e.z = worldRot - newParent->WorldRotationZ();
-        SetLocalEulerAngles(e);
+    }
+    if (!live && newParent->live) {
+        std::vector<Component*> changed;
+        RefreshActiveInHierarchy(newParent->activeInHierarchy, changed);
+        Wake({this}, true);
+        return;
     }
     std::vector<Component*> changed;
     const bool wasActive = activeInHierarchy;
@@ -105,7 +132,16 @@ void Element::SetParent(Element* newParent, bool worldPositionStays) {
         else
             c->CallEnableIfNeeded();
     }
-    if (newParent->live != live) SetLiveRecursive(newParent->live);
+}
+
+void Element::SetLocalFromWorld(const Affine& target) {
+    const Affine local = parent ? parent->LocalToWorld().Inverse() * target : target;
+    const float sx = std::sqrt(local.a * local.a + local.b * local.b);
+    const float sy = sx > 0 ? local.Determinant() / sx : std::sqrt(local.c * local.c + local.d * local.d);
+    const float degrees = static_cast<float>(std::atan2(local.b, local.a) * 180.0 / 3.14159265358979323846);
+    scale = {sx, sy, scale.z};
+    SetLocalEulerAngles({euler.x, euler.y, degrees});
+    SetLocalPosition({local.tx, local.ty, positionZ});
 }
 
 int Element::SiblingIndex() const {
@@ -149,6 +185,12 @@ Element* Element::Find(std::string_view path) const {
 bool Element::IsAncestorOf(const Element* other) const {
     for (const Element* e = other ? other->parent : nullptr; e; e = e->parent)
         if (e == this) return true;
+    return false;
+}
+
+bool Element::IsPendingDestroy() const {
+    for (const Element* e = this; e; e = e->parent)
+        if (e->pendingDestroy) return true;
     return false;
 }
 

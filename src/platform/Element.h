@@ -38,9 +38,13 @@ public:
     // Creates an empty child as last sibling. On a live tree the child is live at once.
     Element* CreateChild(std::string childName);
     // Takes ownership of a detached tree. On a live parent this runs the tree's creation and
-    // enable steps before it returns (what instantiating a template does).
+    // enable steps before it returns (what instantiating a template does); when one of them
+    // throws, the tree is destroyed and the error passes on.
     Element* AddChild(std::unique_ptr<Element> child, bool worldPositionStays = false);
+    // Adds several detached trees at once: all are in place before any creation step runs.
+    void AddChildren(std::vector<std::unique_ptr<Element>> trees);
     // Moves this element under newParent (nullptr: top level of the world).
+    // An element of the live world cannot move into a tree outside it.
     void SetParent(Element* newParent, bool worldPositionStays = true);
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
@@ -60,7 +64,8 @@ public:
     // --- Liveness ---
     // Live: part of the running world; lifecycle steps run. Templates under construction are not live.
     bool IsLive() const { return live; }
-    bool IsPendingDestroy() const { return pendingDestroy; }
+    // Marked for removal at the end of the frame, itself or through an ancestor.
+    bool IsPendingDestroy() const;
     // Survives scene loads; only meaningful on a top-level element.
     bool KeepAlive() const { return keepAlive; }
     void SetKeepAlive(bool keep) { keepAlive = keep; }
@@ -151,6 +156,7 @@ private:
         for (auto& child : children) child->template CollectInChildren<T>(out, includeInactive);
     }
     void AttachComponent(std::unique_ptr<Component> component);
+    static void Wake(const std::vector<Element*>& trees, bool removeOnFailure);
     void MarkDirty();
     Vec2 ParentSize() const;
     Vec2 AnchorReference() const;
@@ -158,6 +164,8 @@ private:
     void SetLiveRecursive(bool isLive);
     void CollectComponents(std::vector<Component*>& out, bool onlyActive) const;
     std::unique_ptr<Element> Detach();
+    // Sets the local transform so that the world transform becomes `world` (no skew assumed).
+    void SetLocalFromWorld(const Affine& world);
 
     std::string name;
     Element* parent = nullptr;

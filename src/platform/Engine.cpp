@@ -114,19 +114,15 @@ Element* Engine::Instantiate(const std::string& templatePath, Element* parent, b
 }
 
 void Engine::Destroy(Element* element) {
-    if (!element || element == world.get() || element->pendingDestroy) return;
+    if (!element || element == world.get() || element->IsPendingDestroy()) return;
     if (!element->live) {
         // Not in the world yet: nothing has run, so it can go at once.
         if (element->parent) element->Detach();
         return;
     }
-    std::vector<Element*> stack{element};
-    while (!stack.empty()) {
-        Element* e = stack.back();
-        stack.pop_back();
-        e->pendingDestroy = true;
-        for (auto& c : e->children) stack.push_back(c.get());
-    }
+    // Marking the root is enough: descendants, also ones added later, ask up the tree, and one
+    // moved out before the end of the frame is spared.
+    element->pendingDestroy = true;
     destroyQueue.push_back(element);
 }
 
@@ -204,9 +200,7 @@ void Engine::PerformSceneLoad(const std::string& name) {
 
     const std::string previous = scenes.activeName;
     scenes.activeName = name;
-    std::vector<std::unique_ptr<Element>> roots = scenes.builders.at(name)();
-    for (auto& root : roots)
-        if (root) world->AddChild(std::move(root));
+    world->AddChildren(scenes.builders.at(name)());
     FlushDestroyed();
     const auto listeners = scenes.listeners;
     for (auto& [id, listener] : listeners) listener(previous, name);

@@ -113,7 +113,13 @@ void EventSystem::HandleEvent(const InputEvent& event) {
         auto it = pointers.find(move->id);
         if (it != pointers.end()) PointerMoved(it->second, move->position);
     } else if (const auto* up = std::get_if<PointerUp>(&event)) {
-        PointerWentUp(up->id, up->position);
+        PointerWentUp(up->id, up->position, true);
+    } else if (const auto* focus = std::get_if<FocusChanged>(&event); focus && !focus->gained) {
+        // Fingers that were down when the game went away never lift here: end their presses
+        // without a click, so nothing stays held and no later touch completes a stale click.
+        std::vector<int64_t> ids;
+        for (auto& [id, state] : pointers) ids.push_back(id);
+        for (int64_t id : ids) PointerWentUp(id, pointers.at(id).data.position, false);
     }
 }
 
@@ -125,8 +131,8 @@ PointerEventData EventSystem::DataFor(const PointerState& state) const {
 }
 
 void EventSystem::PointerWentDown(int64_t id, Vec2 position) {
-    // A second press of a pointer that never lifted ends the first one.
-    if (auto it = pointers.find(id); it != pointers.end()) PointerWentUp(id, it->second.data.position);
+    // A second press of a pointer that never lifted ends the first one, without its click.
+    if (auto it = pointers.find(id); it != pointers.end()) PointerWentUp(id, it->second.data.position, false);
 
     Element* hit = Raycast(position);
     PointerState state;
@@ -171,7 +177,7 @@ void EventSystem::PointerMoved(PointerState& state, Vec2 position) {
     }
 }
 
-void EventSystem::PointerWentUp(int64_t id, Vec2 position) {
+void EventSystem::PointerWentUp(int64_t id, Vec2 position, bool mayClick) {
     auto it = pointers.find(id);
     if (it == pointers.end()) return;
     if (position != it->second.data.position) PointerMoved(it->second, position);
@@ -183,7 +189,8 @@ void EventSystem::PointerWentUp(int64_t id, Vec2 position) {
     data.delta = {0, 0};
     data.currentHitScreenPosition = over ? position : Vec2{0, 0};
     Execute<IPointerUpHandler>(state.press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-    if (!state.data.dragging && state.clickTarget && FindHandler<IPointerClickHandler>(over) == state.clickTarget.Get())
+    if (mayClick && !state.data.dragging && state.clickTarget &&
+        FindHandler<IPointerClickHandler>(over) == state.clickTarget.Get())
         Execute<IPointerClickHandler>(state.clickTarget, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     if (state.data.dragging)
         Execute<IEndDragHandler>(state.drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });

@@ -55,7 +55,7 @@ private:
 
     void PointerWentDown(int64_t id, Vec2 position);
     void PointerMoved(PointerState& state, Vec2 position);
-    void PointerWentUp(int64_t id, Vec2 position);
+    void PointerWentUp(int64_t id, Vec2 position, bool mayClick);
     PointerEventData DataFor(const PointerState& state) const;
 
     Engine& engine;

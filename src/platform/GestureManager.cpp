@@ -177,6 +177,14 @@ void GestureManager::HandleEvent(const InputEvent& event) {
                        Feed(GestureRecognizer::Change::Move);
                    },
                    [&](const PointerUp& e) { PointerLifted(e.id); },
+                   [&](const FocusChanged& e) {
+                       // Fingers down when the game went away will not lift here.
+                       if (e.gained) return;
+                       std::vector<int64_t> down;
+                       for (const auto& t : visible) down.push_back(t.id);
+                       down.insert(down.end(), hidden.begin(), hidden.end());
+                       for (int64_t id : down) PointerLifted(id);
+                   },
                    [](const auto&) {},
                },
                event);

@@ -52,6 +52,9 @@ void Input::ApplyQueued() {
                        [&](const KeyDown& e) {
                            if (e.key == Key::Back) backKeyDown = true;
                        },
+                       [&](const FocusChanged& e) {
+                           if (!e.gained) touches.clear();  // their lifts will not arrive
+                       },
                        [](const auto&) {},
                    },
                    event);

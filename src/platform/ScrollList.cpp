@@ -96,7 +96,8 @@ void ScrollList::SetNormalizedPosition(Vec2 position) {
 }
 
 void ScrollList::OnBeginDrag(PointerEventData& e) {
-    if (!content || !IsActiveAndEnabled()) return;
+    // The first finger drives the list; a second one on it does not take over.
+    if (!content || !IsActiveAndEnabled() || dragging) return;
     dragging = true;
     dragPointer = e.pointerId;
     velocity = {0, 0};

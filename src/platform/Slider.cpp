@@ -59,17 +59,35 @@ void Slider::OnEnable() {
     RefreshVisuals();
 }
 
-void Slider::OnPress(PointerEventData& e) { SetFromPointer(e); }
+void Slider::OnDisable() {
+    Selectable::OnDisable();
+    dragging = false;  // its end-drag will not come while it is off
+}
 
+void Slider::OnPress(PointerEventData& e) {
+    if (!dragging) SetFromPointer(e);
+}
+
+// One finger drives the handle at a time, so a second one does not make it jump between them.
 void Slider::OnBeginDrag(PointerEventData& e) {
-    if (IsInteractive()) SetFromPointer(e);
+    if (!IsInteractive() || dragging) return;
+    dragging = true;
+    dragPointer = e.pointerId;
+    SetFromPointer(e);
 }
 
 void Slider::OnDrag(PointerEventData& e) {
-    if (IsInteractive()) SetFromPointer(e);
+    if (!IsInteractive()) return;
+    if (!dragging) {
+        dragging = true;
+        dragPointer = e.pointerId;
+    }
+    if (e.pointerId == dragPointer) SetFromPointer(e);
 }
 
-void Slider::OnEndDrag(PointerEventData& e) { (void)e; }
+void Slider::OnEndDrag(PointerEventData& e) {
+    if (e.pointerId == dragPointer) dragging = false;
+}
 
 void Slider::SetFromPointer(const PointerEventData& e) {
     const Element& self = Owner();

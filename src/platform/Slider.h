@@ -41,9 +41,12 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void OnPress(PointerEventData& e) override;
 
 private:
+    bool dragging = false;
+    int64_t dragPointer = 0;
     void Set(float v, bool notify);
     float Constrain(float v) const;
     void SetFromPointer(const PointerEventData& e);

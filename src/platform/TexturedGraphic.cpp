@@ -30,8 +30,8 @@ Rect TexturedGraphic::PictureRect() const {
 }
 
 bool TexturedGraphic::HitTest(Vec2 worldPoint) const {
+    if (!Graphic::HitTest(worldPoint)) return false;
     const Vec2 local = Owner().InverseTransformPoint(worldPoint);
-    if (!Owner().LocalRect().Contains(local)) return false;
     if (alphaHitTestMinimumThreshold <= 0 || !texture || texture->Width() <= 0 || texture->Height() <= 0) return true;
     const Rect picture = PictureRect();
     if (!picture.Contains(local)) return false;
@@ -47,11 +47,11 @@ const Texture* TexturedGraphic::Silhouette() const {
     if (!texture) return nullptr;
     // The picture's shape in white, so the outline colour comes out flat whatever the picture's
     // own colours; made again only when the picture changes.
-    if (silhouetteOf != texture.get() || silhouetteVersion != texture->Version()) {
+    if (silhouetteOf.lock() != texture || silhouetteVersion != texture->Version()) {
         std::vector<uint8_t> pixels = texture->Data();
         for (size_t i = 0; i + 3 < pixels.size(); i += 4) pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
         silhouette = std::make_shared<Texture>(texture->Width(), texture->Height(), std::move(pixels));
-        silhouetteOf = texture.get();
+        silhouetteOf = texture;
         silhouetteVersion = texture->Version();
     }
     return silhouette.get();

@@ -33,7 +33,7 @@ private:
 
     TexturePtr texture;
     mutable TexturePtr silhouette;
-    mutable const Texture* silhouetteOf = nullptr;
+    mutable std::weak_ptr<Texture> silhouetteOf;
     mutable uint64_t silhouetteVersion = 0;
     bool preserveAspect = false;
     float alphaHitTestMinimumThreshold = 0;

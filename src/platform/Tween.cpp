@@ -105,9 +105,9 @@ void TweenManager::Apply(Tween& t, float progress) {
 
 void TweenManager::Step(float deltaTime, float unscaledDeltaTime, uint64_t frame) {
     currentFrame = frame;
-    const size_t count = tweens.size();
-    for (size_t i = 0; i < count; ++i) {
-        TweenHandle t = tweens[i];  // a callback may add tweens and grow the list
+    // Callbacks may add, kill or clear tweens: step the ones that existed when the pass began.
+    const std::vector<TweenHandle> stepping = tweens;
+    for (const TweenHandle& t : stepping) {
         if (!t->IsRunning() || t->createdFrame >= frame) continue;
         t->elapsed += t->options.unscaled ? unscaledDeltaTime : deltaTime;
         // Frame times summed in float fall a hair short of round durations; do not make such a

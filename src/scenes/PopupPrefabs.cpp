@@ -1,5 +1,6 @@
 #include "scenes/PopupPrefabs.h"
 
+#include "BuildSettings.h"
 #include "app/InfoController.h"
 #include "app/MoreGamesController.h"
 #include "platform/Button.h"
@@ -48,7 +49,7 @@ std::unique_ptr<engine::Element> BuildInfoPopupPrefab() {
     auto* icon = Link(panel, "DeveloperIcon", "Textures/Popups/DeveloperIcon", {0, 180}, {420, 420});
     icon->onDown = [info](engine::PointerEventData&) { info->IconDown(); };
     icon->onClick = [info](engine::PointerEventData&) { info->IconClick(); };
-    ui::MakeText(panel, "Title", "KIVO", 110, {0, -170}, {1000, 140}, palette::outline);
+    ui::MakeText(panel, "Title", settings::productName, 110, {0, -170}, {1000, 140}, palette::outline);
     ui::MakeText(panel, "Version", std::string("version ") + KIVO_VERSION, 48, {0, -300}, {1000, 80},
                  palette::outline.WithAlpha(0.7f));
     return root;

@@ -8,12 +8,18 @@ using namespace kivo;
 TEST(GlobalObjectLaunches, FirstLaunchStoresTheTimeAndTheNextReportsTheGap) {
     TempDir device;
     {
-        GameHarness first({.dataFolder = device.Str(), .wallClock = 1'700'000'000.9});
+        GameHarness::Options options;
+        options.dataFolder = device.Str();
+        options.wallClock = 1'700'000'000.9;
+        GameHarness first(options);
         first.Load("MainMenu");
         EXPECT_TRUE(first.Analytics().Named("TimeSinceLastLaunch").empty());
         EXPECT_EQ(first.Eng().Prefs().GetInt(GlobalObject::kLastLaunchTimestamp), 1'700'000'000);
     }
-    GameHarness second({.dataFolder = device.Str(), .wallClock = 1'700'000'090.2});
+    GameHarness::Options options;
+    options.dataFolder = device.Str();
+    options.wallClock = 1'700'000'090.2;
+    GameHarness second(options);
     second.Load("MainMenu");
     auto events = second.Analytics().Named("TimeSinceLastLaunch");
     ASSERT_EQ(events.size(), 1u);
@@ -21,7 +27,9 @@ TEST(GlobalObjectLaunches, FirstLaunchStoresTheTimeAndTheNextReportsTheGap) {
 }
 
 TEST(GlobalObjectSessions, FocusCancelsRemindersAndLeavingSchedulesThemAndReportsTheSession) {
-    GameHarness game({.wallClock = 5000});
+    GameHarness::Options options;
+    options.wallClock = 5000;
+    GameHarness game(options);
     game.Load("MainMenu");
     auto& input = game.Eng().GetService<engine::Input>();
 
@@ -52,7 +60,9 @@ TEST(GlobalObjectQuality, MemoryTableBoundariesAndSetOnlyAtQuit) {
     const struct { int memory, level; } table[] = {{512, 0}, {513, 1}, {1024, 1}, {1025, 2}, {2048, 2},
                                                    {2049, 3}, {3072, 3}, {3073, 4}};
     for (auto row : table) {
-        GameHarness game({.memoryMB = row.memory});
+        GameHarness::Options options;
+        options.memoryMB = row.memory;
+        GameHarness game(options);
         game.Load("MainMenu");
         EXPECT_EQ(GlobalObject::GetQuality(), row.level) << row.memory;
         const int before = game.Device().QualityLevel();

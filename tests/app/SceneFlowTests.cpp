@@ -25,7 +25,7 @@ protected:
     void BackAction() override { ++backActions; }
 };
 
-std::vector<std::unique_ptr<engine::Element>> BuildTestStation(bool withDrink) {
+std::vector<std::unique_ptr<engine::Element>> BuildTestStation(bool withDrink, bool controllerFirst = false) {
     std::vector<std::unique_ptr<engine::Element>> roots;
     auto canvas = ui::MakeCanvasRoot("Canvas");
     auto scene = std::make_unique<engine::Element>("Station");
@@ -35,6 +35,7 @@ std::vector<std::unique_ptr<engine::Element>> BuildTestStation(bool withDrink) {
     ctrl->requiresKivoRoot = withDrink;
     roots.push_back(std::move(canvas));
     roots.push_back(std::move(scene));
+    if (controllerFirst) std::swap(roots[0], roots[1]);
     return roots;
 }
 
@@ -45,6 +46,7 @@ struct SceneFlow : ::testing::Test {
         TestStation::sawCupAtCreation = false;
         game.Eng().Scenes().Register("CupLidSelect", [] { return BuildTestStation(true); });
         game.Eng().Scenes().Register("Plain", [] { return BuildTestStation(false); });
+        game.Eng().Scenes().Register("ControllerFirst", [] { return BuildTestStation(true, true); });
         game.Load("MainMenu");
         game.Step();
     }
@@ -75,6 +77,8 @@ TEST_F(SceneFlow, SecondApplicationObjectIsRefusedAndTheFirstStays) {
         EXPECT_STREQ(e.what(), "Cannot have multiple instances of singleton class GlobalObject");
     }
     EXPECT_EQ(GlobalObject::instance(), first);
+    game.Step();
+    EXPECT_EQ(GlobalObjects(), 1u) << "the refused object does not linger";
 }
 
 TEST_F(SceneFlow, PreviousSceneIsRecordedAndLoadPreviousFallsBackWhenNoneIs) {
@@ -123,6 +127,12 @@ TEST_F(SceneFlow, DrinkIsRebuiltFromTheDrinkMemoryBeforeTheControllersOwnWork) {
     EXPECT_EQ(drink->logoImage->Owner().Size(),
               (engine::Vec2{static_cast<float>(logo->Width()), static_cast<float>(logo->Height())}));
 
+    // The same whatever the order of the scene's top-level elements.
+    SceneController::currentSceneCtrl()->SwitchScene("ControllerFirst");
+    game.Step();
+    EXPECT_TRUE(TestStation::sawCupAtCreation);
+
+    drink = SceneController::currentSceneCtrl()->kivoRoot();
     drink->SetCup("");
     EXPECT_FALSE(drink->hasCupBeenSet());
     SceneController::currentSceneCtrl()->SwitchScene("CupLidSelect");

@@ -2,6 +2,8 @@
 
 #include "EngineFixture.h"
 
+#include <stdexcept>
+
 using namespace engine;
 
 namespace {
@@ -181,4 +183,166 @@ TEST(Engine, FrameClockCapsStallsAndScalesTime) {
     EXPECT_EQ(clock.deltaTime, 0);
     EXPECT_FLOAT_EQ(clock.unscaledDeltaTime, 0.05f);
     EXPECT_EQ(clock.frameCount, 2u);
+}
+
+namespace {
+
+// Starts a routine on itself from OnDestroy (a "fade out when removed" written naively).
+class RoutineInOnDestroy : public Component {
+public:
+    int value = 7;
+    int* seen;
+    explicit RoutineInOnDestroy(int* seen_) : seen(seen_) {}
+    Routine Later() {
+        co_await WaitFrame{};
+        *seen = value;
+    }
+
+protected:
+    void OnDestroy() override { StartRoutine(Later()); }
+};
+
+// Starts a routine from OnDisable (a fade when hidden).
+class RoutineInOnDisable : public Component {
+public:
+    int ticks = 0;
+    Routine Tick() {
+        for (;;) {
+            ++ticks;
+            co_await WaitFrame{};
+        }
+    }
+
+protected:
+    void OnDisable() override { StartRoutine(Tick()); }
+};
+}  // namespace
+
+// A child made under a parent that is waiting to be destroyed goes with it, disable step first.
+TEST(EngineEdges, LateChildOfDyingParentGetsOnDisableBeforeOnDestroy) {
+    Log log;
+    EngineFixture f;
+    Element* popup = f.Eng().World().CreateChild("popup");
+    f.Eng().Destroy(popup);
+    Element* late = popup->CreateChild("late");
+    late->AddComponent<StepRecorder>("late", &log);
+    f.Step();
+    EXPECT_EQ(log, (Log{"late:Awake", "late:OnEnable", "late:OnDisable", "late:OnDestroy"}));
+}
+
+// A child moved out of a dying parent lives on, and can still be destroyed later.
+TEST(EngineEdges, ChildMovedOutOfDyingParentLivesOnOrCanBeDestroyed) {
+    Log log;
+    EngineFixture f;
+    Element* popup = f.Eng().World().CreateChild("popup");
+    Element* keep = popup->CreateChild("keep");
+    keep->AddComponent<StepRecorder>("keep", &log);
+    f.Step();
+    f.Eng().Destroy(popup);
+    keep->SetParent(nullptr);
+    f.Step();
+    log.clear();
+    f.Step();
+    EXPECT_FALSE(keep->IsPendingDestroy());
+    EXPECT_EQ(log, (Log{"keep:Update"}));
+    f.Eng().Destroy(keep);
+    f.Step();
+    EXPECT_EQ(f.Eng().World().ChildCount(), 0u) << "Destroy() refused the element";
+}
+
+// A routine started from a destroy step does not outlive its component.
+TEST(EngineEdges, RoutineStartedInOnDestroyDoesNotOutliveItsComponent) {
+    int seen = 0;
+    EngineFixture f;
+    Element* e = f.Eng().World().CreateChild("e");
+    e->AddComponent<RoutineInOnDestroy>(&seen);
+    f.Eng().Destroy(e);
+    f.Step();
+    EXPECT_EQ(f.Eng().Routines().Count(), 0u);
+    f.Step();
+    EXPECT_EQ(seen, 0);
+}
+
+// Deactivating stops routines, also one that a disable step tries to start.
+TEST(EngineEdges, RoutineStartedInOnDisableDoesNotRunWhileInactive) {
+    EngineFixture f;
+    Element* e = f.Eng().World().CreateChild("e");
+    auto* c = e->AddComponent<RoutineInOnDisable>();
+    f.Step();
+    e->SetActive(false);
+    const int before = c->ticks;
+    f.Step(5);
+    EXPECT_EQ(c->ticks, before);
+}
+
+// Moving an element from a tree outside the world into it runs its creation steps.
+TEST(EngineEdges, SetParentIntoLiveWorldRunsCreationSteps) {
+    Log log;
+    EngineFixture f;
+    Element holder("holder");  // a tree not in the world
+    Element* e = holder.CreateChild("e");
+    e->AddComponent<StepRecorder>("e", &log);
+    e->SetParent(&f.Eng().World());
+    EXPECT_TRUE(e->IsLive());
+    f.Step();
+    EXPECT_EQ(log, (Log{"e:Awake", "e:OnEnable", "e:Start", "e:Update"}));
+}
+
+// Keeping world placement keeps the world scale too.
+TEST(EngineEdges, SetParentKeepingWorldPlacementKeepsWorldScale) {
+    EngineFixture f;
+    Element* big = f.Eng().World().CreateChild("big");
+    big->SetLocalScale({2, 2, 1});
+    Element* e = f.Eng().World().CreateChild("e");
+    e->SetSize({10, 10});
+    const Vec2 before = e->TransformPoint({5, 0}) - e->TransformPoint({0, 0});
+    e->SetParent(big, true);
+    const Vec2 after = e->TransformPoint({5, 0}) - e->TransformPoint({0, 0});
+    EXPECT_NEAR(after.x, before.x, 1e-4f);
+    EXPECT_NEAR(e->LocalScale().x, 0.5f, 1e-4f);
+}
+
+namespace {
+class ThrowingAwake : public Component {
+protected:
+    void Awake() override { throw std::runtime_error("bad definition"); }
+};
+}  // namespace
+
+// A creation step that throws leaves no half-made tree in the world.
+TEST(EngineEdges, ThrowingAwakeDoesNotLeaveAHalfWokenTreeInTheWorld) {
+    Log log;
+    EngineFixture f;
+    ObjectTemplate t("T", [&log] {
+        auto root = std::make_unique<Element>("root");
+        root->AddComponent<ThrowingAwake>();
+        root->CreateChild("child")->AddComponent<StepRecorder>("child", &log);
+        return root;
+    });
+    EXPECT_THROW(f.Eng().Instantiate(t), std::runtime_error);
+    f.Step();
+    EXPECT_EQ(f.Eng().World().ChildCount(), 0u);
+    EXPECT_TRUE(log.empty());
+}
+
+// A completion callback may kill every tween.
+TEST(EngineEdges, KillAllFromCompletionCallbackIsSafe) {
+    EngineFixture f;
+    Element* e = f.Eng().World().CreateChild("e");
+    f.Eng().Tweens().LocalMove(*e, {1, 0, 0}, 0.0f).get()->OnComplete([&f] { f.Eng().Tweens().KillAll(); });
+    f.Eng().Tweens().LocalScale(*e, {2, 2, 2}, 1.0f);
+    f.Step();
+    EXPECT_EQ(f.Eng().Tweens().Count(), 0u);
+}
+
+TEST(EngineEdges, ChildMovedOutOfDyingParentGoesWithTheNextScene) {
+    EngineFixture f;
+    f.Eng().Scenes().Register("A", [] { return std::vector<std::unique_ptr<Element>>{}; });
+    Element* popup = f.Eng().World().CreateChild("popup");
+    Element* keep = popup->CreateChild("keep");
+    f.Eng().Destroy(popup);
+    keep->SetParent(nullptr);
+    f.Step();
+    f.Eng().LoadSceneNow("A");
+    EXPECT_EQ(f.Eng().World().ChildCount(), 0u);
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "platform/ScrollList.h"
+#include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/EventSystem.h"
 #include "platform/Image.h"
@@ -314,3 +316,91 @@ TEST_F(EventSystemTest, HandlerMayDestroyItsElementOrReplaceTheScene) {
 }
 
 }  // namespace
+
+namespace {
+class PointerEdges : public ::testing::Test {
+protected:
+    PointerEdges() {
+        EventSystem::Install(fx.Eng());
+        root = fx.Eng().World().CreateChild("Root");
+    }
+    Input& In() { return fx.Eng().GetService<Input>(); }
+    EventSystem& Events() { return fx.Eng().GetService<EventSystem>(); }
+    Element* Box(Element* parent, const std::string& name, Vec2 center, Vec2 size) {
+        Element* e = parent->CreateChild(name);
+        e->SetSize(size);
+        e->SetWorldPosition(Vec3(center));
+        e->AddComponent<Image>();
+        return e;
+    }
+    void Down(Vec2 p, int64_t id = 0) { In().Push(PointerDown{id, p}); fx.Step(); }
+    void Move(Vec2 p, int64_t id = 0) { In().Push(PointerMove{id, p}); fx.Step(); }
+    void Up(Vec2 p, int64_t id = 0) { In().Push(PointerUp{id, p}); fx.Step(); }
+    std::string HitName(Vec2 p) {
+        Element* e = Events().Raycast(p);
+        return e ? e->Name() : "none";
+    }
+    EngineFixture fx;
+    Element* root = nullptr;
+};
+
+}  // namespace
+
+// A panel at scale 0 (a popup before it grows) draws nothing and takes no taps.
+TEST_F(PointerEdges, ZeroScaleElementTakesTapsEverywhere) {
+    Element* play = Box(root, "Play", {200, 200}, {100, 100});
+    int playClicks = 0;
+    play->AddComponent<Button>()->AddListener([&] { ++playClicks; });
+    Element* panel = root->CreateChild("Panel");
+    panel->SetWorldPosition({768, 1024, 0});
+    panel->SetSize({600, 400});
+    Element* close = Box(panel, "Close", {900, 1150}, {80, 80});
+    int closeClicks = 0;
+    close->AddComponent<Button>()->AddListener([&] { ++closeClicks; });
+    panel->SetLocalScale({0, 0, 0});
+
+    EXPECT_EQ(HitName({200, 200}), "Play");
+    Down({200, 200});
+    Up({200, 200});
+    EXPECT_EQ(playClicks, 1);
+    EXPECT_EQ(closeClicks, 0);
+}
+
+// A press whose release was lost (the game went to the background) ends without a click, and the
+// next touch with the same finger id does not complete it.
+TEST_F(PointerEdges, RepeatedDownClicksTheStaleButton) {
+    Element* next = Box(root, "Next", {200, 200}, {100, 100});
+    int clicks = 0;
+    next->AddComponent<Button>()->AddListener([&] { ++clicks; });
+    Down({200, 200});
+    In().Push(FocusChanged{false});
+    In().Push(FocusChanged{true});
+    fx.Step();
+    EXPECT_FALSE(next->GetComponent<Button>()->IsPressed()) << "focus loss lets the button go";
+    Down({1000, 1500});
+    Up({1000, 1500});
+    EXPECT_EQ(clicks, 0);
+}
+
+// Two fingers on one list: the first keeps driving it after the second has come and gone.
+TEST_F(PointerEdges, FirstFingerKeepsDrivingAScrollListWhenASecondComesAndGoes) {
+    Element* view = Box(root, "View", {500, 500}, {400, 400});
+    auto* list = view->AddComponent<ScrollList>();
+    Element* content = view->CreateChild("Content");
+    content->SetSize({400, 2000});
+    content->SetPivot({0.5f, 1});
+    content->SetAnchoredPosition({0, 200});
+    list->SetContent(content);
+    list->SetInertia(false);
+    fx.Step();
+    const float start = content->AnchoredPosition().y;
+    Down({500, 400}, 1);
+    Move({500, 450}, 1);
+    Down({600, 400}, 2);
+    Move({600, 450}, 2);
+    Up({600, 450}, 2);
+    const float before = content->AnchoredPosition().y;
+    Move({500, 600}, 1);  // finger 1 still down, moves 150 px up
+    EXPECT_NEAR(content->AnchoredPosition().y - before, 150, 1) << "start " << start;
+}
+

@@ -35,6 +35,10 @@ TEST_F(AudioPool, NewSoundWhilePoolIsBusyOverlapsOnTheOneShotSource) {
     engine::AudioSource* source = audio->PlaySound(AudioManager::kSoundUndoKey);
     EXPECT_EQ(source, audio->oneShotSource());
     EXPECT_TRUE(pooled()->IsPlaying());
+    EXPECT_TRUE(source->IsPlaying());
+    using Play = engine::HeadlessAudio::Play;
+    EXPECT_EQ(game.Audio().Log(), (std::vector<Play>{{"Audio/CheeringChildren", false}, {"Audio/Undo", true}}));
+    EXPECT_EQ(game.Audio().AliveCount(), 2u) << "both sound at once";
     EXPECT_EQ(audio->clipNameList(), (std::vector<std::string>{"CheeringChildren"}));
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameHarness.h"
+#include "platform/Input.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "support/PopupController.h"
@@ -94,4 +95,16 @@ TEST_F(Popups, ChainedPopupOpensOnTheMainCanvasAfterTheFirstHasGone) {
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->LocalPosition(), (engine::Vec3{0, 0, 0}));
     EXPECT_TRUE(PopupController::popupShown);
+}
+
+// In the frame after a popup opens its panel is still at scale 0: a quick tap on the far corner
+// of the screen must not reach the panel's buttons.
+TEST_F(Popups, TapFarFromAPopupJustAfterItOpensDoesNothing) {
+    game.Tap("Canvas/SafeArea/BottomBar/InfoButton");
+    ASSERT_NE(game.Find("Canvas/InfoPopup"), nullptr);
+    auto& in = game.Eng().GetService<engine::Input>();
+    in.Push(engine::PointerDown{0, {5, 5}});
+    in.Push(engine::PointerUp{0, {5, 5}});
+    game.StepSeconds(1);
+    EXPECT_TRUE(game.Urls().opened.empty());
 }
