@@ -4,5 +4,4 @@
 // The game's colours; assets/STYLE.md explains them.
 namespace kivo::palette {
 inline constexpr engine::Color outline = engine::Color::Hex(0x3B2A5C);
-inline constexpr engine::Color white = engine::Color::Hex(0xFFFFFF);
 }  // namespace kivo::palette
