@@ -36,7 +36,7 @@ void GlobalObject::Awake() {
     const int last = eng.Prefs().GetInt(kLastLaunchTimestamp, 0);
     if (last != 0) {
         if (auto* analytics = eng.FindService<engine::Analytics>())
-            analytics->CustomEvent("TimeSinceLastLaunch", {{"totalSeconds", now - last}});
+            analytics->CustomEvent("TimeSinceLastLaunch", {{"totalSeconds", int64_t{now} - last}});
     }
     eng.Prefs().SetInt(kLastLaunchTimestamp, now);
     eng.Prefs().Save();
@@ -83,7 +83,7 @@ void GlobalObject::OnFocusLost() {
     const int32_t now = Now();
     ScheduleLocalNotifications();
     if (auto* analytics = engine::Engine::Get().FindService<engine::Analytics>())
-        analytics->CustomEvent("SessionEnded", {{"totalSeconds", now - sessionStartTimestamp}});
+        analytics->CustomEvent("SessionEnded", {{"totalSeconds", int64_t{now} - sessionStartTimestamp}});
 }
 
 void GlobalObject::ScheduleLocalNotifications() {

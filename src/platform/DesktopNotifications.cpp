@@ -35,8 +35,11 @@ void DesktopNotifications::Load() {
     for (const Json& entry : *json) {
         if (!entry.is_object()) continue;
         Pending p;
-        p.title = entry.value("title", "");
-        p.text = entry.value("text", "");
+        const auto title = entry.find("title");
+        const auto text = entry.find("text");
+        if (title == entry.end() || !title->is_string() || text == entry.end() || !text->is_string()) continue;
+        p.title = title->get<std::string>();
+        p.text = text->get<std::string>();
         const auto due = entry.find("due");
         if (due == entry.end() || !due->is_number_integer()) continue;
         p.dueTime = due->get<int64_t>();

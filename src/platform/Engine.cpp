@@ -16,7 +16,7 @@ Engine* current = nullptr;
 Engine::Engine(EngineConfig config_)
     : config(std::move(config_)),
       resources(config.assetsRoot, templates),
-      preferences(std::make_unique<Preferences>(config.dataFolder)),
+      preferences(std::make_unique<Preferences>(config.dataFolder, config.verbose)),
       random(config.seed),
       world(std::make_unique<Element>("World")) {
     if (current) throw std::logic_error("only one engine may exist at a time");

@@ -4,6 +4,7 @@
 
 
 #include <charconv>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -28,7 +29,7 @@ double ShortestDouble(float value) {
 
 }  // namespace
 
-Preferences::Preferences(std::string folder_) : folder(std::move(folder_)) {
+Preferences::Preferences(std::string folder_, bool verbose_) : folder(std::move(folder_)), verbose(verbose_) {
     if (!folder.empty()) filePath = (fs::path(folder) / "preferences.json").string();
     try {
         Load();
@@ -46,11 +47,15 @@ void Preferences::Load() {
     if (std::optional<std::string> text = AtomicFile::Read(filePath)) {
         nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
         if (!parsed.is_discarded() && parsed.is_object()) {
-            values = std::move(parsed);
+            // Only flat numbers and strings are the store's own; anything nested (a hand-edited
+            // file, another program's) is dropped rather than carried into every later save.
+            for (auto& [key, value] : parsed.items())
+                if (value.is_number() || value.is_string()) values[key] = std::move(value);
             return;
         }
     }
     AtomicFile::MoveAside(filePath, std::time(nullptr));
+    if (verbose) std::fprintf(stderr, "kivo: '%s' could not be read; kept aside, starting from defaults\n", filePath.c_str());
 }
 
 int Preferences::GetInt(const std::string& key, int defaultValue) const {
@@ -108,7 +113,9 @@ bool Preferences::Save() {
         // Strings that are not valid UTF-8 are written with replacement characters rather than
         // making the whole save fail.
         const std::string text = values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-        return AtomicFile::Write(filePath, text);
+        const bool written = AtomicFile::Write(filePath, text);
+        if (!written && verbose) std::fprintf(stderr, "kivo: could not save '%s'\n", filePath.c_str());
+        return written;
     } catch (...) {
         return false;
     }

@@ -14,7 +14,8 @@ class Preferences {
 public:
     // folder: the data folder; the file is folder/preferences.json. An empty folder keeps
     // everything in memory only.
-    explicit Preferences(std::string folder);
+    // verbose: a file moved aside or a failed save is explained in one line on standard error.
+    explicit Preferences(std::string folder, bool verbose = false);
 
     int GetInt(const std::string& key, int defaultValue = 0) const;
     float GetFloat(const std::string& key, float defaultValue = 0) const;
@@ -33,6 +34,7 @@ private:
     void Load();
     std::string folder;
     std::string filePath;
+    bool verbose = false;
     nlohmann::json values = nlohmann::json::object();
 };
 

@@ -49,7 +49,8 @@ ProgramOptions ProgramOptions::Parse(const std::vector<std::string>& args) {
                 if (inlineValue->empty()) throw std::invalid_argument(name + " needs a value");
                 return *inlineValue;
             }
-            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) throw std::invalid_argument(name + " needs a value");
+            if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0)
+                throw std::invalid_argument(name + " needs a value");
             return args[++i];
         };
         if (name == "--help") o.help = flag();

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <system_error>
 
@@ -28,8 +29,44 @@ bool EndsWith(const std::string& s, const char* suffix) {
     return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
 }
 
+// The largest side a picture may declare. SDL_image believes a file's header and would try to
+// allocate (or rasterise) whatever it claims, which a broken file can make enormous.
+constexpr double maxTextureSide = 8192;
+
+// The size a PNG header or an SVG root element declares; {0, 0} when it does not say.
+std::pair<double, double> DeclaredSize(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    if (head.size() >= 24 && head.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) {
+        auto be32 = [&](size_t at) {
+            return (static_cast<uint32_t>(static_cast<uint8_t>(head[at])) << 24) |
+                   (static_cast<uint32_t>(static_cast<uint8_t>(head[at + 1])) << 16) |
+                   (static_cast<uint32_t>(static_cast<uint8_t>(head[at + 2])) << 8) |
+                   static_cast<uint32_t>(static_cast<uint8_t>(head[at + 3]));
+        };
+        return {be32(16), be32(20)};
+    }
+    const size_t svg = head.find("<svg");
+    if (svg == std::string::npos) return {0, 0};
+    const std::string tag = head.substr(svg, head.find('>', svg) - svg);
+    auto attribute = [&](const char* name) {
+        std::smatch m;
+        const std::regex pattern(std::string("\\s") + name + "\\s*=\\s*[\"']\\s*([0-9.eE+]+)");
+        return std::regex_search(tag, m, pattern) ? std::atof(m[1].str().c_str()) : 0.0;
+    };
+    return {attribute("width"), attribute("height")};
+}
+
 // Nullptr with the reason in `error` when the file does not decode.
 TexturePtr DecodeTexture(const std::string& file, std::string& error) {
+    const auto [declaredWidth, declaredHeight] = DeclaredSize(file);
+    if (declaredWidth > maxTextureSide || declaredHeight > maxTextureSide) {
+        error = "declares " + std::to_string(static_cast<long long>(declaredWidth)) + " x " +
+                std::to_string(static_cast<long long>(declaredHeight)) + " pixels, more than a texture may have";
+        return nullptr;
+    }
     SurfacePtr loaded(IMG_Load(file.c_str()));
     if (!loaded) {
         error = IMG_GetError();
@@ -80,6 +117,10 @@ std::shared_ptr<AudioClip> DecodeWav(const std::string& file, std::string& error
         return nullptr;
     }
     std::vector<Uint8> bytes(static_cast<size_t>(length) * (needed ? cvt.len_mult : 1));
+    if (length == 0) {
+        error = "no samples";
+        return nullptr;
+    }
     std::memcpy(bytes.data(), buffer, length);
     size_t converted = length;
     if (needed) {

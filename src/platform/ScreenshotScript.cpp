@@ -49,7 +49,8 @@ ScreenshotScript ScreenshotScript::Parse(const std::string& text, const std::str
         c.line = lineNumber;
         if (word == "wait") {
             c.kind = Kind::Wait;
-            if (!ParseFloat(rest, c.seconds) || c.seconds < 0) fail("wait wants a number of seconds, not '" + rest + "'");
+            if (!ParseFloat(rest, c.seconds) || !(c.seconds >= 0)) fail("wait wants a number of seconds, not '" + rest + "'");
+            if (c.seconds > 3600) fail("wait is limited to an hour of game time");
         } else if (word == "tap" || word == "press") {
             c.kind = word == "tap" ? Kind::Tap : Kind::Press;
             if (rest.empty()) fail(word + " wants an element path");

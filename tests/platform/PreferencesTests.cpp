@@ -159,5 +159,18 @@ TEST(PreferencesTest, StoredValuesOfTheWrongTypeReadAsDefaults) {
     EXPECT_EQ(FileNames(dir.path), std::vector<std::string>{"preferences.json"}) << "a valid file stays";
 }
 
+TEST(PreferencesTest, NestedValuesAreDroppedSoADeepFileCannotBreakSaving) {
+    TempDir dir;
+    std::string deep = "{\"Count\":4,\"Deep\":";
+    for (int i = 0; i < 100000; ++i) deep += '[';
+    for (int i = 0; i < 100000; ++i) deep += ']';
+    deep += "}";
+    WriteFile(dir.path / "preferences.json", deep);
+    Preferences prefs(dir.path.string());
+    EXPECT_EQ(prefs.GetInt("Count"), 4);
+    EXPECT_FALSE(prefs.HasKey("Deep"));
+    EXPECT_TRUE(prefs.Save());
+}
+
 }  // namespace
 }  // namespace engine

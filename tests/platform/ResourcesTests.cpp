@@ -183,6 +183,24 @@ TEST_F(ResourcesTest, MissingResourceIsCachedAsNothingUntilClearCache) {
     EXPECT_NE(res.LoadAudioClip("Audio/Late"), nullptr);
 }
 
+TEST_F(ResourcesTest, PicturesThatDeclareAnEnormousSizeAreRefusedBeforeDecoding) {
+    WriteFile(root / "Textures/Huge.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="40000" height="40000" viewBox="0 0 10 10">)"
+              R"(<rect width="9" height="9"/></svg>)");
+    WritePng(root / "Small.png", 2, 2, std::vector<uint32_t>(4, 0xFFFFFFFF));
+    std::ifstream in(root / "Small.png", std::ios::binary);
+    std::string png((std::istreambuf_iterator<char>(in)), {});
+    png.replace(16, 8, std::string("\0\0\xEA\x60\0\0\xEA\x60", 8));  // claims 60000 x 60000
+    WriteFile(root / "Textures/Claims.png", png);
+    EXPECT_EQ(Res().LoadTexture("Textures/Huge"), nullptr);
+    EXPECT_EQ(Res().LoadTexture("Textures/Claims"), nullptr);
+    WriteFile(root / "Textures/Fine.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width='64' height='32'><rect width="9" height="9"/></svg>)");
+    auto fine = Res().LoadTexture("Textures/Fine");
+    ASSERT_NE(fine, nullptr);
+    EXPECT_EQ(fine->Width(), 64);
+}
+
 TEST_F(ResourcesTest, CorruptFilesGiveNothingAndExplainThemselvesOnceWhenVerbose) {
     WritePng(root / "Whole.png", 8, 8, std::vector<uint32_t>(64, 0x123456FF));
     std::ifstream in(root / "Whole.png", std::ios::binary);

@@ -95,6 +95,12 @@ TEST_F(DesktopNotificationsTest, UnreadableFileIsMovedAsideAndTheListStartsEmpty
     EXPECT_TRUE(fs::exists(File().string() + ".bad-1000"));
 }
 
+TEST_F(DesktopNotificationsTest, EntriesOfTheWrongShapeAreSkipped) {
+    std::ofstream(File()) << R"([{"title":5,"text":"x","due":9999},{"title":"KIVO","text":null,"due":9999},)"
+                          << R"({"title":"KIVO","text":"ok","due":9999}])";
+    EXPECT_EQ(Make().PendingList(), (std::vector<DesktopNotifications::Pending>{{"KIVO", "ok", 9999}}));
+}
+
 // Records what the text input hook was told.
 struct KeyboardFixture {
     KeyboardFixture() { keyboard = DesktopKeyboard::Create(input, [this](bool on) { hook.push_back(on); }); }

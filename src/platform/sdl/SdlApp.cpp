@@ -44,6 +44,11 @@ double RefreshPeriod(SDL_Window* window) {
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
+    // A script is a small text file: not a folder, a device or anything endless.
+    constexpr std::uintmax_t maxScriptBytes = 1 << 20;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) > maxScriptBytes)
+        return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;
@@ -56,6 +61,10 @@ std::optional<std::string> ReadFile(const std::string& path) {
 SdlApp::SdlApp(ProgramOptions options_) : options(std::move(options_)) {}
 
 int SdlApp::Run(const GameSetup& setupGame) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.assetsFolder, ec))
+        std::fprintf(stderr, "kivo: no assets folder at '%s': pictures and sounds will be missing\n",
+                     options.assetsFolder.c_str());
     return options.ScreenshotMode() ? RunScreenshots(setupGame) : RunWindow(setupGame);
 }
 
