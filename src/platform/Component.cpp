@@ -23,7 +23,11 @@ bool Component::IsActiveAndEnabled() const {
 void Component::CallEnableIfNeeded() {
     if (enableCalled || !awoken || destroyed || !enabled || !owner->ActiveInHierarchy()) return;
     enableCalled = true;
+    everEnabled = true;
     OnEnable();
+    auto waiting = std::move(waitingRoutines);
+    waitingRoutines.clear();
+    for (Routine& r : waiting) StartRoutine(std::move(r));
 }
 
 void Component::CallDisableIfNeeded() {
@@ -37,9 +41,14 @@ void Component::CallDisableIfNeeded() {
 }
 
 RoutineId Component::StartRoutine(Routine routine) {
-    // Routines end with their element's activity: one started while inactive or dying (from a
-    // disable or destroy step) would outlive that rule, so it does not start.
-    if (!owner || !owner->ActiveInHierarchy() || owner->IsPendingDestroy() || destroyed || pendingDestroy) return 0;
+    if (!owner || owner->IsPendingDestroy() || destroyed || pendingDestroy) return 0;
+    if (!owner->ActiveInHierarchy()) {
+        // A creation step on an element that is not shown yet (a popup made under a hidden
+        // panel) starts its routines when the element is first shown. Otherwise routines end
+        // with their element's activity, so one started from a disable step does not start.
+        if (!everEnabled) waitingRoutines.push_back(std::move(routine));
+        return 0;
+    }
     return Engine::Get().Routines().Start(this, std::move(routine));
 }
 

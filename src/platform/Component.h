@@ -31,8 +31,8 @@ public:
     bool IsActiveAndEnabled() const;
 
     // Runs the routine at once up to its first wait; it then resumes between frames until it
-    // ends, the element is deactivated or destroyed, or it is stopped. On an inactive or dying
-    // element nothing starts and 0 is returned.
+    // ends, the element is deactivated or destroyed, or it is stopped. On a dying element nothing
+    // starts and 0 is returned; on one not shown yet it starts when the element is first shown.
     RoutineId StartRoutine(Routine routine);
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
@@ -59,6 +59,8 @@ private:
     bool awoken = false;
     bool started = false;
     bool enableCalled = false;
+    bool everEnabled = false;
+    std::vector<Routine> waitingRoutines;
     bool destroyed = false;
     bool pendingDestroy = false;
 };

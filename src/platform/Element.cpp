@@ -135,10 +135,20 @@ void Element::SetParent(Element* newParent, bool worldPositionStays) {
 }
 
 void Element::SetLocalFromWorld(const Affine& target) {
-    const Affine local = parent ? parent->LocalToWorld().Inverse() * target : target;
-    const float sx = std::sqrt(local.a * local.a + local.b * local.b);
-    const float sy = sx > 0 ? local.Determinant() / sx : std::sqrt(local.c * local.c + local.d * local.d);
-    const float degrees = static_cast<float>(std::atan2(local.b, local.a) * 180.0 / 3.14159265358979323846);
+    const Affine parentWorld = parent ? parent->LocalToWorld() : Affine{};
+    // A parent scaled to nothing (a popup before it grows) says nothing about placement.
+    if (parentWorld.Determinant() == 0) return;
+    const Affine local = parentWorld.Inverse() * target;
+    float sx = std::sqrt(local.a * local.a + local.b * local.b);
+    if (sx == 0) return;
+    float degrees = static_cast<float>(std::atan2(local.b, local.a) * 180.0 / 3.14159265358979323846);
+    // A mirror is either a negative x scale or a negative y scale turned half round: keep the
+    // reading the element had, so a later turn does not stand it on its head.
+    if (scale.x < 0) {
+        sx = -sx;
+        degrees += 180;
+    }
+    const float sy = local.Determinant() / sx;
     scale = {sx, sy, scale.z};
     SetLocalEulerAngles({euler.x, euler.y, degrees});
     SetLocalPosition({local.tx, local.ty, positionZ});

@@ -114,14 +114,14 @@ Element* Engine::Instantiate(const std::string& templatePath, Element* parent, b
 }
 
 void Engine::Destroy(Element* element) {
-    if (!element || element == world.get() || element->IsPendingDestroy()) return;
+    if (!element || element == world.get() || element->pendingDestroy) return;
     if (!element->live) {
         // Not in the world yet: nothing has run, so it can go at once.
         if (element->parent) element->Detach();
         return;
     }
-    // Marking the root is enough: descendants, also ones added later, ask up the tree, and one
-    // moved out before the end of the frame is spared.
+    // Marking the element is enough: descendants, also ones added later, ask up the tree, and one
+    // moved out before the end of the frame is spared unless it was destroyed itself.
     element->pendingDestroy = true;
     destroyQueue.push_back(element);
 }

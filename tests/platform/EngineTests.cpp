@@ -346,3 +346,46 @@ TEST(EngineEdges, ChildMovedOutOfDyingParentGoesWithTheNextScene) {
     f.Eng().LoadSceneNow("A");
     EXPECT_EQ(f.Eng().World().ChildCount(), 0u);
 }
+
+// Moving an element into a panel that is still at scale 0 (a popup's first frames) keeps its own look.
+TEST(EngineEdges, IntoAZeroScalePanelKeepsTheChildVisibleOnceThePanelGrows) {
+    EngineFixture f;
+    Element* panel = f.Eng().World().CreateChild("Panel");
+    panel->SetLocalScale({0, 0, 1});
+    Element* badge = f.Eng().World().CreateChild("Badge");
+    badge->SetLocalEulerAngles({0, 0, 30});
+    badge->SetParent(panel);
+    panel->SetLocalScale({1, 1, 1});
+    EXPECT_EQ(badge->LocalScale().x, 1);
+    EXPECT_EQ(badge->LocalScale().y, 1);
+    EXPECT_NEAR(badge->LocalEulerAngles().z, 30, 1e-3);
+}
+
+// A mirrored element moved between two untransformed parents stays mirrored the same way.
+TEST(EngineEdges, MirroredElementKeepsItsLocalValuesBetweenIdentityParents) {
+    EngineFixture f;
+    Element* a = f.Eng().World().CreateChild("A");
+    Element* b = f.Eng().World().CreateChild("B");
+    Element* fish = a->CreateChild("Fish");
+    fish->SetLocalScale({-1, 1, 1});
+    fish->SetParent(b);
+    EXPECT_EQ(fish->LocalScale().x, -1);
+    EXPECT_EQ(fish->LocalScale().y, 1);
+    EXPECT_NEAR(fish->LocalEulerAngles().z, 0, 1e-3);
+    fish->SetLocalEulerAngles({0, 0, 0});
+    EXPECT_NEAR(fish->LocalToWorld().a, -1, 1e-5);
+    EXPECT_NEAR(fish->LocalToWorld().d, 1, 1e-5);
+}
+
+// A child destroyed itself goes even when moved out of its dying parent.
+TEST(EngineEdges, DestroyedChildMovedOutOfADyingParentStillGoes) {
+    EngineFixture f;
+    Element* parent = f.Eng().World().CreateChild("Parent");
+    Element* child = parent->CreateChild("Child");
+    f.Eng().Destroy(parent);
+    f.Eng().Destroy(child);
+    child->SetParent(nullptr);
+    f.Step();
+    EXPECT_EQ(f.Eng().World().Find("Parent"), nullptr);
+    EXPECT_EQ(f.Eng().World().Find("Child"), nullptr);
+}

@@ -108,3 +108,17 @@ TEST_F(Popups, TapFarFromAPopupJustAfterItOpensDoesNothing) {
     game.StepSeconds(1);
     EXPECT_TRUE(game.Urls().opened.empty());
 }
+
+// A popup made under a hidden holder grows in once the holder is shown.
+TEST_F(Popups, PopupMadeUnderAHiddenHolderGrowsWhenShown) {
+    engine::Element* canvas = &SceneController::currentSceneCtrl()->mainCanvas->Owner();
+    engine::Element* holder = canvas->CreateChild("Holder");
+    holder->SetActive(false);
+    engine::Element* e = game.Eng().Instantiate("Prefabs/InfoPopup", holder);
+    holder->SetActive(true);
+    game.StepSeconds(0.5f);
+    auto* popup = e->GetComponent<PopupController>();
+    EXPECT_TRUE(PopupController::popupShown);
+    EXPECT_EQ(popup->rootTrans->LocalScale().x, 1);
+}
+
