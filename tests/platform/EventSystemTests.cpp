@@ -317,37 +317,9 @@ TEST_F(EventSystemTest, HandlerMayDestroyItsElementOrReplaceTheScene) {
 
 }  // namespace
 
-namespace {
-class PointerEdges : public ::testing::Test {
-protected:
-    PointerEdges() {
-        EventSystem::Install(fx.Eng());
-        root = fx.Eng().World().CreateChild("Root");
-    }
-    Input& In() { return fx.Eng().GetService<Input>(); }
-    EventSystem& Events() { return fx.Eng().GetService<EventSystem>(); }
-    Element* Box(Element* parent, const std::string& name, Vec2 center, Vec2 size) {
-        Element* e = parent->CreateChild(name);
-        e->SetSize(size);
-        e->SetWorldPosition(Vec3(center));
-        e->AddComponent<Image>();
-        return e;
-    }
-    void Down(Vec2 p, int64_t id = 0) { In().Push(PointerDown{id, p}); fx.Step(); }
-    void Move(Vec2 p, int64_t id = 0) { In().Push(PointerMove{id, p}); fx.Step(); }
-    void Up(Vec2 p, int64_t id = 0) { In().Push(PointerUp{id, p}); fx.Step(); }
-    std::string HitName(Vec2 p) {
-        Element* e = Events().Raycast(p);
-        return e ? e->Name() : "none";
-    }
-    EngineFixture fx;
-    Element* root = nullptr;
-};
-
-}  // namespace
 
 // A panel at scale 0 (a popup before it grows) draws nothing and takes no taps.
-TEST_F(PointerEdges, ZeroScaleElementTakesTapsEverywhere) {
+TEST_F(EventSystemTest, ZeroScaleElementTakesNoTaps) {
     Element* play = Box(root, "Play", {200, 200}, {100, 100});
     int playClicks = 0;
     play->AddComponent<Button>()->AddListener([&] { ++playClicks; });
@@ -368,7 +340,7 @@ TEST_F(PointerEdges, ZeroScaleElementTakesTapsEverywhere) {
 
 // A press whose release was lost (the game went to the background) ends without a click, and the
 // next touch with the same finger id does not complete it.
-TEST_F(PointerEdges, RepeatedDownClicksTheStaleButton) {
+TEST_F(EventSystemTest, LostReleaseEndsThePressWithoutAClick) {
     Element* next = Box(root, "Next", {200, 200}, {100, 100});
     int clicks = 0;
     next->AddComponent<Button>()->AddListener([&] { ++clicks; });
@@ -383,7 +355,7 @@ TEST_F(PointerEdges, RepeatedDownClicksTheStaleButton) {
 }
 
 // Two fingers on one list: the first keeps driving it after the second has come and gone.
-TEST_F(PointerEdges, FirstFingerKeepsDrivingAScrollListWhenASecondComesAndGoes) {
+TEST_F(EventSystemTest, FirstFingerKeepsDrivingAScrollListWhenASecondComesAndGoes) {
     Element* view = Box(root, "View", {500, 500}, {400, 400});
     auto* list = view->AddComponent<ScrollList>();
     Element* content = view->CreateChild("Content");
