@@ -155,76 +155,67 @@ std::optional<std::string> Resources::FindFile(const std::string& path,
     return std::nullopt;
 }
 
-std::optional<std::string> Resources::LoadText(const std::string& path) {
-    if (auto it = texts.find(path); it != texts.end()) return it->second;
-    std::optional<std::string> result;
-    std::string error = "no .json or .txt file";
+namespace {
+// One load by path: cached, success or not; never throws; a failure explains itself in one line
+// when verbose. `decode` returns nothing and fills `error` when the file does not do.
+template <class Result, class Decode>
+Result CachedLoad(std::map<std::string, Result>& cache, const std::string& path, const char* kind, bool verbose,
+                  std::string error, Decode decode) {
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    Result result{};
     try {
-        if (auto file = FindFile(path, {".json", ".txt"})) {
-            std::ifstream in(*file, std::ios::binary);
-            std::ostringstream text;
-            if (in) text << in.rdbuf();
-            if (in && !in.bad()) {
-                result = text.str();
-            } else {
-                error = "cannot read " + *file;
-            }
-        }
+        result = decode(error);
     } catch (const std::exception& e) {
         error = e.what();
-        result.reset();
+        result = Result{};
     }
-    if (!result && verbose)
-        std::fprintf(stderr, "kivo: text \"%s\" not loaded: %s\n", path.c_str(), error.c_str());
-    texts[path] = result;
+    if (!result && verbose) std::fprintf(stderr, "kivo: %s \"%s\" not loaded: %s\n", kind, path.c_str(), error.c_str());
+    cache[path] = result;
     return result;
+}
+}  // namespace
+
+std::optional<std::string> Resources::LoadText(const std::string& path) {
+    return CachedLoad(texts, path, "text", verbose, "no .json or .txt file",
+                      [&](std::string& error) -> std::optional<std::string> {
+                          auto file = FindFile(path, {".json", ".txt"});
+                          if (!file) return std::nullopt;
+                          std::ifstream in(*file, std::ios::binary);
+                          std::ostringstream text;
+                          if (in) text << in.rdbuf();
+                          if (in && !in.bad()) return text.str();
+                          error = "cannot read " + *file;
+                          return std::nullopt;
+                      });
 }
 
 TexturePtr Resources::LoadTexture(const std::string& path) {
-    if (auto it = textures.find(path); it != textures.end()) return it->second;
-    TexturePtr result;
-    std::string error = "no .png or .svg file";
-    try {
+    return CachedLoad(textures, path, "texture", verbose, "no .png or .svg file", [&](std::string& error) {
+        TexturePtr result;
         if (auto file = FindFile(path, {".png", ".svg"})) {
             result = DecodeTexture(*file, error);
             if (result) result->SetName(path);
         }
-    } catch (const std::exception& e) {
-        error = e.what();
-        result.reset();
-    }
-    if (!result && verbose) {
-        std::fprintf(stderr, "kivo: texture \"%s\" not loaded: %s\n", path.c_str(), error.c_str());
-    }
-    textures[path] = result;
-    return result;
+        return result;
+    });
 }
 
 AudioClipPtr Resources::LoadAudioClip(const std::string& path) {
-    if (auto it = clips.find(path); it != clips.end()) return it->second;
-    AudioClipPtr result;
-    std::string error = "no .wav or .ogg file";
-    try {
-        if (auto file = FindFile(path, {".wav", ".ogg"})) {
-            if (EndsWith(*file, ".wav")) {
-                auto clip = DecodeWav(*file, error);
-                if (clip) clip->name = path;
-                result = clip;
-            } else {
-                // Decoding Ogg Vorbis without an open audio device needs a Vorbis decoder that the
-                // build does not link.
-                error = "Ogg Vorbis is not supported, convert it to .wav";
-            }
+    return CachedLoad(clips, path, "audio clip", verbose, "no .wav or .ogg file", [&](std::string& error) {
+        AudioClipPtr result;
+        auto file = FindFile(path, {".wav", ".ogg"});
+        if (!file) return result;
+        if (EndsWith(*file, ".wav")) {
+            auto clip = DecodeWav(*file, error);
+            if (clip) clip->name = path;
+            result = clip;
+        } else {
+            // Decoding Ogg Vorbis without an open audio device needs a Vorbis decoder that the
+            // build does not link.
+            error = "Ogg Vorbis is not supported, convert it to .wav";
         }
-    } catch (const std::exception& e) {
-        error = e.what();
-        result.reset();
-    }
-    if (!result && verbose) {
-        std::fprintf(stderr, "kivo: audio clip \"%s\" not loaded: %s\n", path.c_str(), error.c_str());
-    }
-    clips[path] = result;
-    return result;
+        return result;
+    });
 }
 
 ObjectTemplate Resources::LoadTemplate(const std::string& path) const {
