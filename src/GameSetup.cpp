@@ -1,6 +1,6 @@
 #include "GameSetup.h"
 
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 #include "scenes/GlobalObjectPrefab.h"
 #include "scenes/KivoRootPrefab.h"
 #include "scenes/MainMenuScene.h"

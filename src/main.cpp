@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "GameSetup.h"
-#include "platform/ProgramOptions.h"
+#include "platform/desktop/ProgramOptions.h"
 #include "platform/sdl/SdlApp.h"
 
 int main(int argc, char** argv) {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Engine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Engine.h"
 
 // An engine with an empty world, stepped at a fixed 60 frames per second.
 class EngineFixture {

@@ -1,6 +1,6 @@
 #include "app/DontDestroyOnLoad.h"
 
-#include "platform/Element.h"
+#include "platform/scene/Element.h"
 
 namespace kivo {
 

@@ -5,12 +5,12 @@
 #include <variant>
 
 #include "BuildSettings.h"
-#include "platform/Analytics.h"
-#include "platform/Device.h"
-#include "platform/Dialogs.h"
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Notifications.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Device.h"
+#include "platform/services/Dialogs.h"
+#include "platform/scene/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/services/Notifications.h"
 
 namespace kivo {
 

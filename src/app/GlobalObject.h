@@ -3,9 +3,9 @@
 #include <deque>
 #include <functional>
 
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Vec3.h"
+#include "platform/math/Color.h"
+#include "platform/scene/Component.h"
+#include "platform/math/Vec3.h"
 
 namespace kivo {
 

@@ -1,11 +1,11 @@
 #include "app/MainMenuController.h"
 
 #include "BuildSettings.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/Toggle.h"
-#include "platform/UrlOpener.h"
+#include "platform/input/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Toggle.h"
+#include "platform/services/UrlOpener.h"
 #include "support/AudioManager.h"
 #include "support/UiActions.h"
 

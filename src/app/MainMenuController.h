@@ -1,6 +1,6 @@
 #pragma once
 #include "app/SceneController.h"
-#include "platform/ObjectTemplate.h"
+#include "platform/scene/ObjectTemplate.h"
 
 namespace engine {
 class Toggle;

@@ -1,10 +1,10 @@
 #include "app/SceneController.h"
 
 #include "drink/KivoRoot.h"
-#include "platform/Device.h"
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Analytics.h"
+#include "platform/services/Device.h"
+#include "platform/scene/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/services/Analytics.h"
 #include "support/PopupController.h"
 
 namespace kivo {

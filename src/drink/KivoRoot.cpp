@@ -1,7 +1,7 @@
 #include "drink/KivoRoot.h"
 
-#include "platform/Engine.h"
-#include "platform/TextureImage.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/TextureImage.h"
 
 namespace kivo {
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/ObjectTemplate.h"
-#include "platform/Texture.h"
-#include "platform/Vec2.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectTemplate.h"
+#include "platform/data/Texture.h"
+#include "platform/math/Vec2.h"
 
 namespace engine {
 class Element;

@@ -1,9 +1,9 @@
 #include "scenes/KivoRootPrefab.h"
 
 #include "drink/KivoRoot.h"
-#include "platform/PointerListener.h"
-#include "platform/PolygonMask.h"
-#include "platform/TextureImage.h"
+#include "platform/input/PointerListener.h"
+#include "platform/ui/PolygonMask.h"
+#include "platform/ui/TextureImage.h"
 
 namespace kivo {
 

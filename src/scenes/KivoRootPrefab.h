@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "platform/Element.h"
+#include "platform/scene/Element.h"
 
 namespace kivo {
 

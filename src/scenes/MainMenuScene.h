@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Element.h"
+#include "platform/scene/Element.h"
 
 namespace kivo {
 

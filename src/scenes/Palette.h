@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Color.h"
+#include "platform/math/Color.h"
 
 // The game's colours; assets/STYLE.md explains them.
 namespace kivo::palette {

@@ -3,9 +3,9 @@
 #include "BuildSettings.h"
 #include "app/InfoController.h"
 #include "app/MoreGamesController.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/PointerListener.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/input/PointerListener.h"
 #include "scenes/Palette.h"
 #include "scenes/UiKit.h"
 

@@ -1,11 +1,11 @@
 #include "scenes/UiKit.h"
 
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
-#include "platform/Toggle.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 
 namespace kivo::ui {
 

@@ -2,9 +2,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/Element.h"
-#include "platform/Vec2.h"
+#include "platform/math/Color.h"
+#include "platform/scene/Element.h"
+#include "platform/math/Vec2.h"
 
 namespace engine {
 class Button;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/AudioSource.h"
-#include "platform/Engine.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Engine.h"
 
 namespace kivo {
 

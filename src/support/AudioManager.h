@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioClip.h"
-#include "platform/Component.h"
+#include "platform/data/AudioClip.h"
+#include "platform/scene/Component.h"
 
 namespace engine {
 class AudioSource;

@@ -1,11 +1,11 @@
 #include "support/PopupController.h"
 
 #include "app/SceneController.h"
-#include "platform/Canvas.h"
-#include "platform/Device.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Input.h"
+#include "platform/ui/Canvas.h"
+#include "platform/services/Device.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/input/Input.h"
 #include "support/UiActions.h"
 
 namespace kivo {

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/ObjectTemplate.h"
-#include "platform/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectTemplate.h"
+#include "platform/time/Routine.h"
 
 namespace engine {
 class Element;

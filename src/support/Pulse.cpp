@@ -1,6 +1,6 @@
 #include "support/Pulse.h"
 
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 
 namespace kivo {
 

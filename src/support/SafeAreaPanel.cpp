@@ -1,8 +1,8 @@
 #include "support/SafeAreaPanel.h"
 
-#include "platform/Canvas.h"
-#include "platform/Device.h"
-#include "platform/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/services/Device.h"
+#include "platform/scene/Engine.h"
 
 namespace kivo {
 

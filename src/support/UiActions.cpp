@@ -1,8 +1,8 @@
 #include "support/UiActions.h"
 
-#include "platform/Device.h"
-#include "platform/Engine.h"
-#include "platform/UrlOpener.h"
+#include "platform/services/Device.h"
+#include "platform/scene/Engine.h"
+#include "platform/services/UrlOpener.h"
 #include "support/AudioManager.h"
 
 namespace kivo {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameHarness.h"
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 
 using namespace kivo;
 

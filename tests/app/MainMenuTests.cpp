@@ -3,8 +3,8 @@
 #include "BuildSettings.h"
 #include "GameHarness.h"
 #include "app/MainMenuController.h"
-#include "platform/AudioSource.h"
-#include "platform/Toggle.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Toggle.h"
 #include "support/AudioManager.h"
 
 using namespace kivo;

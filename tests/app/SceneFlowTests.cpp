@@ -2,8 +2,8 @@
 
 #include "GameHarness.h"
 #include "app/MainMenuController.h"
-#include "platform/Canvas.h"
-#include "platform/TextureImage.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/TextureImage.h"
 #include "scenes/UiKit.h"
 #include "support/AudioManager.h"
 

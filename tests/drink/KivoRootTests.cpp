@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "GameHarness.h"
-#include "platform/Canvas.h"
-#include "platform/TextureImage.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/TextureImage.h"
 
 using namespace kivo;
 

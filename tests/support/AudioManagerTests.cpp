@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameHarness.h"
-#include "platform/AudioSource.h"
+#include "platform/audio/AudioSource.h"
 #include "support/AudioManager.h"
 
 using namespace kivo;

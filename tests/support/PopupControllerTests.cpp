@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "GameHarness.h"
-#include "platform/Input.h"
-#include "platform/Canvas.h"
-#include "platform/Image.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "support/PopupController.h"
 
 using namespace kivo;

@@ -3,15 +3,15 @@
 #include <memory>
 #include <random>
 
-#include "platform/Canvas.h"
-#include "platform/Device.h"
-#include "platform/DrawList.h"
-#include "platform/Engine.h"
-#include "platform/EventSystem.h"
-#include "platform/GestureManager.h"
-#include "platform/Image.h"
-#include "platform/Renderer.h"
-#include "platform/Services.h"
+#include "platform/ui/Canvas.h"
+#include "platform/services/Device.h"
+#include "platform/render/DrawList.h"
+#include "platform/scene/Engine.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/GestureManager.h"
+#include "platform/ui/Image.h"
+#include "platform/render/Renderer.h"
+#include "platform/desktop/Services.h"
 
 using namespace engine;
 

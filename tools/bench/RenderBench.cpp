@@ -9,12 +9,12 @@
 #include <random>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/Device.h"
-#include "platform/DrawList.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Services.h"
+#include "platform/ui/Canvas.h"
+#include "platform/services/Device.h"
+#include "platform/render/DrawList.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/desktop/Services.h"
 #include "platform/sdl/SdlRenderer.h"
 
 using namespace engine;

@@ -11,14 +11,14 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/Device.h"
-#include "platform/Engine.h"
-#include "platform/EventSystem.h"
-#include "platform/GestureManager.h"
-#include "platform/Input.h"
-#include "platform/InputDriver.h"
-#include "platform/ScreenshotScript.h"
-#include "platform/Services.h"
+#include "platform/services/Device.h"
+#include "platform/scene/Engine.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/GestureManager.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputDriver.h"
+#include "platform/desktop/ScreenshotScript.h"
+#include "platform/desktop/Services.h"
 #include "platform/sdl/SdlRenderer.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 
 #include <SDL.h>
 
-#include "platform/InputEvent.h"
-#include "platform/ProgramOptions.h"
+#include "platform/input/InputEvent.h"
+#include "platform/desktop/ProgramOptions.h"
 
 namespace engine {
 

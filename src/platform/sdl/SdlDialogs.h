@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Dialogs.h"
+#include "platform/services/Dialogs.h"
 
 namespace engine {
 

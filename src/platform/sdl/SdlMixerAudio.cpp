@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/Engine.h"
-#include "platform/HeadlessAudio.h"
+#include "platform/scene/Engine.h"
+#include "platform/audio/HeadlessAudio.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/AudioSystem.h"
+#include "platform/audio/AudioSystem.h"
 
 struct Mix_Chunk;
 

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/ConvexClip.h"
-#include "platform/Engine.h"
-#include "platform/Texture.h"
+#include "platform/render/ConvexClip.h"
+#include "platform/scene/Engine.h"
+#include "platform/data/Texture.h"
 
 namespace engine {
 

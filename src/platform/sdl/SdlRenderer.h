@@ -7,8 +7,8 @@
 
 #include <SDL.h>
 
-#include "platform/Color.h"
-#include "platform/Renderer.h"
+#include "platform/math/Color.h"
+#include "platform/render/Renderer.h"
 
 namespace engine {
 

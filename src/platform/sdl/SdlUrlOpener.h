@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/UrlOpener.h"
+#include "platform/services/UrlOpener.h"
 
 namespace engine {
 

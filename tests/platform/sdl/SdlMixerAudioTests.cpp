@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "EngineFixture.h"
-#include "platform/HeadlessAudio.h"
+#include "platform/audio/HeadlessAudio.h"
 #include "platform/sdl/SdlMixerAudio.h"
 
 using namespace engine;

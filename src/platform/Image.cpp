@@ -1,9 +1,0 @@
-#include "platform/Image.h"
-
-#include <algorithm>
-
-namespace engine {
-
-void Image::SetFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
-
-}  // namespace engine

@@ -1,3 +1,0 @@
-#include "platform/RectMask.h"
-
-// RectMask adds nothing to the base behaviour; it exists so that scenes name what they mean.

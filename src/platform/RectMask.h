@@ -1,9 +1,0 @@
-#pragma once
-#include "platform/Mask.h"
-
-namespace engine {
-
-// Clips its element's subtree to the element's rectangle.
-class RectMask : public Mask {};
-
-}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math/Color.h"
+
+namespace engine {
+
+// An RGBA picture in CPU memory, 8 bits per channel, straight (not premultiplied) alpha.
+// Pixel (0, 0) is the bottom-left; blocks are listed row by row from the bottom row up, each row
+// left to right. Every write bumps Version() and grows the dirty rectangle, so a renderer uploads
+// only what changed. A new texture starts with all of it dirty.
+class Texture {
+public:
+    Texture(int width, int height, Color fill = Color::Clear());
+    // rgba: width * height * 4 bytes, rows bottom-up; a shorter vector is padded with clear pixels.
+    Texture(int width, int height, std::vector<uint8_t> rgba);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    const std::string& Name() const { return name; }
+    void SetName(std::string n) { name = std::move(n); }
+
+    // Channel byte for a 0..1 value (rounded to nearest, clamped). Compare thresholds in bytes:
+    // "alpha above 0.1" is `a > ToByte(0.1f)`, so a value written as 0.1 never passes it.
+    static uint8_t ToByte(float v);
+    static float FromByte(uint8_t b) { return b / 255.0f; }
+
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color c);
+    // A block may reach past the edges: it is clipped (reads give clear pixels outside, writes
+    // outside are dropped). A write whose block holds fewer than blockWidth * blockHeight pixels
+    // changes nothing.
+    std::vector<Color> GetPixels(int x, int y, int blockWidth, int blockHeight) const;
+    std::vector<Color> GetPixels() const { return GetPixels(0, 0, width, height); }
+    void SetPixels(int x, int y, int blockWidth, int blockHeight, const std::vector<Color>& block);
+    // The same in bytes, 4 per pixel.
+    std::vector<uint8_t> GetPixels32(int x, int y, int blockWidth, int blockHeight) const;
+    void SetPixels32(int x, int y, int blockWidth, int blockHeight, const std::vector<uint8_t>& block);
+    void Fill(Color c);
+
+    std::shared_ptr<Texture> Copy() const;
+    // Bilinear resample to a new size (both at least 1).
+    std::shared_ptr<Texture> Resized(int newWidth, int newHeight) const;
+
+    const std::vector<uint8_t>& Data() const { return rgba; }
+    uint64_t Version() const { return version; }
+    // Changed area since the last ClearDirty, in pixels; empty (w or h 0) when nothing changed.
+    struct Area { int x = 0, y = 0, w = 0, h = 0; };
+    Area Dirty() const { return dirty; }
+    void ClearDirty() { dirty = {}; }
+
+private:
+    void Touch(int x, int y, int w, int h);
+    int width;
+    int height;
+    std::vector<uint8_t> rgba;
+    std::string name;
+    uint64_t version = 1;
+    Area dirty;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace engine

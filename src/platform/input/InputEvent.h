@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "platform/math/Vec2.h"
+
+namespace engine {
+
+// Input as values: the SDL backend and the tests produce the same events, so a test drives the
+// same path a finger does. Positions are screen pixels, origin bottom-left, y up.
+struct PointerDown { int64_t id = 0; Vec2 position; };
+struct PointerMove { int64_t id = 0; Vec2 position; };
+struct PointerUp { int64_t id = 0; Vec2 position; };
+enum class Key { Back, Enter, Backspace, Escape };
+struct KeyDown { Key key = Key::Back; };
+struct TextInput { std::string utf8; };
+struct FocusChanged { bool gained = true; };
+struct QuitRequested {};
+struct ScreenResized { int width = 0; int height = 0; };
+
+using InputEvent = std::variant<PointerDown, PointerMove, PointerUp, KeyDown, TextInput, FocusChanged, QuitRequested,
+                                ScreenResized>;
+
+}  // namespace engine

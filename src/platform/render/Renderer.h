@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/render/DrawList.h"
+
+namespace engine {
+
+class Element;
+class Engine;
+
+// Draws the live world onto a target (a window or an offscreen picture). The walk over the world
+// is shared by every backend, so that all of them draw the same thing in the same order.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // Draws one frame of the world and shows it. Call after Engine::RunFrame. It changes no game
+    // state, except that canvases are fitted to the target's size.
+    virtual void Render(Engine& engine) = 0;
+    virtual int TargetWidth() const = 0;
+    virtual int TargetHeight() const = 0;
+    // Texture bytes sent to the target during the last Render (0 when no texture changed).
+    virtual uint64_t UploadedBytesLastFrame() const = 0;
+
+    // Fits every canvas to the target, then collects the geometry of every active, enabled
+    // graphic in draw order: top levels as Canvas::TopLevelsInDrawOrder gives them, parents before
+    // children, siblings in order. An enabled mask narrows the clip for its element and subtree
+    // (hiding the element's own graphic when it does not show it); a subtree whose clip has no
+    // area is skipped.
+    static void CollectDrawList(Element& world, int targetWidth, int targetHeight, DrawList& list);
+};
+
+}  // namespace engine

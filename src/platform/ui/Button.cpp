@@ -1,0 +1,19 @@
+#include "platform/ui/Button.h"
+
+namespace engine {
+
+void Button::Click() {
+    if (IsInteractive()) clickListeners.Invoke();
+}
+
+void Button::OnPointerClick(PointerEventData& e) {
+    (void)e;
+    Click();
+}
+
+void Button::OnPress(PointerEventData& e) {
+    (void)e;
+    downListeners.Invoke();
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "platform/input/Camera.h"
+#include "platform/scene/Element.h"
+
+namespace engine {
+
+void Canvas::FitToScreen(int screenWidth, int screenHeight) {
+    const float w = static_cast<float>(screenWidth);
+    const float h = static_cast<float>(screenHeight);
+    float s = 1;
+    if (referenceResolution.x > 0 && referenceResolution.y > 0)
+        s = std::min(w / referenceResolution.x, h / referenceResolution.y);
+    if (!(s > 0)) s = 1;
+    scaleFactor = s;
+
+    // Every setter dirties the whole subtree's transforms, and this runs each frame: set only what changed.
+    Element& e = Owner();
+    const Vec2 pivot{0.5f, 0.5f};
+    const Vec2 size{w / s, h / s};
+    const Vec3 scale{s, s, 1};
+    if (e.Pivot() != pivot) e.SetPivot(pivot);
+    if (e.Size() != size) e.SetSize(size);
+    if (e.LocalScale() != scale) e.SetLocalScale(scale);
+    const Vec3 position{w / 2, h / 2, 0};
+    if (e.LocalPosition() != position) e.SetLocalPosition(position);
+}
+
+void Canvas::Awake() { FitToScreen(Camera::ScreenWidth(), Camera::ScreenHeight()); }
+
+std::vector<Element*> Canvas::TopLevelsInDrawOrder(const Element& world) {
+    struct Entry { Element* element; float key; };
+    std::vector<Entry> entries;
+    for (auto& child : world.Children()) {
+        if (!child->ActiveInHierarchy()) continue;
+        const Canvas* canvas = child->GetComponent<Canvas>();
+        if (canvas && !canvas->Enabled()) continue;
+        entries.push_back({child.get(), canvas ? static_cast<float>(canvas->SortingOrder()) : -0.5f});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    std::vector<Element*> out;
+    out.reserve(entries.size());
+    for (auto& entry : entries) out.push_back(entry.element);
+    return out;
+}
+
+void Canvas::FitAll(const Element& world, int screenWidth, int screenHeight) {
+    for (auto& child : world.Children())
+        if (Canvas* canvas = child->GetComponent<Canvas>()) canvas->FitToScreen(screenWidth, screenHeight);
+}
+
+}  // namespace engine

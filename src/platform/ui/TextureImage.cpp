@@ -1,0 +1,3 @@
+#include "platform/ui/TextureImage.h"
+
+// Everything TextureImage does is shared with Image in TexturedGraphic.

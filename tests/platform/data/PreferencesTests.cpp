@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "platform/data/Preferences.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder under the system temp folder, removed with everything in it.
+class TempDir {
+public:
+    TempDir() {
+        std::random_device rd;
+        path = fs::temp_directory_path() / ("kivo-prefs-" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(path);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    fs::path path;
+};
+
+void WriteFile(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> FileNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(PreferencesTest, ValuesKeepTheirTypeInMemory) {
+    Preferences prefs("");
+    EXPECT_EQ(prefs.GetInt("Count", 3), 3);
+    EXPECT_EQ(prefs.GetFloat("Volume", 0.6f), 0.6f);
+    EXPECT_EQ(prefs.GetString("Name", "none"), "none");
+    EXPECT_FALSE(prefs.HasKey("Count"));
+
+    prefs.SetInt("Count", -7);
+    prefs.SetFloat("Volume", 0.25f);
+    prefs.SetString("Name", "Ada");
+    EXPECT_EQ(prefs.GetInt("Count"), -7);
+    EXPECT_EQ(prefs.GetFloat("Volume"), 0.25f);
+    EXPECT_EQ(prefs.GetString("Name"), "Ada");
+
+    // Asking for another type than stored gives the default.
+    EXPECT_EQ(prefs.GetFloat("Count", 9.5f), 9.5f);
+    EXPECT_EQ(prefs.GetString("Count", "d"), "d");
+    EXPECT_EQ(prefs.GetInt("Volume", 4), 4);
+    EXPECT_EQ(prefs.GetInt("Name", 4), 4);
+
+    prefs.SetString("Count", "now text");  // a set replaces the type too
+    EXPECT_EQ(prefs.GetInt("Count", 1), 1);
+    prefs.DeleteKey("Count");
+    EXPECT_FALSE(prefs.HasKey("Count"));
+    prefs.DeleteAll();
+    EXPECT_FALSE(prefs.HasKey("Name"));
+
+    EXPECT_TRUE(prefs.Save()) << "memory-only store saves trivially";
+    EXPECT_EQ(prefs.FilePath(), "");
+}
+
+TEST(PreferencesTest, SaveRoundTripsThroughANewFolderAtomically) {
+    TempDir dir;
+    const fs::path folder = dir.path / "data" / "kivo";  // does not exist yet
+    {
+        Preferences prefs(folder.string());
+        prefs.SetInt("LastLaunchTimestamp", 1700000000);
+        prefs.SetFloat("MusicVolume", 0.6f);
+        prefs.SetFloat("Whole", 1.0f);
+        prefs.SetString("ChillingNames", "[\"Zoë\",\"Max\"]");
+        prefs.SetString("Broken", std::string("a\xff", 2));  // not UTF-8: must not make the save fail
+        ASSERT_TRUE(prefs.Save());
+    }
+    EXPECT_EQ(FileNames(folder), std::vector<std::string>{"preferences.json"}) << "no temporary file left";
+    const std::string text = ReadFile(folder / "preferences.json");
+    EXPECT_NE(text.find("0.6"), std::string::npos);
+    EXPECT_EQ(text.find("0.600000"), std::string::npos) << "floats are written in their short form";
+
+    Preferences again(folder.string());
+    EXPECT_EQ(again.GetInt("LastLaunchTimestamp"), 1700000000);
+    EXPECT_EQ(again.GetFloat("MusicVolume"), 0.6f);
+    EXPECT_EQ(again.GetFloat("Whole"), 1.0f) << "a whole float stays a float";
+    EXPECT_EQ(again.GetInt("Whole", -1), -1);
+    EXPECT_EQ(again.GetString("ChillingNames"), "[\"Zoë\",\"Max\"]");
+    EXPECT_TRUE(again.HasKey("Broken"));
+
+    // Saving again replaces the file.
+    again.DeleteKey("MusicVolume");
+    ASSERT_TRUE(again.Save());
+    EXPECT_FALSE(Preferences(folder.string()).HasKey("MusicVolume"));
+}
+
+TEST(PreferencesTest, SaveFailureKeepsValuesInMemory) {
+    TempDir dir;
+    WriteFile(dir.path / "file", "x");
+    Preferences prefs((dir.path / "file").string());  // a file where the folder should be
+    prefs.SetInt("Count", 2);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_EQ(prefs.GetInt("Count"), 2);
+}
+
+TEST(PreferencesTest, UnreadableFileIsMovedAsideAndStoreStartsEmpty) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"not JSON", "hello"},
+        {"not an object", "[1,2,3]"},
+        {"truncated", "{\"MusicVolume\":0.5,\"Sound"},
+        {"empty", ""},
+    };
+    for (const auto& [what, text] : cases) {
+        SCOPED_TRACE(what);
+        TempDir dir;
+        WriteFile(dir.path / "preferences.json", text);
+        Preferences prefs(dir.path.string());
+        EXPECT_FALSE(prefs.HasKey("MusicVolume"));
+        EXPECT_EQ(prefs.GetFloat("MusicVolume", 0.6f), 0.6f);
+
+        std::vector<std::string> names = FileNames(dir.path);
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_EQ(names[0].rfind("preferences.json.bad-", 0), 0u) << names[0];
+        EXPECT_EQ(ReadFile(dir.path / names[0]), text) << "the bad file is kept as it was";
+
+        prefs.SetInt("Count", 1);
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_EQ(Preferences(dir.path.string()).GetInt("Count"), 1);
+    }
+}
+
+TEST(PreferencesTest, StoredValuesOfTheWrongTypeReadAsDefaults) {
+    TempDir dir;
+    WriteFile(dir.path / "preferences.json",
+              R"({"MusicVolume":"loud","CompletedDrinkCount":2.5,"ChillingScores":[1,2],)"
+              R"("Big":5000000000,"Neg":-12,"Int":3})");
+    Preferences prefs(dir.path.string());
+    EXPECT_EQ(prefs.GetFloat("MusicVolume", 0.6f), 0.6f);
+    EXPECT_EQ(prefs.GetInt("CompletedDrinkCount", 0), 0);
+    EXPECT_EQ(prefs.GetString("ChillingScores", "[]"), "[]");
+    EXPECT_EQ(prefs.GetInt("Big", -1), -1) << "out of int range";
+    EXPECT_EQ(prefs.GetInt("Neg"), -12);
+    EXPECT_EQ(prefs.GetInt("Int"), 3);
+    EXPECT_EQ(prefs.GetFloat("Int", 0.5f), 0.5f);
+    EXPECT_EQ(FileNames(dir.path), std::vector<std::string>{"preferences.json"}) << "a valid file stays";
+}
+
+TEST(PreferencesTest, NestedValuesAreDroppedSoADeepFileCannotBreakSaving) {
+    TempDir dir;
+    std::string deep = "{\"Count\":4,\"Deep\":";
+    for (int i = 0; i < 100000; ++i) deep += '[';
+    for (int i = 0; i < 100000; ++i) deep += ']';
+    deep += "}";
+    WriteFile(dir.path / "preferences.json", deep);
+    Preferences prefs(dir.path.string());
+    EXPECT_EQ(prefs.GetInt("Count"), 4);
+    EXPECT_FALSE(prefs.HasKey("Deep"));
+    EXPECT_TRUE(prefs.Save());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,238 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "platform/data/Resources.h"
+#include "platform/scene/TemplateRegistry.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteFile(const fs::path& file, const std::string& bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// Canonical 44-byte header of a PCM WAV file, then the samples as given.
+std::string Wav(int channels, int rate, int bits, const std::string& data) {
+    std::string out;
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    auto u16 = [&](uint16_t v) {
+        out += static_cast<char>(v & 0xFF);
+        out += static_cast<char>(v >> 8);
+    };
+    const int blockAlign = channels * bits / 8;
+    out += "RIFF";
+    u32(36 + static_cast<uint32_t>(data.size()));
+    out += "WAVEfmt ";
+    u32(16);
+    u16(1);  // PCM
+    u16(static_cast<uint16_t>(channels));
+    u32(static_cast<uint32_t>(rate));
+    u32(static_cast<uint32_t>(rate * blockAlign));
+    u16(static_cast<uint16_t>(blockAlign));
+    u16(static_cast<uint16_t>(bits));
+    out += "data";
+    u32(static_cast<uint32_t>(data.size()));
+    return out + data;
+}
+
+// Writes a PNG whose rows are given top row first, as SDL and image files list them.
+void WritePng(const fs::path& file, int w, int h, const std::vector<uint32_t>& rgbaTopDown) {
+    fs::create_directories(file.parent_path());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA8888);
+    ASSERT_NE(s, nullptr);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, &rgbaTopDown[y * w], w * 4);
+    ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+}
+
+class ResourcesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        root = fs::temp_directory_path() / ("kivo-assets-" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(root);
+        sdlBefore = SDL_WasInit(SDL_INIT_EVERYTHING);
+        resources = std::make_unique<Resources>(root.string(), templates);
+    }
+    void TearDown() override {
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), sdlBefore) << "loading must not start video or audio";
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+
+    Resources& Res() { return *resources; }
+
+    fs::path root;
+    Uint32 sdlBefore = 0;
+    TemplateRegistry templates;
+    std::unique_ptr<Resources> resources;
+};
+
+TEST_F(ResourcesTest, PngIsDecodedWithRowZeroAtTheBottom) {
+    WritePng(root / "Textures/Cups/Blue.png", 3, 2,
+             {0xFF0000FF, 0x00FF00FF, 0x0000FFFF,    // top row: red, green, blue
+              0xFFFFFFFF, 0x000000FF, 0x80808080});  // bottom row: white, black, half grey
+    TexturePtr t = Res().LoadTexture("Textures/Cups/Blue");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->Width(), 3);
+    EXPECT_EQ(t->Height(), 2);
+    EXPECT_EQ(t->Name(), "Textures/Cups/Blue");
+    EXPECT_EQ(t->GetPixel(0, 0), Color::White());
+    EXPECT_EQ(t->GetPixel(1, 0), Color::Black());
+    EXPECT_EQ(std::vector<uint8_t>(t->Data().begin() + 8, t->Data().begin() + 12),
+              (std::vector<uint8_t>{0x80, 0x80, 0x80, 0x80}))
+        << "straight alpha, channels in R G B A order";
+    EXPECT_EQ(t->GetPixel(0, 1), Color(1, 0, 0, 1));
+    EXPECT_EQ(t->GetPixel(1, 1), Color(0, 1, 0, 1));
+    EXPECT_EQ(t->GetPixel(2, 1), Color(0, 0, 1, 1));
+    EXPECT_EQ(Res().LoadTexture("Textures/Cups/Blue"), t) << "cached";
+}
+
+TEST_F(ResourcesTest, SvgIsRasterizedAtItsIntrinsicSizeAndPngWins) {
+    // Red over the top half only, so orientation shows.
+    WriteFile(root / "Textures/Logos/Star.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="12" height="6">)"
+              R"(<rect x="0" y="0" width="12" height="3" fill="#ff0000"/></svg>)");
+    TexturePtr svg = Res().LoadTexture("Textures/Logos/Star");
+    ASSERT_NE(svg, nullptr);
+    EXPECT_EQ(svg->Width(), 12);
+    EXPECT_EQ(svg->Height(), 6);
+    EXPECT_EQ(svg->GetPixel(6, 5), Color(1, 0, 0, 1));
+    EXPECT_EQ(svg->GetPixel(6, 0).a, 0.0f);
+
+    WritePng(root / "Textures/Logos/Star.png", 1, 1, {0x00FF00FF});
+    Res().ClearCache();
+    TexturePtr png = Res().LoadTexture("Textures/Logos/Star");
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->Width(), 1);
+}
+
+TEST_F(ResourcesTest, WavIsConvertedToSigned16KeepingChannelsAndRate) {
+    // 16-bit mono at 8000 Hz, half a second.
+    std::string mono(8000, '\0');
+    const int16_t probe = -1234;
+    std::memcpy(&mono[2], &probe, 2);
+    WriteFile(root / "Audio/Pop.wav", Wav(1, 8000, 16, mono));
+    // 8-bit unsigned stereo at 11025 Hz, one second: left silent, right at full positive swing.
+    std::string stereo;
+    for (int i = 0; i < 11025; ++i) stereo += "\x80\xff";
+    WriteFile(root / "Audio/Music.wav", Wav(2, 11025, 8, stereo));
+
+    AudioClipPtr pop = Res().LoadAudioClip("Audio/Pop");
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->name, "Audio/Pop");
+    EXPECT_EQ(pop->channels, 1);
+    EXPECT_EQ(pop->sampleRate, 8000);
+    EXPECT_FLOAT_EQ(pop->Length(), 0.5f);
+    ASSERT_GE(pop->samples.size(), 2u);
+    EXPECT_EQ(pop->samples[1], probe);
+
+    AudioClipPtr music = Res().LoadAudioClip("Audio/Music");
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->channels, 2);
+    EXPECT_EQ(music->sampleRate, 11025);
+    EXPECT_FLOAT_EQ(music->Length(), 1.0f);
+    ASSERT_EQ(music->samples.size(), 22050u);
+    EXPECT_EQ(music->samples[0], 0);
+    EXPECT_GT(music->samples[1], 32000);
+}
+
+TEST_F(ResourcesTest, TextPrefersJsonOverTxt) {
+    WriteFile(root / "Definitions/Cups.json", "[1]");
+    WriteFile(root / "Definitions/Cups.txt", "txt");
+    WriteFile(root / "Notes/Readme.txt", "plain");
+    WriteFile(root / "Notes/Empty.json", "");
+    EXPECT_EQ(Res().LoadText("Definitions/Cups"), "[1]");
+    EXPECT_EQ(Res().LoadText("Notes/Readme"), "plain");
+    EXPECT_EQ(Res().LoadText("Notes/Empty"), "");
+    EXPECT_EQ(Res().LoadText("Notes"), std::nullopt) << "a folder is not a resource";
+
+    templates.Register("Prefabs/KivoRoot", [] { return std::unique_ptr<Element>(); });
+    EXPECT_EQ(Res().LoadTemplate("Prefabs/KivoRoot").Path(), "Prefabs/KivoRoot");
+    EXPECT_FALSE(Res().LoadTemplate("Prefabs/Missing"));
+}
+
+TEST_F(ResourcesTest, MissingResourceIsCachedAsNothingUntilClearCache) {
+    Resources& res = Res();
+    EXPECT_EQ(res.LoadTexture("Textures/Late"), nullptr);
+    EXPECT_EQ(res.LoadText("Late"), std::nullopt);
+    EXPECT_EQ(res.LoadAudioClip("Audio/Late"), nullptr);
+
+    WritePng(root / "Textures/Late.png", 1, 1, {0xFFFFFFFF});
+    WriteFile(root / "Late.txt", "here");
+    WriteFile(root / "Audio/Late.wav", Wav(1, 8000, 16, std::string(16, '\0')));
+    EXPECT_EQ(res.LoadTexture("Textures/Late"), nullptr);
+    EXPECT_EQ(res.LoadText("Late"), std::nullopt);
+    EXPECT_EQ(res.LoadAudioClip("Audio/Late"), nullptr);
+
+    res.ClearCache();
+    EXPECT_NE(res.LoadTexture("Textures/Late"), nullptr);
+    EXPECT_EQ(res.LoadText("Late"), "here");
+    EXPECT_NE(res.LoadAudioClip("Audio/Late"), nullptr);
+}
+
+TEST_F(ResourcesTest, PicturesThatDeclareAnEnormousSizeAreRefusedBeforeDecoding) {
+    WriteFile(root / "Textures/Huge.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="40000" height="40000" viewBox="0 0 10 10">)"
+              R"(<rect width="9" height="9"/></svg>)");
+    WritePng(root / "Small.png", 2, 2, std::vector<uint32_t>(4, 0xFFFFFFFF));
+    std::ifstream in(root / "Small.png", std::ios::binary);
+    std::string png((std::istreambuf_iterator<char>(in)), {});
+    png.replace(16, 8, std::string("\0\0\xEA\x60\0\0\xEA\x60", 8));  // claims 60000 x 60000
+    WriteFile(root / "Textures/Claims.png", png);
+    EXPECT_EQ(Res().LoadTexture("Textures/Huge"), nullptr);
+    EXPECT_EQ(Res().LoadTexture("Textures/Claims"), nullptr);
+    WriteFile(root / "Textures/Fine.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width='64' height='32'><rect width="9" height="9"/></svg>)");
+    auto fine = Res().LoadTexture("Textures/Fine");
+    ASSERT_NE(fine, nullptr);
+    EXPECT_EQ(fine->Width(), 64);
+}
+
+TEST_F(ResourcesTest, CorruptFilesGiveNothingAndExplainThemselvesOnceWhenVerbose) {
+    WritePng(root / "Whole.png", 8, 8, std::vector<uint32_t>(64, 0x123456FF));
+    std::ifstream in(root / "Whole.png", std::ios::binary);
+    std::string png((std::istreambuf_iterator<char>(in)), {});
+    WriteFile(root / "Textures/Cut.png", png.substr(0, png.size() / 2));
+    WriteFile(root / "Textures/Junk.png", "definitely not a picture");
+    WriteFile(root / "Audio/Junk.wav", std::string("RIFF\x10\0\0\0WAVEjunkjunk", 20));
+    WriteFile(root / "Audio/Short.wav", Wav(1, 8000, 16, "").substr(0, 30));
+    WriteFile(root / "Audio/Theme.ogg", "OggS");  // not decoded by this build
+
+    Resources& res = Res();
+    res.SetVerbose(true);
+    // No broken SVG here: SDL_image 2.6 leaks the parsed image when an SVG has no size.
+    const char* textures[] = {"Textures/Cut", "Textures/Junk"};
+    const char* clips[] = {"Audio/Junk", "Audio/Short", "Audio/Theme", "Audio/Missing"};
+    testing::internal::CaptureStderr();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const char* t : textures) EXPECT_EQ(res.LoadTexture(t), nullptr) << t;
+        for (const char* c : clips) EXPECT_EQ(res.LoadAudioClip(c), nullptr) << c;
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    int ours = 0;
+    for (size_t at = err.find("kivo: "); at != std::string::npos; at = err.find("kivo: ", at + 1)) ++ours;
+    EXPECT_EQ(ours, 6) << "one line per failed load, none for cached misses:\n" << err;
+    EXPECT_NE(err.find("\"Audio/Theme\""), std::string::npos) << err;
+
+    res.SetVerbose(false);
+    res.ClearCache();
+    testing::internal::CaptureStderr();
+    res.LoadTexture("Textures/Junk");
+    EXPECT_EQ(testing::internal::GetCapturedStderr().find("kivo: "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "EngineFixture.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/PolygonMask.h"
+#include "platform/ui/RectMask.h"
+#include "platform/data/Texture.h"
+#include "platform/sdl/SdlRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+// Its element's rectangle, with the whole texture (or plain colour).
+class QuadGraphic : public Graphic {
+public:
+    TexturePtr texture;
+    void Draw(DrawList& list) const override {
+        const Rect r = Owner().LocalRect();
+        const Vec2 corners[4] = {Owner().TransformPoint(r.Min()), Owner().TransformPoint({r.XMax(), r.YMin()}),
+                                 Owner().TransformPoint(r.Max()), Owner().TransformPoint({r.XMin(), r.YMax()})};
+        const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        list.AddQuad(texture.get(), corners, uvs, color);
+    }
+};
+
+constexpr Color red{1, 0, 0, 1};
+constexpr Color green{0, 1, 0, 1};
+constexpr Color blue{0, 0, 1, 1};
+constexpr Color black{0, 0, 0, 1};
+
+::testing::AssertionResult Near(Color actual, Color expected) {
+    const float d = std::max({std::fabs(actual.r - expected.r), std::fabs(actual.g - expected.g),
+                              std::fabs(actual.b - expected.b), std::fabs(actual.a - expected.a)});
+    if (d <= 0.02f) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << actual.r << ", " << actual.g << ", " << actual.b << ", "
+                                         << actual.a << "), expected (" << expected.r << ", " << expected.g << ", "
+                                         << expected.b << ", " << expected.a << ")";
+}
+
+class RendererTest : public ::testing::Test {
+protected:
+    EngineFixture fixture;
+    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::Offscreen(100, 100);
+
+    Element& MakeCanvas(const char* name, Vec2 reference = {100, 100}, int order = 0) {
+        Element* e = fixture.Eng().World().CreateChild(name);
+        auto* canvas = e->AddComponent<Canvas>();
+        canvas->SetReferenceResolution(reference);
+        canvas->SetSortingOrder(order);
+        return *e;
+    }
+    // A box given by its bottom-left corner from an anchor point of its parent's rectangle
+    // (bottom-left by default); pivot in the box's centre.
+    static Element& Box(Element& parent, const char* name, Rect r, float degrees = 0, Vec2 anchor = {0, 0}) {
+        Element* e = parent.CreateChild(name);
+        e->SetAnchors(anchor, anchor);
+        e->SetPivot({0.5f, 0.5f});
+        e->SetSize(r.Size());
+        e->SetAnchoredPosition(r.Center());
+        e->SetLocalEulerAngles({0, 0, degrees});
+        return *e;
+    }
+    static QuadGraphic& Quad(Element& parent, const char* name, Rect r, Color c, float degrees = 0,
+                             Vec2 anchor = {0, 0}) {
+        auto* g = Box(parent, name, r, degrees, anchor).AddComponent<QuadGraphic>();
+        g->SetColor(c);
+        return *g;
+    }
+    Color At(int x, int y) const { return renderer->ReadPixel(x, y); }
+};
+
+TEST_F(RendererTest, DrawsPlainTexturedRotatedAndMaskedQuadsWhereTheyBelong) {
+    ASSERT_NE(renderer, nullptr);
+    Element& canvas = MakeCanvas("Canvas");
+    Quad(canvas, "Red", {10, 10, 20, 20}, red);
+
+    // 2 x 2 picture, rows bottom-up: the bottom-left pixel must land bottom-left on screen.
+    auto picture = std::make_shared<Texture>(2, 2);
+    picture->SetPixel(0, 0, red);
+    picture->SetPixel(1, 0, green);
+    picture->SetPixel(0, 1, blue);
+    picture->SetPixel(1, 1, Color::White());
+    Quad(canvas, "Picture", {40, 10, 20, 20}, Color::White()).texture = picture;
+
+    // A 20 x 20 square turned by 45 degrees is a diamond reaching 14.1 px from its centre.
+    Quad(canvas, "Diamond", {70, 10, 20, 20}, blue, 45);
+
+    // Mask 10..50 wide whose own (blue) graphic is hidden; the green bar below it is 0..90 wide.
+    Element& masked = Box(canvas, "Mask", {10, 45, 40, 20});
+    masked.AddComponent<QuadGraphic>()->SetColor(blue);
+    masked.AddComponent<RectMask>()->SetShowMaskGraphic(false);
+    Box(masked, "Bar", {-10, 5, 90, 10}).AddComponent<QuadGraphic>()->SetColor(green);
+
+    // A triangle mask (given clockwise) over a red square 60..90 x 40..90.
+    Element& triangle = Box(canvas, "Triangle", {60, 60, 30, 30});
+    triangle.AddComponent<PolygonMask>()->SetPoints({{-15, -15}, {-15, 15}, {15, -15}});
+    Box(triangle, "Fill", {0, 0, 30, 30}).AddComponent<QuadGraphic>()->SetColor(red);
+
+    renderer->RenderWorld(fixture.Eng().World());
+
+    EXPECT_TRUE(Near(At(20, 20), red));
+    EXPECT_TRUE(Near(At(5, 5), black));
+    EXPECT_TRUE(Near(At(31, 20), black));
+
+    EXPECT_TRUE(Near(At(44, 14), red));
+    EXPECT_TRUE(Near(At(55, 14), green));
+    EXPECT_TRUE(Near(At(44, 25), blue));
+    EXPECT_TRUE(Near(At(55, 25), Color::White()));
+
+    EXPECT_TRUE(Near(At(80, 32), blue));   // outside the square unturned, inside the diamond
+    EXPECT_TRUE(Near(At(68, 20), blue));
+    EXPECT_TRUE(Near(At(88, 28), black));  // a corner of the square unturned
+    EXPECT_TRUE(Near(At(72, 12), black));
+
+    EXPECT_TRUE(Near(At(30, 55), green));
+    EXPECT_TRUE(Near(At(12, 55), green));
+    EXPECT_TRUE(Near(At(5, 55), black));   // bar cut at the mask's left edge
+    EXPECT_TRUE(Near(At(60, 55), black));  // and at its right edge
+    EXPECT_TRUE(Near(At(30, 62), black));  // hidden mask graphic
+
+    EXPECT_TRUE(Near(At(65, 65), red));    // lower-left half of the square: inside the triangle
+    EXPECT_TRUE(Near(At(85, 85), black));
+    EXPECT_TRUE(Near(At(80, 75), black));
+}
+
+TEST_F(RendererTest, CanvasesFitTheTargetAndDrawInSortingOrder) {
+    // Tree order puts the green canvas last, its order puts it first.
+    Element& over = MakeCanvas("Over", {100, 100}, 1);
+    Element& under = MakeCanvas("Under", {100, 100}, 0);
+    // Anchored at the canvas centre, so that they stay centred on any screen shape.
+    Quad(over, "Red", {-10, -10, 20, 20}, red, 0, {0.5f, 0.5f});
+    Quad(under, "Green", {-20, -20, 40, 40}, green, 0, {0.5f, 0.5f});
+    // Not under any canvas: drawn before the canvases of order 0 and up.
+    Element* loose = fixture.Eng().World().CreateChild("Loose");
+    loose->SetSize({100, 100});
+    loose->SetLocalPosition({50, 50, 0});
+    loose->AddComponent<QuadGraphic>()->SetColor(blue);
+
+    renderer->RenderWorld(fixture.Eng().World());
+    EXPECT_TRUE(Near(At(50, 50), red));
+    EXPECT_TRUE(Near(At(35, 35), green));
+    EXPECT_TRUE(Near(At(5, 5), blue));
+
+    // A wider target keeps the whole reference area (scale 1) and centres it.
+    auto wide = SdlRenderer::Offscreen(200, 100);
+    wide->RenderWorld(fixture.Eng().World());
+    EXPECT_TRUE(Near(wide->ReadPixel(100, 50), red));
+    EXPECT_TRUE(Near(wide->ReadPixel(85, 35), green));
+    EXPECT_TRUE(Near(wide->ReadPixel(75, 50), blue));
+
+    // Half the size halves the canvas.
+    auto small = SdlRenderer::Offscreen(50, 50);
+    small->RenderWorld(fixture.Eng().World());
+    EXPECT_TRUE(Near(small->ReadPixel(25, 25), red));
+    EXPECT_TRUE(Near(small->ReadPixel(17, 17), green));
+}
+
+TEST_F(RendererTest, SkipsInactiveElementsAndDisabledGraphics) {
+    Element& canvas = MakeCanvas("Canvas");
+    Element& parent = Box(canvas, "Parent", {0, 0, 100, 100});
+    Quad(parent, "Child", {10, 10, 20, 20}, red);
+    QuadGraphic& disabled = Quad(canvas, "Disabled", {60, 60, 20, 20}, green);
+    disabled.SetEnabled(false);
+    parent.SetActive(false);
+
+    renderer->RenderWorld(fixture.Eng().World());
+    EXPECT_TRUE(Near(At(20, 20), black));
+    EXPECT_TRUE(Near(At(70, 70), black));
+
+    parent.SetActive(true);
+    disabled.SetEnabled(true);
+    renderer->RenderWorld(fixture.Eng().World());
+    EXPECT_TRUE(Near(At(20, 20), red));
+    EXPECT_TRUE(Near(At(70, 70), green));
+}
+
+TEST_F(RendererTest, NestedMasksClipToTheirOverlapAndTintMultipliesTheTexture) {
+    Element& canvas = MakeCanvas("Canvas");
+    Element& outer = Box(canvas, "Outer", {0, 0, 60, 100});
+    outer.AddComponent<RectMask>();
+    Element& inner = Box(outer, "Inner", {40, 0, 60, 100});  // 40..100 in canvas units
+    inner.AddComponent<RectMask>();
+    auto white = std::make_shared<Texture>(4, 4, Color::White());
+    QuadGraphic& q = Quad(inner, "Fill", {-40, 0, 100, 100}, Color(1, 0, 0, 1));
+    q.texture = white;
+
+    renderer->RenderWorld(fixture.Eng().World());
+    EXPECT_TRUE(Near(At(50, 50), red));    // in both masks
+    EXPECT_TRUE(Near(At(30, 50), black));  // only in the outer one
+    EXPECT_TRUE(Near(At(70, 50), black));  // only in the inner one
+}
+
+// SDL's software renderer takes upright quads for rectangle copies; every orientation of a
+// picture must still come out as drawn, whole or cut by a mask.
+TEST_F(RendererTest, PicturesKeepTheirOrientationWhenTurnedMirroredOrMasked) {
+    Element& canvas = MakeCanvas("Canvas");
+    // Quarters as seen: bottom-left red, bottom-right green, top-left blue, top-right white. Large
+    // enough that the software renderer's triangles, which sample up to a texel off, land true.
+    auto picture = std::make_shared<Texture>(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) picture->SetPixel(x, y, y < 32 ? (x < 32 ? red : green) : (x < 32 ? blue : Color::White()));
+    struct Case {
+        const char* name;
+        float degrees;
+        Vec2 scale;
+        Color bottomLeft, bottomRight, topLeft, topRight;  // as they should appear on screen
+    };
+    const Case cases[] = {
+        {"upright", 0, {1, 1}, red, green, blue, Color::White()},
+        {"quarter turn", 90, {1, 1}, blue, red, Color::White(), green},
+        {"half turn", 180, {1, 1}, Color::White(), blue, green, red},
+        {"three quarters", 270, {1, 1}, green, Color::White(), red, blue},
+        {"mirrored", 0, {-1, 1}, green, red, Color::White(), blue},
+        {"upside down", 0, {1, -1}, blue, Color::White(), red, green},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int masked = 0; masked < 3; ++masked) {
+            SCOPED_TRACE(masked);
+            // 0: no mask; 1: a mask around all of it; 2: a mask cutting off the left half.
+            Element& holder = Box(canvas, "Holder", masked == 2 ? Rect{50, 20, 40, 40} : Rect{0, 0, 100, 100});
+            if (masked) holder.AddComponent<RectMask>();
+            Element& quad = Box(holder, "Quad", masked == 2 ? Rect{-20, 0, 40, 40} : Rect{30, 20, 40, 40}, c.degrees);
+            quad.SetLocalScale({c.scale.x, c.scale.y, 1});
+            quad.AddComponent<QuadGraphic>()->texture = picture;
+            renderer->RenderWorld(fixture.Eng().World());
+            if (masked < 2) {
+                EXPECT_TRUE(Near(At(35, 25), c.bottomLeft));
+                EXPECT_TRUE(Near(At(65, 25), c.bottomRight));
+                EXPECT_TRUE(Near(At(35, 55), c.topLeft));
+                EXPECT_TRUE(Near(At(65, 55), c.topRight));
+            } else {
+                EXPECT_TRUE(Near(At(45, 25), black));
+                EXPECT_TRUE(Near(At(65, 25), c.bottomRight));
+                EXPECT_TRUE(Near(At(65, 55), c.topRight));
+            }
+            fixture.Eng().Destroy(&holder);
+            fixture.Step();
+        }
+    }
+}
+
+TEST_F(RendererTest, UploadsTexturesOnlyWhenAndWhereTheyChange) {
+    Element& canvas = MakeCanvas("Canvas");
+    auto picture = std::make_shared<Texture>(16, 16, Color::White());
+    // 16 x 16 texels over 64 x 64 pixels: one texel is 4 x 4 pixels, starting at (20, 20).
+    Quad(canvas, "Picture", {20, 20, 64, 64}, Color::White()).texture = picture;
+
+    renderer->RenderWorld(fixture.Eng().World());
+    EXPECT_EQ(renderer->UploadedBytesLastFrame(), 16u * 16u * 4u);
+    renderer->RenderWorld(fixture.Eng().World());
+    EXPECT_EQ(renderer->UploadedBytesLastFrame(), 0u);
+
+    // A 2 x 3 block near the bottom-left: only it goes up, and it shows where it was written.
+    picture->SetPixels(1, 0, 2, 3, std::vector<Color>(6, red));
+    renderer->RenderWorld(fixture.Eng().World());
+    EXPECT_EQ(renderer->UploadedBytesLastFrame(), 2u * 3u * 4u);
+    // Texel centres are 4 px apart from (22, 22); pictures are filtered, so look between centres.
+    EXPECT_TRUE(Near(At(28, 26), red));
+    EXPECT_TRUE(Near(At(28, 38), Color::White()));
+    EXPECT_TRUE(Near(At(38, 26), Color::White()));
+    renderer->RenderWorld(fixture.Eng().World());
+    EXPECT_EQ(renderer->UploadedBytesLastFrame(), 0u);
+
+    // A texture that stops being drawn is let go after a while.
+    EXPECT_EQ(renderer->CachedTextureCount(), 1u);
+    canvas.SetActive(false);
+    for (uint64_t i = 0; i <= SdlRenderer::keepUnusedFrames; ++i) renderer->RenderWorld(fixture.Eng().World());
+    EXPECT_EQ(renderer->CachedTextureCount(), 0u);
+    canvas.SetActive(true);
+    renderer->RenderWorld(fixture.Eng().World());
+    EXPECT_EQ(renderer->UploadedBytesLastFrame(), 16u * 16u * 4u);
+    EXPECT_TRUE(Near(At(28, 26), red));
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Fails when a source file crosses a layer: the engine reaching into the game, or anything but the
+# SDL backends (and the program's entry point) including SDL. Also refuses source files outside the
+# folders the build knows, which the build would not compile.
+set -uo pipefail
+root="${1:-$(dirname "$0")/..}"
+cd "$root/src" || exit 2
+
+status=0
+report() { echo "layer check: $1"; status=1; }
+
+game='(app|drink|stations|minigames|support|scenes)/|GameSetup\.h'
+while IFS= read -r hit; do report "engine includes game code: $hit"; done < <(
+    grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]($game)" platform)
+
+while IFS= read -r hit; do report "SDL outside platform/sdl: $hit"; done < <(
+    grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]SDL' . |
+        grep -vE '^\./(platform/sdl/[^/]+|main\.cpp):')
+
+known='^\./(platform/(math|scene|time|data|input|ui|render|audio|services|sdl|desktop)|app|drink|stations|minigames|support|scenes)/[^/]+\.(h|cpp)$|^\./(main|GameSetup)\.(h|cpp)$'
+while IFS= read -r file; do report "source file outside the known folders: $file"; done < <(
+    find . -name '*.h' -o -name '*.cpp' | grep -vE "$known")
+
+[ $status -eq 0 ] && echo "layer check: clean"
+exit $status
