@@ -2,6 +2,7 @@
 
 #include "platform/scene/Engine.h"
 #include "scenes/GlobalObjectPrefab.h"
+#include "scenes/DrinkScene.h"
 #include "scenes/KivoRootPrefab.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/PopupPrefabs.h"
@@ -16,6 +17,7 @@ void SetupGame(engine::Engine& engine) {
     templates.Register("Prefabs/MoreGamesPopup", BuildMoreGamesPopupPrefab);
 
     engine.Scenes().Register("MainMenu", BuildMainMenuScene);
+    engine.Scenes().Register("Drink", BuildDrinkScene);
 }
 
 }  // namespace kivo
