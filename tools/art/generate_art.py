@@ -48,6 +48,7 @@ MODULES = [
     "app_icon",
     "catalogs",
     "common",
+    "drink_station",
     "main_menu",
     "popups",
 ]
