@@ -524,34 +524,44 @@ DECALS = {
 
 # ---------------------------------------------------------------- buttons and toggles
 
-def icon_straw(cx, cy, r):
-    s = r * 0.55
-    line = pts([(cx - s * 0.3, cy + s), (cx - s * 0.3, cy - s * 0.35), (cx + s * 0.1, cy - s * 0.85), (cx + s * 0.7, cy - s * 0.95)])
-    out = inked_line(line, WHITE, s * 0.34)
-    out.append(path(line, fill="none", stroke=CHERRY[1], stroke_width=s * 0.34, stroke_dasharray="%s %s" % (num(s * 0.22), num(s * 0.22))))
-    return out
+ICON = 180  # drawn at the size the category toggles show their pictures
 
 
-def icon_logo(cx, cy, r):
-    s = r * 0.55
-    out = inked(circle_d(cx, cy, s * 0.95), WHITE)
-    out += inked(star_d(cx, cy + s * 0.05, s * 0.6, s * 0.28), LEMON[1], round_=8, outline=6)
-    return out
+def straw_icon():
+    svg = Svg(ICON, ICON)
+    line = "M58,164 L58,84 Q58,52 90,40 L150,20"
+    for e in inked_line(line, CHERRY[1], 38, outline=10):
+        svg.add(e)
+    svg.add(path(line, fill="none", stroke=WHITE, stroke_width=38, stroke_dasharray="19 19"))
+    svg.add(path("M47,150 L47,88", fill="none", stroke=WHITE, stroke_width=7, stroke_linecap="round", opacity=0.6))
+    for sx, sy, r in ((128, 104, 22), (150, 150, 14)):
+        svg.add(path(sparkle_d(sx, sy, r), fill=LEMON[0], stroke=INK, stroke_width=6, stroke_linejoin="round"))
+    return svg
 
 
-def icon_sticker(cx, cy, r):
-    s = r * 0.55
-    # A square sticker with its corner peeling up.
-    body = ("M%s,%s L%s,%s L%s,%s L%s,%s Z" % tuple(num(v) for v in (
-        cx - s, cy - s * 0.9, cx + s, cy - s * 0.9, cx + s, cy + s * 0.35, cx + s * 0.35, cy + s * 1.0)) +
-        " L%s,%s Z" % (num(cx - s), num(cy + s)))
-    body = pts([(cx - s, cy - s * 0.9), (cx + s, cy - s * 0.9), (cx + s, cy + s * 0.3), (cx + s * 0.3, cy + s),
-                (cx - s, cy + s)]) + " Z"
-    curl = pts([(cx + s, cy + s * 0.3), (cx + s * 0.3, cy + s), (cx + s * 0.35, cy + s * 0.35)]) + " Z"
-    out = inked(body, WHITE, round_=10)
-    out.append(path(heart_d(cx - s * 0.1, cy - s * 0.05, s * 1.0), fill=CHERRY[1]))
-    out += inked(curl, MUTED[0], round_=8, outline=6)
-    return out
+def logo_icon():
+    svg = Svg(ICON, ICON)
+    badge(svg, 90, 86, 80, BLUE)
+    for e in inked(star_d(90, 92, 54, 25), LEMON[1], round_=12, outline=8):
+        svg.add(e)
+    for e in face(90, 94, 46):
+        svg.add(e)
+    return svg
+
+
+def decal_icon():
+    svg = Svg(ICON, ICON)
+    body = pts([(22, 30), (150, 30), (150, 112), (104, 158), (22, 158)]) + " Z"
+    curl = pts([(150, 112), (104, 158), (110, 118)]) + " Z"
+    for e in inked(body, WHITE, round_=16, outline=10):
+        svg.add(e)
+    svg.add(path(heart_d(82, 96, 96), fill=CHERRY[1]))
+    svg.add(ellipse(64, 74, 9, 5, fill=WHITE, opacity=0.6, transform="rotate(-35 64 74)"))
+    for e in inked(curl, MUTED[0], round_=10, outline=8):
+        svg.add(e)
+    for e in inked(star_d(146, 38, 30, 14), LEMON[1], round_=8, outline=7):
+        svg.add(e)
+    return svg
 
 
 def icon_undo(cx, cy, r):
@@ -582,32 +592,14 @@ def icon_bin(cx, cy, r):
     return out
 
 
-def category_toggle(colour, icon, on):
-    """A square candy tile; when its list is open it wears a lemon ring and sits a little lower."""
-    def make():
-        S = 220
-        svg = Svg(S, S)
-        lip = 4 if on else 12
-        top = 8 if on else 2
-        if on:
-            svg.add(rect(0, 0, S, S, 60, fill=LEMON[1]))
-            svg.add(rect(4, 4, S - 8, S - 8, 56, fill=LEMON[0]))
-        inset = 16 if on else 6
-        candy_rounded_rect(svg, inset, top + inset - 6, S - 2 * inset, S - 2 * inset - lip - 4, 48, colour, lip=lip)
-        cy = top + inset - 6 + (S - 2 * inset - lip - 4) / 2 - 4
-        with_shadow(svg, icon(S / 2, cy, (S - 2 * inset) / 2 - OUTLINE))
-        return svg
-    return make
-
-
 ART = {
     "Textures/Decorate/Background.svg": background,
     "Textures/Decorate/UndoButton.svg": lambda: round_button_svg(200, BLUE, icon_undo),
     "Textures/Decorate/DeleteButton.svg": lambda: round_button_svg(200, ORANGE, icon_bin),
 }
-for _name, _colour, _icon in (("Straw", CHERRY, icon_straw), ("Logo", LEMON, icon_logo), ("Decal", GRAPE, icon_sticker)):
-    ART["Textures/Decorate/%sToggleOn.svg" % _name] = category_toggle(_colour, _icon, True)
-    ART["Textures/Decorate/%sToggleOff.svg" % _name] = category_toggle(_colour, _icon, False)
+ART["Textures/Decorate/StrawIcon.svg"] = straw_icon
+ART["Textures/Decorate/LogoIcon.svg"] = logo_icon
+ART["Textures/Decorate/DecalIcon.svg"] = decal_icon
 for _name in STRAWS:
     ART["Textures/Straws/%s.svg" % _name] = straw(_name)
     ART["Textures/Straws/%s_thumb.svg" % _name] = straw_thumb(_name)
