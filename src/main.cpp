@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     char* base = SDL_GetBasePath();
     const std::string executableFolder = base ? base : "";
     SDL_free(base);
-    options.assetsFolder = engine::ProgramOptions::ResolveAssetsFolder(options.assetsFolder, executableFolder, KIVO_SOURCE_ASSETS);
+    options.assetsFolder = engine::ProgramOptions::ResolveAssetsFolder(options.assetsFolder, executableFolder, executableFolder + "../share/kivo/assets");
 
     engine::SdlApp app(options);
     return app.Run(kivo::SetupGame);

@@ -1,5 +1,7 @@
 #include "scenes/UiKit.h"
 
+#include "drink/KivoRoot.h"
+
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/scene/Engine.h"
@@ -10,8 +12,12 @@
 namespace kivo::ui {
 
 namespace {
+// A picture that does not load shows the missing-texture picture, never a blank.
 engine::TexturePtr Load(const std::string& path) {
-    return path.empty() ? nullptr : engine::Engine::Get().Res().LoadTexture(path);
+    if (path.empty()) return nullptr;
+    engine::Resources& res = engine::Engine::Get().Res();
+    if (engine::TexturePtr texture = res.LoadTexture(path)) return texture;
+    return res.LoadTexture(KivoRoot::missingTexturePath);
 }
 }  // namespace
 

@@ -24,8 +24,8 @@ engine::Element* Node(engine::Element* parent, const std::string& name, engine::
                       engine::Vec2 size = {0, 0});
 // A top-level element with a canvas scaled to the screen.
 std::unique_ptr<engine::Element> MakeCanvasRoot(const std::string& name, int sortingOrder = 0);
-// An image showing the texture at `texturePath` (plain colour when empty). Size {0,0}: the
-// texture's own size.
+// An image showing the texture at `texturePath` (plain colour when empty; the missing-texture
+// picture when it does not load). Size {0,0}: the texture's own size.
 engine::Image* MakeImage(engine::Element* parent, const std::string& name, const std::string& texturePath,
                          engine::Vec2 position = {0, 0}, engine::Vec2 size = {0, 0},
                          engine::Color color = engine::Color::White());

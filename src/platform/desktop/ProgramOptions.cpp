@@ -107,7 +107,7 @@ std::string ProgramOptions::Usage() {
            "  --scene NAME        first scene (default MainMenu)\n"
            "  --seed N            seed of the random source (default: a new one each run; fixed in\n"
            "                      screenshot mode)\n"
-           "  --assets DIR        assets folder (default: 'assets' beside the program, else the source tree's)\n"
+           "  --assets DIR        assets folder (default: 'assets' beside the program, else ../share/kivo/assets)\n"
            "  --verbose           explain failed loads and every error on standard error\n"
            "  --screenshot DIR    render offscreen, no display needed, at the profile's full screen size;\n"
            "                      writes DIR/<scene>-<profile>.png (saved files stay in memory unless\n"
@@ -138,14 +138,17 @@ std::string ProgramOptions::ResolveDataFolder(const std::string& option, const c
 }
 
 std::string ProgramOptions::ResolveAssetsFolder(const std::string& option, const std::string& executableFolder,
-                                                const std::string& compiledIn) {
+                                                const std::string& fallback) {
     if (!option.empty()) return option;
     if (!executableFolder.empty()) {
         std::error_code ec;
-        const std::filesystem::path beside = std::filesystem::path(executableFolder) / "assets";
-        if (std::filesystem::is_directory(beside, ec)) return beside.string();
+        const std::filesystem::path folder(executableFolder);
+        // Beside the program in a build tree; in share/ when installed.
+        for (const auto& candidate : {folder / "assets", folder / ".." / "share" / "kivo" / "assets"}) {
+            if (std::filesystem::is_directory(candidate, ec)) return candidate.lexically_normal().string();
+        }
     }
-    return compiledIn;
+    return fallback;
 }
 
 }  // namespace engine

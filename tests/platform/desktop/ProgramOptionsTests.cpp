@@ -122,6 +122,11 @@ TEST(ProgramOptionsTest, DataAndAssetFoldersByPrecedence) {
     fs::create_directories(exe / "assets");
     EXPECT_EQ(ProgramOptions::ResolveAssetsFolder("", exe.string(), "/src/assets"), (exe / "assets").string());
     EXPECT_EQ(ProgramOptions::ResolveAssetsFolder("mine", exe.string(), "/src/assets"), "mine");
+    // Installed: the program in bin/, its assets in share/kivo/.
+    fs::create_directories(exe / "bin");
+    fs::create_directories(exe / "share" / "kivo" / "assets");
+    EXPECT_EQ(ProgramOptions::ResolveAssetsFolder("", (exe / "bin").string(), "/src/assets"),
+              (exe / "share" / "kivo" / "assets").string());
     fs::remove_all(exe);
 }
 
