@@ -1,7 +1,9 @@
 // The stickers of KivoRoot: adding, removing, their drink memory and the two-finger gestures.
-#include <cmath>
+#include <stdexcept>
 
+#include "drink/GameplayExtensions.h"
 #include "drink/KivoRoot.h"
+#include "platform/data/Json.h"
 #include "platform/input/GestureManager.h"
 #include "platform/input/RotateGestureRecognizer.h"
 #include "platform/input/ScaleGestureRecognizer.h"
@@ -82,9 +84,47 @@ void KivoRoot::EnableAllDecals(bool isEnabled) {
         image->SetReceivesTouches(isEnabled);
 }
 
-void KivoRoot::UpdateLastDecalData() {}  // TEMP until value texts land
+void KivoRoot::UpdateLastDecalData() {
+    using GlobalExtensions::GameplayExtensions;
+    engine::Json names = engine::Json::array(), positions = engine::Json::array(), rotations = engine::Json::array(),
+                 scales = engine::Json::array();
+    for (const auto& child : decalRootTrans->Children()) {
+        if (child->IsPendingDestroy()) continue;
+        names.push_back(child->Name());
+        positions.push_back(GameplayExtensions::ToJSON(child->LocalPosition()));
+        rotations.push_back(GameplayExtensions::ToJSON(child->LocalEulerAngles()));
+        scales.push_back(GameplayExtensions::ToJSON(child->LocalScale()));
+    }
+    lastDecalNameJson = engine::JsonWrite(names);
+    lastDecalPosJson = engine::JsonWrite(positions);
+    lastDecalRotJson = engine::JsonWrite(rotations);
+    lastDecalScaleJson = engine::JsonWrite(scales);
+}
 
-void KivoRoot::LoadDecalData(const std::string&, const std::string&, const std::string&, const std::string&) {}  // TEMP
+void KivoRoot::LoadDecalData(const std::string& decalNameJson, const std::string& decalPosJson,
+                             const std::string& decalRotJson, const std::string& decalScaleJson) {
+    using GlobalExtensions::GameplayExtensions;
+    if (decalNameJson.empty() || decalPosJson.empty() || decalRotJson.empty() || decalScaleJson.empty()) return;
+    const auto names = engine::JsonRead(decalNameJson);
+    const auto positions = engine::JsonRead(decalPosJson);
+    const auto rotations = engine::JsonRead(decalRotJson);
+    const auto scales = engine::JsonRead(decalScaleJson);
+    // Only the drink's own writes get here; texts that do not fit together restore nothing.
+    if (!names || !positions || !rotations || !scales) return;
+    if (!names->is_array() || !positions->is_array() || !rotations->is_array() || !scales->is_array()) return;
+    const size_t count = names->size();
+    if (positions->size() != count || rotations->size() != count || scales->size() != count) return;
+    auto text = [](const engine::Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); };
+    for (size_t i = 0; i < count; ++i) {
+        try {
+            AddDecal(text((*names)[i]), GameplayExtensions::ToVector3(text((*positions)[i])),
+                     GameplayExtensions::ToVector3(text((*rotations)[i])),
+                     GameplayExtensions::ToVector3(text((*scales)[i])));
+        } catch (const std::invalid_argument&) {
+            // A sticker whose texts do not read is left off; the others still come back.
+        }
+    }
+}
 
 void KivoRoot::SetUpDecalGestures() {
     engine::GestureManager* gestures = Gestures();

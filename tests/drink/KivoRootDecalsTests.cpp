@@ -157,6 +157,58 @@ TEST_F(Decals, TheMouseWheelScalesAndTurnsTheNewestSticker) {
     EXPECT_NEAR(Decal(0)->LocalEulerAngles().z, 345, 1e-3);
 }
 
+TEST_F(Decals, DrinkMemoryCarriesStickersToTheNextDrink) {
+    drink->UpdateLastDecalData();
+    for (const std::string* text : {&KivoRoot::lastDecalNameJson, &KivoRoot::lastDecalPosJson,
+                                    &KivoRoot::lastDecalRotJson, &KivoRoot::lastDecalScaleJson})
+        EXPECT_EQ(*text, "[]");
+
+    drink->AddDecal("DecalStar", {12, -40, 0}, {0, 0, 30}, {1.5f, 1.5f, 1});
+    drink->AddDecal("DecalHeart", {0.5f, 0, 0}, {0, 0, -15}, {2, 2, 1});
+    drink->AddDecal("NewDecalCat", zero, zero, zero);
+    drink->RemovePriorDecal();  // gone already in this frame
+    drink->UpdateLastDecalData();
+    EXPECT_EQ(KivoRoot::lastDecalNameJson, R"(["DecalStar","DecalHeart"])");
+    EXPECT_EQ(KivoRoot::lastDecalPosJson, R"(["[12,-40,0]","[0.5,0,0]"])");
+    EXPECT_EQ(KivoRoot::lastDecalRotJson, R"(["[0,0,30]","[0,0,345]"])") << "angles as 0 to under 360";
+    EXPECT_EQ(KivoRoot::lastDecalScaleJson, R"(["[1.5,1.5,1]","[2,2,1]"])");
+
+    MakeDrink();
+    ASSERT_EQ(Names(), (std::vector<std::string>{"DecalStar", "DecalHeart"}));
+    EXPECT_EQ(Decal(1)->LocalScale(), Vec3(2, 2, 1)) << "a saved scale is kept whatever the name";
+    EXPECT_EQ(Decal(1)->LocalPosition(), Vec3(0.5f, 0, 0));
+    EXPECT_EQ(Decal(1)->LocalEulerAngles(), Vec3(0, 0, 345));
+    EXPECT_FALSE(Decal(0)->GetComponent<engine::TextureImage>()->ReceivesTouches());
+}
+
+TEST_F(Decals, TextsThatDoNotFitTogetherRestoreNothing) {
+    const struct Case {
+        const char* name;
+        const char* names;
+        const char* positions;
+    } cases[] = {
+        {"counts differ", R"(["DecalStar","DecalHeart"])", R"(["[0,0,0]"])"},
+        {"a text is empty", R"(["DecalStar"])", ""},
+        {"not JSON", R"(["DecalStar"])", "[[["},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KivoRoot::lastDecalNameJson = c.names;
+        KivoRoot::lastDecalPosJson = c.positions;
+        KivoRoot::lastDecalRotJson = R"(["[0,0,0]"])";
+        KivoRoot::lastDecalScaleJson = R"(["[1,1,1]"])";
+        MakeDrink();
+        EXPECT_EQ(drink->DecalCount(), 0);
+    }
+    // One unreadable sticker stays off; the one beside it comes back.
+    KivoRoot::lastDecalNameJson = R"(["DecalStar","DecalHeart"])";
+    KivoRoot::lastDecalPosJson = R"(["[1,2]","[3,4,0]"])";
+    KivoRoot::lastDecalRotJson = R"(["[0,0,0]","[0,0,0]"])";
+    KivoRoot::lastDecalScaleJson = R"(["[1,1,1]","[1,1,1]"])";
+    MakeDrink();
+    EXPECT_EQ(Names(), std::vector<std::string>{"DecalHeart"});
+}
+
 TEST_F(Decals, GesturesLeaveWithTheDrink) {
     EXPECT_EQ(Gestures().RecognizerCount(), 2u);
     EXPECT_TRUE(Gestures().IsPassThroughType<DraggableGraphic>());
