@@ -49,6 +49,7 @@ MODULES = [
     "catalogs",
     "common",
     "decorate",
+    "drink_station",
     "main_menu",
     "popups",
 ]

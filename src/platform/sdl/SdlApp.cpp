@@ -21,6 +21,8 @@
 #include "platform/desktop/ScreenshotScript.h"
 #include "platform/desktop/Services.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlSubtreePicture.h"
+#include "platform/services/PicturesFolder.h"
 
 namespace engine {
 
@@ -163,6 +165,9 @@ int SdlApp::RunScreenshots(const GameSetup& setupGame) {
     int result = 0;
     Engine engine(config);
     InstallHeadlessServices(engine, profile);
+    // Pictures the player keeps are drawn for real and land beside the screenshots.
+    engine.SetService<SubtreePicture>(std::make_shared<SdlSubtreePicture>(options.verbose));
+    engine.SetService<PicturesFolder>(std::make_shared<PicturesFolder>(PicturesFolder::Fixed(options.screenshotFolder)));
     EventSystem::Install(engine);
     GestureManager::Install(engine);
     if (!StartGame(engine, setupGame)) return 2;
