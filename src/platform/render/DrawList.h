@@ -37,6 +37,8 @@ public:
 
     // World polygon of a clip, counter-clockwise.
     const std::vector<Vec2>& Clip(int index) const { return clips[static_cast<size_t>(index)]; }
+    std::vector<Vec2>& Clip(int index) { return clips[static_cast<size_t>(index)]; }
+    int ClipCount() const { return static_cast<int>(clipCount); }
     // The clip of the innermost mask being drawn; -1 outside every mask.
     int CurrentClip() const { return clipStack.empty() ? -1 : clipStack.back(); }
     // Narrows the clip to its overlap with a convex mask polygon for what is drawn until PopClip.

@@ -42,4 +42,9 @@ void Renderer::CollectDrawList(Element& world, int targetWidth, int targetHeight
     for (Element* top : tops) Walk(*top, list);
 }
 
+void Renderer::CollectSubtree(const Element& root, DrawList& list) {
+    list.Clear();
+    Walk(root, list);
+}
+
 }  // namespace engine
