@@ -36,7 +36,7 @@ Adding a station:
 import argparse
 import os
 
-from kivo_art import common, main_menu, popups
+from kivo_art import common, cup_lid, main_menu, popups
 from kivo_art.png import write_pixel_png
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -45,6 +45,7 @@ DEFAULT_OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 # Every module whose ART table is drawn; a new station is one more entry.
 MODULES = [
     main_menu,
+    cup_lid,
     popups,
     common,
 ]
