@@ -92,14 +92,14 @@ std::unique_ptr<engine::Element> BuildPaintCupPopupPrefab() {
     auto* popup = ui::PopupFrame<PaintCupController>(root.get());
     engine::Element* panel = popup->rootTrans;
 
-    engine::Element* circle = ui::Node(panel, "Circle", {0, 390}, {280, 280});
+    engine::Element* circle = ui::Node(panel, "Circle", {0, 360}, {280, 280});
     popup->circleImage = circle->AddComponent<engine::TextureImage>();
     popup->circleImage->SetTexture(engine::Engine::Get().Res().LoadTexture("Textures/Paint/Circle"));
     popup->circleImage->SetReceivesTouches(false);
     ui::MakeImage(circle, "Ring", "Textures/Paint/CircleRing", {0, 0}, {280, 280});
 
     engine::Element* hueTrack = nullptr;
-    popup->hueSlider = MakeSlider(panel, "HueSlider", 170, hueTrack);
+    popup->hueSlider = MakeSlider(panel, "HueSlider", 160, hueTrack);
     ui::MakeImage(hueTrack, "Rainbow", "Textures/Paint/HueTrack", {0, 0}, trackSize);
     popup->hueSlider->AddListener([popup](float v) { popup->OnHueSliderChanged(v); });
 

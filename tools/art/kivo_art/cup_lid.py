@@ -225,34 +225,41 @@ FAMILIES = [
 
 # --- The station ---------------------------------------------------------------------------
 
-def background():
+def wallpaper():
+    """Striped wallpaper of a sweet shop; it stretches to any screen, so it has only upright stripes."""
     W, H = 1536, 2048
     svg = Svg(W, H)
-    # Striped wallpaper of a sweet shop.
     svg.add(rect(0, 0, W, H, fill=CREAM[1]))
     for i in range(0, 13):
-        x = i * 128
-        svg.add(rect(x, 0, 64, H, fill=CHERRY[0], opacity=0.35))
-    for k in range(18):
-        x = 96 + (k % 6) * 256 + (128 if (k // 6) % 2 else 0)
-        y = 260 + (k // 6) * 330
-        svg.add(path(sparkle_d(x, y, 26), fill=WHITE, opacity=0.8))
-    # Bunting along the top.
+        svg.add(rect(i * 128, 0, 64, H, fill=CHERRY[0], opacity=0.35))
+    return svg
+
+
+def bunting():
+    """Little flags on a string, hung along the top of the screen."""
+    W, H = 1536, 260
+    svg = Svg(W, H)
     flags = [CHERRY, LEMON, LIME, BLUE, GRAPE, ORANGE]
-    svg.add(path("M-20,70 Q768,200 1556,70", fill="none", stroke=INK, stroke_width=10))
+    svg.add(path("M-20,40 Q768,170 1556,40", fill="none", stroke=INK, stroke_width=10))
     for i in range(13):
         x = 30 + i * 120
-        t = x / 1536.0
-        y = 70 + 130 * 4 * t * (1 - t) * 1.0
+        t = (x + 20) / 1576.0
+        y = 40 + 260 * t * (1 - t)
         tri = pts([(x - 44, y), (x + 44, y), (x, y + 96)]) + " Z"
         for e in inked(tri, flags[i % len(flags)][1], round_=10, outline=8):
             svg.add(e)
-    # The counter the drink stands on.
-    top = 1560
-    svg.add(rect(0, top + 30, W, H - top, fill=ORANGE[2]))
-    svg.add(rect(0, top + 60, W, H - top, fill=svg.linear([(0, ORANGE[1]), (1, ORANGE[2])], 0, top, 0, H)))
+    return svg
+
+
+def counter():
+    """The counter the drink stands on: a lemon edge over an orange front."""
+    W, H = 1536, 520
+    svg = Svg(W, H)
+    top = 20
+    svg.add(rect(0, top + 30, W, H, fill=ORANGE[2]))
+    svg.add(rect(0, top + 60, W, H, fill=svg.linear([(0, ORANGE[1]), (1, ORANGE[2])], 0, top, 0, H)))
     for i in range(0, 12):
-        svg.add(rect(i * 140 + 40, top + 150, 70, H - top, 30, fill=ORANGE[0], opacity=0.35))
+        svg.add(rect(i * 140 + 40, top + 150, 70, H, 30, fill=ORANGE[0], opacity=0.35))
     svg.add(rect(-20, top, W + 40, 70, 30, fill=INK))
     svg.add(rect(-20, top - 6, W + 40, 62, 28, fill=LEMON[1]))
     svg.add(rect(-20, top + 6, W + 40, 16, 8, fill=WHITE, opacity=0.5))
@@ -289,25 +296,33 @@ def icon_undo(cx, cy, r):
     return ['<g transform="translate(%s 0) scale(-1 1)">' % num(2 * cx)] + icon_restart(cx, cy, r) + ["</g>"]
 
 
-def toggle_on(icon, colour):
-    """The pressed-in look of a category toggle: a lemon halo round the lit button."""
-    size = 220
-    svg = Svg(size, size)
-    svg.add(circle(size / 2.0, size / 2.0 - 1, size / 2.0 - 2, fill=LEMON[1], opacity=0.9))
-    r = (size - 10 - 40) / 2.0
-    cx, cy = size / 2.0, size / 2.0 - 4
-    candy_circle(svg, cx, cy, r, colour, lip=8)
-    with_shadow(svg, icon(cx, cy, r - OUTLINE))
+def embed(target, source, tx, ty, scale, prefix):
+    """Draws another picture into this one, moved and scaled; its gradients keep their own names."""
+    fix = lambda t: t.replace('id="g', 'id="%s' % prefix).replace("url(#g", "url(#%s" % prefix)
+    target.defs.extend(fix(d) for d in source.defs)
+    target.add('<g transform="translate(%s %s) scale(%s)">' % (num(tx), num(ty), num(scale)))
+    for e in source.body:
+        target.add(fix(e))
+    target.add("</g>")
+
+
+def cup_category():
+    """The cup list's toggle picture: a little cup."""
+    S = 180
+    svg = Svg(S, S)
+    k = (S - 8) / float(CUP_H)
+    embed(svg, cup(FAMILIES[0]), (S - CUP_W * k) / 2.0, 4, k, "c")
     return svg
 
 
-def toggle_off(icon, colour):
-    size = 220
-    svg = Svg(size, size)
-    r = (size - 10 - 40) / 2.0
-    cx, cy = size / 2.0, size / 2.0 - 4
-    candy_circle(svg, cx, cy, r, colour, lip=8)
-    with_shadow(svg, icon(cx, cy, r - OUTLINE))
+def lid_category():
+    """The lid list's toggle picture: a lid over the rim of a cup."""
+    S = 180
+    svg = Svg(S, S)
+    k = (S - 8) / float(LID_W)
+    embed(svg, lid(FAMILIES[3]), 4, (S - LID_H * k) / 2.0 - 10, k, "l")
+    svg.add(rect(30, 112, S - 60, 22, 10, fill=INK))
+    svg.add(rect(38, 116, S - 76, 12, 6, fill=ICE[1]))
     return svg
 
 
@@ -345,15 +360,6 @@ def instruction():
         svg.add(e)
     for x, y in ((215, 235), (385, 255)):
         svg.add(path(sparkle_d(x, y, 22), fill=LEMON[1], stroke=INK, stroke_width=6, stroke_linejoin="round"))
-    return svg
-
-
-def panel():
-    """The list panel's backing: a cream tray with a cherry edge."""
-    W, H = 1200, 520
-    svg = Svg(W, H)
-    candy_rounded_rect(svg, 6, 6, W - 12, H - 24, 80, CREAM, lip=12, gloss=False)
-    svg.add(rect(40, 30, W - 80, 18, 9, fill=WHITE, opacity=0.6))
     return svg
 
 
@@ -490,13 +496,12 @@ def art():
         table["Textures/Cups/%sCup.svg" % f["name"]] = (lambda f=f: cup(f))
         table["Textures/Lids/%sLid.svg" % f["name"]] = (lambda f=f: lid(f))
     table.update({
-        "Textures/CupLid/Background.svg": background,
-        "Textures/CupLid/CupToggleOff.svg": lambda: toggle_off(icon_cup, CHERRY),
-        "Textures/CupLid/CupToggleOn.svg": lambda: toggle_on(icon_cup, CHERRY),
-        "Textures/CupLid/LidToggleOff.svg": lambda: toggle_off(icon_lid, BLUE),
-        "Textures/CupLid/LidToggleOn.svg": lambda: toggle_on(icon_lid, BLUE),
+        "Textures/CupLid/Wallpaper.svg": wallpaper,
+        "Textures/CupLid/Bunting.svg": bunting,
+        "Textures/CupLid/Counter.svg": counter,
+        "Textures/CupLid/CupCategory.svg": cup_category,
+        "Textures/CupLid/LidCategory.svg": lid_category,
         "Textures/CupLid/Instruction.svg": instruction,
-        "Textures/CupLid/ListPanel.svg": panel,
         "Textures/CupLid/PaintButton.svg": lambda: round_button_svg(220, GRAPE, icon_brush),
         "Textures/CupLid/UndoButton.svg": lambda: round_button_svg(220, ORANGE, icon_undo),
         "Textures/Paint/HueTrack.svg": hue_track,
