@@ -4,6 +4,7 @@
 #include "scenes/CatalogKit.h"
 #include "scenes/CupLidSelectScene.h"
 #include "scenes/GlobalObjectPrefab.h"
+#include "scenes/DrinkScene.h"
 #include "scenes/KivoRootPrefab.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/PaintCupPopupPrefab.h"
@@ -22,6 +23,7 @@ void SetupGame(engine::Engine& engine) {
 
     engine.Scenes().Register("MainMenu", BuildMainMenuScene);
     engine.Scenes().Register("CupLidSelect", BuildCupLidSelectScene);
+    engine.Scenes().Register("Drink", BuildDrinkScene);
 }
 
 }  // namespace kivo
