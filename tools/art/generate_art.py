@@ -49,6 +49,7 @@ MODULES = [
     "catalogs",
     "common",
     "cup_lid",
+    "decorate",
     "drink_station",
     "main_menu",
     "popups",
