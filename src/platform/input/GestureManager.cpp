@@ -1,6 +1,7 @@
 #include "platform/input/GestureManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/scene/Element.h"
 #include "platform/scene/Engine.h"
@@ -156,6 +157,42 @@ void GestureManager::PointerLifted(int64_t pointerId) {
     Feed(GestureRecognizer::Change::Up);
 }
 
+void GestureManager::PlayWheel(const MouseWheel& wheel) {
+    if (!(std::isfinite(wheel.steps) && wheel.steps != 0) || !visible.empty() || !hidden.empty()) return;
+    if (Element* hit = hitTest ? hitTest(wheel.position) : nullptr; hit && !LetsTouchesPass(*hit)) return;
+    // Far apart, so that the wake-up move is a tiny part of the distance; it goes the same way as
+    // the notch and is large enough for any sensible threshold.
+    constexpr float halfDistance = 50000;
+    constexpr float wakeScale = 1.02f;
+    constexpr float wakeRadians = 0.2f;
+    const bool grow = wheel.steps > 0;
+    // A flood of notches at once still turns less than half a circle.
+    const float steps = std::clamp(wheel.steps, -10.0f, 10.0f);
+    const float scaleBy = std::pow(wheelScaleStep, steps);
+    const float turnBy = wheelTurnRadians * steps;
+    auto place = [&](float half, float angle) {
+        const Vec2 arm{half * std::cos(angle), half * std::sin(angle)};
+        visible[0].position = wheel.position - arm;
+        visible[1].position = wheel.position + arm;
+        Feed(GestureRecognizer::Change::Move);
+    };
+    visible.push_back({wheelFingerIds[0], wheel.position - Vec2{halfDistance, 0}});
+    Feed(GestureRecognizer::Change::Down);
+    visible.push_back({wheelFingerIds[1], wheel.position + Vec2{halfDistance, 0}});
+    Feed(GestureRecognizer::Change::Down);
+    if (wheel.turn) {
+        const float wake = grow ? wakeRadians : -wakeRadians;
+        place(halfDistance, wake);
+        place(halfDistance, wake + turnBy);
+    } else {
+        const float wake = grow ? halfDistance * wakeScale : halfDistance / wakeScale;
+        place(wake, 0);
+        place(wake * scaleBy, 0);
+    }
+    // A callback may have reset everything; lift whatever of the pair is still down.
+    for (int64_t id : wheelFingerIds) PointerLifted(id);
+}
+
 void GestureManager::HandleEvent(const InputEvent& event) {
     std::visit(Overloaded{
                    [&](const PointerDown& e) {
@@ -177,6 +214,7 @@ void GestureManager::HandleEvent(const InputEvent& event) {
                        Feed(GestureRecognizer::Change::Move);
                    },
                    [&](const PointerUp& e) { PointerLifted(e.id); },
+                   [&](const MouseWheel& e) { PlayWheel(e); },
                    [&](const FocusChanged& e) {
                        // Fingers down when the game went away will not lift here.
                        if (e.gained) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -23,6 +24,13 @@ class Engine;
 // component kinds (on itself or an ancestor, as pointer events bubble up) belongs to the UI: it
 // stays hidden from the recognizers until it lifts. Fingers on nothing, or with no hit test set,
 // are visible.
+//
+// A mouse has one pointer, so a wheel notch is played as a whole two-finger gesture around the
+// mouse: two fingers go down far apart, move once to wake the recognizers (Began), once more by
+// the notch (Executing: the distance times wheelScaleStep per notch, or the line turned by
+// wheelTurnRadians per notch, counter-clockwise for positive steps) and lift (Ended). Listeners
+// therefore act on it as on a real pinch or twist. A notch is ignored while any finger is down,
+// and over an element that would hide a finger landing there.
 class GestureManager : public std::enable_shared_from_this<GestureManager> {
 public:
     GestureManager() = default;
@@ -67,6 +75,11 @@ public:
     // function makes every finger visible.
     void SetHitTest(std::function<Element*(Vec2 screen)> hitTest) { this->hitTest = std::move(hitTest); }
 
+    static constexpr float wheelScaleStep = 1.1f;
+    static constexpr float wheelTurnRadians = 0.2617994f;  // 15 degrees
+    // Ids of the two fingers a wheel notch plays; no backend uses them.
+    static constexpr int64_t wheelFingerIds[2] = {INT64_MIN + 1, INT64_MIN + 2};
+
     // What the Input listener calls with each event.
     void HandleEvent(const InputEvent& event);
     // Fingers the recognizers see, in the order they went down.
@@ -94,6 +107,7 @@ private:
     void ApplyRemove(GestureRecognizer& recognizer);
     void FlushPending();
     void PointerLifted(int64_t pointerId);
+    void PlayWheel(const MouseWheel& wheel);
 
     std::vector<Entry> recognizers;
     std::vector<PendingChange> pending;

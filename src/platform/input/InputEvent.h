@@ -18,8 +18,11 @@ struct TextInput { std::string utf8; };
 struct FocusChanged { bool gained = true; };
 struct QuitRequested {};
 struct ScreenResized { int width = 0; int height = 0; };
+// A mouse wheel turned by `steps` notches (positive away from the player) over a screen point;
+// `turn` when a modifier asks for a twist rather than a pinch. The gestures play it as two fingers.
+struct MouseWheel { Vec2 position; float steps = 0; bool turn = false; };
 
 using InputEvent = std::variant<PointerDown, PointerMove, PointerUp, KeyDown, TextInput, FocusChanged, QuitRequested,
-                                ScreenResized>;
+                                ScreenResized, MouseWheel>;
 
 }  // namespace engine

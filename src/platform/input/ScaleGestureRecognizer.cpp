@@ -4,6 +4,13 @@
 
 namespace engine {
 
+namespace {
+// Closer than this the fingers are taken to touch: such a sample neither scales nor becomes the
+// reference, so the product of the multipliers stays the ratio of the last distance to the first
+// and never reaches 0, infinity or NaN.
+constexpr float minDistance = 0.01f;
+}  // namespace
+
 void ScaleGestureRecognizer::StartTracking(Vec2 a, Vec2 b) {
     previousDistance = Vec2::Distance(a, b);
     scaleMultiplier = 1;
@@ -16,7 +23,11 @@ bool ScaleGestureRecognizer::PassedThreshold(Vec2 a, Vec2 b) const {
 
 void ScaleGestureRecognizer::Measure(Vec2 a, Vec2 b) {
     const float distance = Vec2::Distance(a, b);
-    scaleMultiplier = previousDistance > 0 ? distance / previousDistance : 1.0f;
+    if (!(distance >= minDistance)) {
+        scaleMultiplier = 1;
+        return;
+    }
+    scaleMultiplier = previousDistance >= minDistance ? distance / previousDistance : 1.0f;
     previousDistance = distance;
 }
 

@@ -7,7 +7,7 @@ namespace engine {
 class ScaleGestureRecognizer : public GestureRecognizer {
 public:
     // Current distance over the distance at the previous update (the start, for Began); 1 when
-    // the previous distance was 0 and at rest.
+    // either distance is 0 (fingers on one point) and at rest. Always finite and above 0.
     float ScaleMultiplier() const { return scaleMultiplier; }
     // How far the distance must change from the start, in pixels, before the gesture begins.
     float ThresholdPixels() const { return thresholdPixels; }

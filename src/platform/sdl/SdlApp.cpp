@@ -329,6 +329,16 @@ void SdlApp::Translate(const SDL_Event& e, const WindowMetrics& m, std::vector<I
             if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) return;
             out.push_back(PointerMove{mousePointerId, mouseAt(e.motion.x, e.motion.y)});
             return;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
+            // Shift turns instead of scaling; some systems then report the wheel as sideways.
+            const bool turn = (SDL_GetModState() & KMOD_SHIFT) != 0;
+            float steps = e.wheel.preciseY;
+            if (turn && steps == 0) steps = -e.wheel.preciseX;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+            if (steps != 0) out.push_back(MouseWheel{mouseAt(e.wheel.mouseX, e.wheel.mouseY), steps, turn});
+            return;
+        }
         case SDL_FINGERDOWN:
             out.push_back(PointerDown{static_cast<int64_t>(e.tfinger.fingerId), fingerAt(e.tfinger.x, e.tfinger.y)});
             return;

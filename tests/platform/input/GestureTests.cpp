@@ -90,6 +90,25 @@ TEST_F(GestureTest, ScaleFromFingersOnOnePointStartsAtOne) {
     EXPECT_EQ(scaleReport.values, (std::vector<float>{1.0f, 2.0f}));
 }
 
+TEST_F(GestureTest, ScaleStaysFiniteWhenFingersMeet) {
+    // Fingers that pinch onto one point and open again: no sample is 0, infinite or undefined,
+    // and together they still give the whole change.
+    gestures->AddRecognizer(scale);
+    Down(1, {100, 100});
+    Down(2, {200, 100});
+    Move(2, {100, 100});  // they meet
+    Move(2, {100, 100.001f});
+    Move(2, {150, 100});
+    Move(1, {150, 100});  // they meet again, the other way
+    Move(1, {50, 100});
+    float product = 1;
+    for (float v : scaleReport.values) {
+        EXPECT_TRUE(std::isfinite(v) && v > 0) << v;
+        product *= v;
+    }
+    EXPECT_FLOAT_EQ(product, 1.0f);
+}
+
 TEST_F(GestureTest, RotationIsCounterClockwisePositiveAndWrapped) {
     const float pi = std::numbers::pi_v<float>;
     struct Case {
@@ -314,6 +333,40 @@ TEST_F(GestureHitTest, PassThroughKinds) {
     Down(1, {600, 100});
     Down(2, {700, 100});
     Move(2, {900, 100});
+    EXPECT_TRUE(scaleReport.states.empty());
+}
+
+TEST_F(GestureHitTest, WheelPlaysAPinchOrATwistAtTheMouse) {
+    gestures->AddRecognizer(rotate);
+    scale->AllowSimultaneousExecution(*rotate);
+    const std::vector<State> played{State::Began, State::Executing, State::Ended};
+    const std::vector<State> failed{State::Failed};
+
+    Send(MouseWheel{{600, 100}, 2, false});  // over the sticker
+    EXPECT_EQ(scaleReport.states, played);
+    ASSERT_EQ(scaleReport.values.size(), 3u);
+    EXPECT_NEAR(scaleReport.values[1], 1.21f, 1e-4) << "two notches, 1.1 each";
+    EXPECT_EQ(rotateReport.states, failed) << "a pinch does not turn";
+    EXPECT_EQ(scale->FocusPoint(), Vec2(600, 100));
+    EXPECT_TRUE(gestures->VisibleTouches().empty());
+
+    scaleReport = {};
+    rotateReport = {};
+    Send(MouseWheel{{600, 1500}, -1, true});  // over nothing
+    EXPECT_EQ(rotateReport.states, played);
+    ASSERT_EQ(rotateReport.values.size(), 3u);
+    EXPECT_NEAR(rotateReport.values[1], -std::numbers::pi_v<float> / 12, 1e-4) << "clockwise for a notch down";
+    EXPECT_EQ(scaleReport.states, failed);
+    scaleReport = {};
+    Send(MouseWheel{{600, 100}, -1, false});
+    ASSERT_EQ(scaleReport.values.size(), 3u);
+    EXPECT_NEAR(scaleReport.values[1], 1 / 1.1f, 1e-4);
+
+    // Over the button, or with a finger down, the wheel does nothing, as fingers there would not.
+    scaleReport = {};
+    Send(MouseWheel{{100, 100}, 1, false});
+    Down(1, {600, 1500});
+    Send(MouseWheel{{600, 100}, 1, false});
     EXPECT_TRUE(scaleReport.states.empty());
 }
 

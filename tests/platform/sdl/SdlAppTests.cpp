@@ -121,4 +121,34 @@ TEST(SdlAppTest, KeysTextWindowAndQuit) {
     EXPECT_TRUE(std::holds_alternative<QuitRequested>(Translate(quit)[0]));
 }
 
+TEST(SdlAppTest, WheelScalesAndShiftWheelTurnsAtTheMouse) {
+    auto wheel = [](float y, float x = 0, Uint32 direction = SDL_MOUSEWHEEL_NORMAL, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.which = which;
+        e.wheel.preciseY = y;
+        e.wheel.preciseX = x;
+        e.wheel.direction = direction;
+        e.wheel.mouseX = 10;
+        e.wheel.mouseY = 0;
+        return e;
+    };
+    SDL_SetModState(KMOD_NONE);
+    auto up = std::get<MouseWheel>(Translate(wheel(1))[0]);
+    EXPECT_EQ(up.position, Vec2(21, 599));
+    EXPECT_EQ(up.steps, 1);
+    EXPECT_FALSE(up.turn);
+    EXPECT_EQ(std::get<MouseWheel>(Translate(wheel(-0.5f, 0, SDL_MOUSEWHEEL_FLIPPED))[0]).steps, 0.5f);
+    EXPECT_TRUE(Translate(wheel(0, 1)).empty()) << "sideways scrolling without Shift means nothing";
+    EXPECT_TRUE(Translate(wheel(1, 0, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID)).empty());
+
+    SDL_SetModState(KMOD_LSHIFT);
+    auto turn = std::get<MouseWheel>(Translate(wheel(2))[0]);
+    EXPECT_TRUE(turn.turn);
+    EXPECT_EQ(turn.steps, 2);
+    // Systems that turn Shift+wheel into sideways scrolling: left counts as up.
+    EXPECT_EQ(std::get<MouseWheel>(Translate(wheel(0, -1))[0]).steps, 1);
+    SDL_SetModState(KMOD_NONE);
+}
+
 }  // namespace
