@@ -2,6 +2,7 @@
 
 #include "platform/scene/Engine.h"
 #include "scenes/CatalogKit.h"
+#include "scenes/FlavorFillScene.h"
 #include "scenes/GlobalObjectPrefab.h"
 #include "scenes/KivoRootPrefab.h"
 #include "scenes/MainMenuScene.h"
@@ -16,8 +17,10 @@ void SetupGame(engine::Engine& engine) {
     templates.Register("Prefabs/InfoPopup", BuildInfoPopupPrefab);
     templates.Register("Prefabs/MoreGamesPopup", BuildMoreGamesPopupPrefab);
     templates.Register(ui::categoryItemPrefabPath, ui::BuildCategoryItemPrefab);
+    templates.Register(myFlavorPopupPrefabPath, BuildMyFlavorPopupPrefab);
 
     engine.Scenes().Register("MainMenu", BuildMainMenuScene);
+    engine.Scenes().Register("FlavorFill", BuildFlavorFillScene);
 }
 
 }  // namespace kivo

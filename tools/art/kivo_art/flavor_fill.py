@@ -461,11 +461,12 @@ def flavor_full(name):
 
 
 def flavor_thumb(name, colour):
-    """The list entry: the fruit on a rounded tile in a pale tone of its slush colour."""
+    """The list entry (the shared tile frames it): the fruit on a disc of its slush colour."""
     svg = Svg(THUMB, THUMB)
     light, base, dark = tones_of(colour)
-    candy_rounded_rect(svg, 4, 4, THUMB - 8, THUMB - 16, 54, (WHITE, light, base), lip=8, gloss=False)
-    for e in DRAW[name](THUMB / 2, THUMB / 2 - 6, THUMB * 0.7):
+    svg.add(circle(THUMB / 2, THUMB / 2, THUMB * 0.47, fill=base, opacity=0.45))
+    svg.add(circle(THUMB / 2, THUMB / 2, THUMB * 0.4, fill=light, opacity=0.6))
+    for e in DRAW[name](THUMB / 2, THUMB / 2, THUMB * 0.78):
         svg.add(e)
     return svg
 
@@ -489,10 +490,9 @@ def rainbow_scoop(cx, cy, s):
 def my_flavor_thumb():
     """The custom flavour control: a colour wheel with a sparkle: make your own."""
     svg = Svg(THUMB, THUMB)
-    candy_rounded_rect(svg, 4, 4, THUMB - 8, THUMB - 16, 54, CREAM, lip=8, gloss=False)
-    for e in rainbow_scoop(THUMB / 2, THUMB / 2 - 6, THUMB * 0.74):
+    for e in rainbow_scoop(THUMB / 2, THUMB / 2, THUMB * 0.9):
         svg.add(e)
-    svg.add(path(sparkle_d(THUMB / 2, THUMB / 2 - 6, THUMB * 0.14), fill=LEMON[1], stroke=INK, stroke_width=7,
+    svg.add(path(sparkle_d(THUMB / 2, THUMB / 2, THUMB * 0.17), fill=LEMON[1], stroke=INK, stroke_width=7,
                  stroke_linejoin="round"))
     return svg
 
@@ -656,6 +656,76 @@ def background():
     return svg
 
 
+# --- The custom flavour popup's controls -----------------------------------------------------
+
+SLIDER_W, SLIDER_H = 900, 90
+
+
+def slider_track(fill_for):
+    svg = Svg(SLIDER_W, SLIDER_H)
+    r = SLIDER_H / 2
+    svg.add(rect(0, 6, SLIDER_W, SLIDER_H - 6, r, fill=INK))
+    svg.add(rect(0, 0, SLIDER_W, SLIDER_H - 6, r, fill=INK))
+    svg.add(rect(OUTLINE, OUTLINE, SLIDER_W - 2 * OUTLINE, SLIDER_H - 6 - 2 * OUTLINE, r - OUTLINE, fill=fill_for(svg)))
+    return svg
+
+
+def hue_track():
+    """Every hue from red round to red again, as the hue slider runs."""
+    def fill(svg):
+        stops = [(k / 6.0, c) for k, c in enumerate(["#FF0000", "#FFFF00", "#00FF00", "#00FFFF", "#0000FF", "#FF00FF", "#FF0000"])]
+        return svg.linear(stops, OUTLINE, 0, SLIDER_W - OUTLINE, 0)
+    svg = slider_track(fill)
+    svg.add(rect(OUTLINE + 30, OUTLINE + 6, SLIDER_W - 2 * OUTLINE - 60, 12, 6, fill=WHITE, opacity=0.45))
+    return svg
+
+
+def luminosity_band():
+    """The luminosity track's lower layer, plain white: tinted with the pure hue in the game."""
+    return slider_track(lambda svg: WHITE)
+
+
+def luminosity_shade():
+    """White fading out to the middle and black fading in after it, over the tinted band."""
+    svg = Svg(SLIDER_W, SLIDER_H)
+    r = SLIDER_H / 2 - OUTLINE
+    fill = svg.linear([(0, WHITE, 1), (0.5, WHITE, 0), (0.5, "#000000", 0), (1, "#000000", 1)], OUTLINE, 0,
+                      SLIDER_W - OUTLINE, 0)
+    svg.add(rect(OUTLINE, OUTLINE, SLIDER_W - 2 * OUTLINE, SLIDER_H - 6 - 2 * OUTLINE, r, fill=fill))
+    svg.add(rect(OUTLINE + 30, OUTLINE + 6, SLIDER_W - 2 * OUTLINE - 60, 12, 6, fill=WHITE, opacity=0.4))
+    return svg
+
+
+def slider_knob():
+    S = 120
+    svg = Svg(S, S)
+    r = (S - 12) / 2.0
+    candy_circle(svg, S / 2, r + 2, r, CREAM, lip=8)
+    return svg
+
+
+def name_field():
+    """The name field: a white pill with a pencil at its right end."""
+    W, H = 900, 170
+    svg = Svg(W, H)
+    r = (H - 12) / 2
+    svg.add(rect(0, 10, W, H - 10, r, fill=INK))
+    svg.add(rect(0, 0, W, H - 10, r, fill=INK))
+    svg.add(rect(OUTLINE, OUTLINE, W - 2 * OUTLINE, H - 10 - 2 * OUTLINE, r - OUTLINE, fill=WHITE))
+    svg.add(rect(OUTLINE + 40, OUTLINE + 10, W - 2 * OUTLINE - 260, 14, 7, fill=ICE[0]))
+    # The pencil, tilted, on a Lemon disc.
+    cx, cy = W - 100, (H - 10) / 2
+    svg.add(circle(cx, cy, 56, fill=LEMON[1]))
+    body = pts([(cx - 34, cy + 34), (cx + 22, cy - 22)])
+    for e in inked_line(body, ORANGE[1], 22, outline=8):
+        svg.add(e)
+    tip = pts([(cx - 40, cy + 40), (cx - 44, cy + 20), (cx - 20, cy + 44)]) + " Z"
+    for e in inked(tip, CREAM[1], round_=6, outline=6):
+        svg.add(e)
+    svg.add(circle(cx + 24, cy - 24, 12, fill=CHERRY[1], stroke=INK, stroke_width=6))
+    return svg
+
+
 def definitions():
     """The definition file's text: the stock flavours in list order with their colours."""
     import json
@@ -676,6 +746,11 @@ ART = {
     "Textures/FlavorFill/ChooseFlavor.svg": choose_flavor,
     "Textures/FlavorFill/CategoryFrame.svg": category_frame,
     "Textures/FlavorFill/MyFlavor.svg": my_flavor_thumb,
+    "Textures/FlavorFill/HueTrack.svg": hue_track,
+    "Textures/FlavorFill/LuminosityBand.svg": luminosity_band,
+    "Textures/FlavorFill/LuminosityShade.svg": luminosity_shade,
+    "Textures/FlavorFill/SliderKnob.svg": slider_knob,
+    "Textures/FlavorFill/NameField.svg": name_field,
 }
 for _name, _colour in FLAVORS:
     ART["Textures/Flavors/%s.svg" % _name] = (lambda n: lambda: flavor_full(n))(_name)
