@@ -4,6 +4,7 @@
 #include "scenes/CatalogKit.h"
 #include "scenes/FlavorFillScene.h"
 #include "scenes/GlobalObjectPrefab.h"
+#include "scenes/DrinkScene.h"
 #include "scenes/KivoRootPrefab.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/PopupPrefabs.h"
@@ -21,6 +22,7 @@ void SetupGame(engine::Engine& engine) {
 
     engine.Scenes().Register("MainMenu", BuildMainMenuScene);
     engine.Scenes().Register("FlavorFill", BuildFlavorFillScene);
+    engine.Scenes().Register("Drink", BuildDrinkScene);
 }
 
 }  // namespace kivo

@@ -128,7 +128,7 @@ engine::Routine KivoRoot::AddSnowLayer(engine::Color c, bool forceInstant) {
     }
     engine::Json filling = engine::JsonRead(lastFillingJson).value_or(engine::Json::array());
     if (!filling.is_array()) filling = engine::Json::array();
-    filling.push_back(GlobalExtensions::ToJSON(c));
+    filling.push_back(GlobalExtensions::GameplayExtensions::ToJSON(c));
     lastFillingJson = engine::JsonWrite(filling);
     engine::TweenHandle rise = eng.Tweens().LocalMove(*layer, place, 0.5f);
     co_await engine::WaitTween{rise};
@@ -143,7 +143,7 @@ std::vector<engine::Color> KivoRoot::ReadFillingColors(const std::string& fillin
     for (const engine::Json& entry : *filling) {
         if (!entry.is_string()) continue;
         try {
-            colors.push_back(GlobalExtensions::ToColor(entry.get<std::string>()));
+            colors.push_back(GlobalExtensions::GameplayExtensions::ToColor(entry.get<std::string>()));
         } catch (const std::exception&) {
             // Only this class writes the filling text; a broken entry is left out, not fatal.
         }

@@ -22,8 +22,8 @@ TEST(ScreenshotScriptTest, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
         "press A/B\r\n"
         "release\n"
         "drag Decorate/Canvas/Sticker One 100 -20.5\n"
-        "back\n"
-        "shot after drag\n");
+        "back # closes the popup\n"
+        "shot after drag\t# the sticker moved\n");
     const auto& c = s.Commands();
     ASSERT_EQ(c.size(), 7u);
     EXPECT_EQ(c[0].kind, Kind::Wait);
@@ -60,6 +60,7 @@ TEST(ScreenshotScriptTest, BadLinesNameTheirLine) {
         {"move 10 up", "move wants"},
         {"move 1 2 3", "move wants"},
         {"type", "type wants"},
+        {"wait # soon", "wait wants"},
     };
     for (auto& [text, mentions] : cases) {
         try {
