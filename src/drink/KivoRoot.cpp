@@ -26,9 +26,13 @@ void KivoRoot::Awake() {
     SetLid(lastLidName);
     SetStraw(lastStrawName);
     SetLogo(lastLogoName);
+    LoadDecalData(lastDecalNameJson, lastDecalPosJson, lastDecalRotJson, lastDecalScaleJson);
     LoadFillingData(lastFillingJson);
     LoadPaintLayers();
+    SetUpDecalGestures();
 }
+
+void KivoRoot::OnDestroy() { TearDownDecalGestures(); }
 
 engine::TexturePtr KivoRoot::LoadPartTexture(const std::string& path) {
     auto& res = engine::Engine::Get().Res();

@@ -14,7 +14,7 @@
 #include "platform/ui/TextureImage.h"
 #include "scenes/CatalogKit.h"
 #include "scenes/Palette.h"
-#include "scenes/PopupPrefabs.h"
+#include "scenes/PopupFrame.h"
 #include "scenes/UiKit.h"
 #include "stations/CategoryItem.h"
 #include "stations/FlavorFillController.h"

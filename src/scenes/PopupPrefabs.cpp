@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/input/PointerListener.h"
 #include "scenes/Palette.h"
+#include "scenes/PopupFrame.h"
 #include "scenes/UiKit.h"
 
 namespace kivo {

@@ -48,6 +48,8 @@ MODULES = [
     "app_icon",
     "catalogs",
     "common",
+    "cup_lid",
+    "decorate",
     "drink_station",
     "flavor_fill",
     "main_menu",
