@@ -3,6 +3,7 @@
 #include "platform/scene/Engine.h"
 #include "scenes/CatalogKit.h"
 #include "scenes/GlobalObjectPrefab.h"
+#include "scenes/DrinkScene.h"
 #include "scenes/KivoRootPrefab.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/PopupPrefabs.h"
@@ -18,6 +19,7 @@ void SetupGame(engine::Engine& engine) {
     templates.Register(ui::categoryItemPrefabPath, ui::BuildCategoryItemPrefab);
 
     engine.Scenes().Register("MainMenu", BuildMainMenuScene);
+    engine.Scenes().Register("Drink", BuildDrinkScene);
 }
 
 }  // namespace kivo

@@ -1,13 +1,18 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/data/Texture.h"
 #include "platform/math/Vec2.h"
+#include "platform/math/Vec3.h"
 
 namespace engine {
 class Element;
+class GestureRecognizer;
+class RotateGestureRecognizer;
+class ScaleGestureRecognizer;
 class TextureImage;
 }  // namespace engine
 
@@ -51,6 +56,18 @@ public:
     bool hasStrawBeenSet() const;
     bool hasBeenDrunk() const { return currentDrinkOffset <= -870; }
 
+    // Stickers. They are the children of decalRootTrans, oldest first; the gestures act on the
+    // newest, one-finger drags on the one under the finger.
+    void AddDecal(const std::string& decalName, engine::Vec3 initialPos, engine::Vec3 initialRot,
+                  engine::Vec3 initialScale);
+    bool RemovePriorDecal();
+    int RemoveAllDecals(bool shouldUpdate);
+    void EnableAllDecals(bool isEnabled);
+    void UpdateLastDecalData();
+    bool AreDecalsCurrentlyEnabled() const { return areDecalsCurrentlyEnabled; }
+    // The stickers still on the drink (one removed in this frame is gone already).
+    int DecalCount() const;
+
     void EnableDrinking(bool isEnabled);
     // Bound to the straw's press and release.
     void StartDrinking() { isDrinking = true; }
@@ -74,8 +91,13 @@ public:
     float currentDrinkOffset = 0;
     float currentSnowHeight = initialSnowHeight;
 
+    // The two-finger gestures on the newest sticker, made in the creation step.
+    std::shared_ptr<engine::ScaleGestureRecognizer> scaleGesture;
+    std::shared_ptr<engine::RotateGestureRecognizer> rotateGesture;
+
 protected:
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:
@@ -84,6 +106,13 @@ private:
     static void ShowPart(engine::TextureImage* image, const std::string& folder, const std::string& name,
                          const engine::Vec2* size);
     void LoadPaintLayers();
+    void LoadDecalData(const std::string& decalNameJson, const std::string& decalPosJson,
+                       const std::string& decalRotJson, const std::string& decalScaleJson);
+    engine::Element* NewestDecal() const;
+    void SetUpDecalGestures();
+    void TearDownDecalGestures();
+    void ScaleGestureCallback(engine::GestureRecognizer& gesture);
+    void RotateGestureCallback(engine::GestureRecognizer& gesture);
 
     bool areDecalsCurrentlyEnabled = false;
 };

@@ -4,6 +4,7 @@
 #include "platform/input/PointerListener.h"
 #include "platform/ui/PolygonMask.h"
 #include "platform/ui/TextureImage.h"
+#include "support/DraggableGraphic.h"
 
 namespace kivo {
 
@@ -41,6 +42,21 @@ std::unique_ptr<engine::Element> BuildSnowLayerPrefab() {
     return layer;
 }
 
+// Stickers may reach a little past the cup's sides, so that a large one can still be moved, but
+// stay below the lid, which is drawn over them.
+constexpr engine::Vec2 decalAreaSize{480, 587};
+
+// One sticker, centred on its position, dragged inside the sticker area.
+std::unique_ptr<engine::Element> BuildDecalPrefab(engine::Element* decalArea) {
+    auto decal = std::make_unique<engine::Element>("Decal");
+    auto* image = decal->AddComponent<engine::TextureImage>();
+    image->SetReceivesTouches(false);
+    // A finger on the sticker's transparent corners is not on the sticker.
+    image->SetAlphaHitTestMinimumThreshold(0.1f);
+    decal->AddComponent<DraggableGraphic>()->clampToRectTransform = decalArea;
+    return decal;
+}
+
 std::unique_ptr<engine::Element> BuildKivoRootPrefab() {
     auto root = std::make_unique<engine::Element>("KivoRoot");
     root->SetSize(KivoRoot::cupSize);
@@ -66,7 +82,9 @@ std::unique_ptr<engine::Element> BuildKivoRootPrefab() {
     kivo->paintCupImage = PaintLayer(root.get(), "PaintCup", {0, 0}, KivoRoot::cupSize);
     kivo->logoImage = Part(root.get(), "Logo", {0, -20}, {200, 200});
     kivo->decalRootTrans = root->CreateChild("DecalRoot");
-    kivo->decalRootTrans->SetSize(KivoRoot::cupSize);
+    kivo->decalRootTrans->SetSize(decalAreaSize);
+    kivo->decalPrefab = engine::ObjectTemplate(
+        "Prefabs/Decal", [area = kivo->decalRootTrans] { return BuildDecalPrefab(area); });
 
     kivo->lidImage = Part(root.get(), "Lid", {0, 330}, KivoRoot::lidSize);
     kivo->paintLidImage = PaintLayer(root.get(), "PaintLid", {0, 330}, KivoRoot::lidSize);

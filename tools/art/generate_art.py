@@ -48,6 +48,8 @@ MODULES = [
     "app_icon",
     "catalogs",
     "common",
+    "decorate",
+    "drink_station",
     "main_menu",
     "popups",
 ]

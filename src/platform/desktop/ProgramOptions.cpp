@@ -32,6 +32,7 @@ std::pair<int, int> ParseWindowSize(const std::string& text) {
 ProgramOptions ProgramOptions::Parse(const std::vector<std::string>& args) {
     ProgramOptions o;
     bool framesGiven = false;
+    bool windowGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::optional<std::string> inlineValue;
@@ -63,6 +64,7 @@ ProgramOptions ProgramOptions::Parse(const std::vector<std::string>& args) {
                 throw std::invalid_argument("unknown profile '" + o.profile + "' (profiles: " + Device::ProfileNames() + ")");
         } else if (name == "--window") {
             std::tie(o.windowWidth, o.windowHeight) = ParseWindowSize(value());
+            windowGiven = true;
         } else if (name == "--data") o.dataFolder = value();
         else if (name == "--scene") o.scene = value();
         else if (name == "--assets") o.assetsFolder = value();
@@ -88,6 +90,13 @@ ProgramOptions ProgramOptions::Parse(const std::vector<std::string>& args) {
     if (o.help || o.version) return o;
     if (!o.ScreenshotMode() && framesGiven) throw std::invalid_argument("--frames needs --screenshot DIR");
     if (!o.ScreenshotMode() && !o.scriptFile.empty()) throw std::invalid_argument("--script needs --screenshot DIR");
+    if (o.ScreenshotMode()) {
+        const std::string size = "the pictures have the profile's screen size";
+        if (windowGiven) o.warnings.push_back("--window has no effect with --screenshot: " + size);
+        if (o.fullscreen) o.warnings.push_back("--fullscreen has no effect with --screenshot: " + size);
+        if (framesGiven && !o.scriptFile.empty())
+            o.warnings.push_back("--frames has no effect with --script: the script's waits and shots decide");
+    }
     return o;
 }
 

@@ -23,6 +23,8 @@ struct ProgramOptions {
     std::string screenshotFolder;  // not empty: offscreen screenshot mode
     int frames = 60;
     std::string scriptFile;
+    // Options given that do nothing in the chosen mode, one line each, for standard error.
+    std::vector<std::string> warnings;
 
     bool ScreenshotMode() const { return !screenshotFolder.empty(); }
 

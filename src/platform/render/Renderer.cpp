@@ -44,4 +44,9 @@ void Renderer::CollectDrawList(Element& world, int targetWidth, int targetHeight
     for (Element* top : Canvas::TopLevelsInDrawOrder(world)) Walk(*top, list);
 }
 
+void Renderer::CollectSubtree(const Element& root, DrawList& list) {
+    list.Clear();
+    Walk(root, list);
+}
+
 }  // namespace engine

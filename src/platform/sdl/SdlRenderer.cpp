@@ -85,14 +85,23 @@ void SdlRenderer::RenderWorld(Element& world) {
     const int width = TargetWidth();
     const int height = TargetHeight();
     CollectDrawList(world, width, height, list);
+    Draw(list, height);
+}
 
+void SdlRenderer::RenderDrawList(const DrawList& items) {
+    ++frame;
+    uploadedBytes = 0;
+    Draw(items, TargetHeight());
+}
+
+void SdlRenderer::Draw(const DrawList& items, int height) {
     const SDL_Color clear = ToSdl(clearColor);
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer);
 
     frameHeight = static_cast<float>(height);
     SDL_Texture* batchTexture = nullptr;
-    for (const DrawItem& item : list.items) {
+    for (const DrawItem& item : items.items) {
         if (item.vertices.empty() || item.indices.empty()) continue;
         SDL_Texture* texture = item.texture ? Prepare(item.texture) : white;
         if (!texture) continue;
