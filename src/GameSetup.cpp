@@ -2,10 +2,12 @@
 
 #include "platform/scene/Engine.h"
 #include "scenes/CatalogKit.h"
+#include "scenes/CupLidSelectScene.h"
 #include "scenes/GlobalObjectPrefab.h"
 #include "scenes/DrinkScene.h"
 #include "scenes/KivoRootPrefab.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/PaintCupPopupPrefab.h"
 #include "scenes/PopupPrefabs.h"
 
 namespace kivo {
@@ -17,8 +19,10 @@ void SetupGame(engine::Engine& engine) {
     templates.Register("Prefabs/InfoPopup", BuildInfoPopupPrefab);
     templates.Register("Prefabs/MoreGamesPopup", BuildMoreGamesPopupPrefab);
     templates.Register(ui::categoryItemPrefabPath, ui::BuildCategoryItemPrefab);
+    templates.Register("Prefabs/PaintCupPopup", BuildPaintCupPopupPrefab);
 
     engine.Scenes().Register("MainMenu", BuildMainMenuScene);
+    engine.Scenes().Register("CupLidSelect", BuildCupLidSelectScene);
     engine.Scenes().Register("Drink", BuildDrinkScene);
 }
 
