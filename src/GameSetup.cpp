@@ -3,6 +3,7 @@
 #include "platform/scene/Engine.h"
 #include "scenes/CatalogKit.h"
 #include "scenes/GlobalObjectPrefab.h"
+#include "scenes/DecorateScene.h"
 #include "scenes/DrinkScene.h"
 #include "scenes/KivoRootPrefab.h"
 #include "scenes/MainMenuScene.h"
@@ -20,6 +21,7 @@ void SetupGame(engine::Engine& engine) {
 
     engine.Scenes().Register("MainMenu", BuildMainMenuScene);
     engine.Scenes().Register("Drink", BuildDrinkScene);
+    engine.Scenes().Register("Decorate", BuildDecorateScene);
 }
 
 }  // namespace kivo
