@@ -2,11 +2,13 @@
 
 #include "platform/scene/Engine.h"
 #include "scenes/CatalogKit.h"
+#include "scenes/CupLidSelectScene.h"
 #include "scenes/GlobalObjectPrefab.h"
 #include "scenes/DecorateScene.h"
 #include "scenes/DrinkScene.h"
 #include "scenes/KivoRootPrefab.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/PaintCupPopupPrefab.h"
 #include "scenes/PopupPrefabs.h"
 
 namespace kivo {
@@ -18,8 +20,10 @@ void SetupGame(engine::Engine& engine) {
     templates.Register("Prefabs/InfoPopup", BuildInfoPopupPrefab);
     templates.Register("Prefabs/MoreGamesPopup", BuildMoreGamesPopupPrefab);
     templates.Register(ui::categoryItemPrefabPath, ui::BuildCategoryItemPrefab);
+    templates.Register("Prefabs/PaintCupPopup", BuildPaintCupPopupPrefab);
 
     engine.Scenes().Register("MainMenu", BuildMainMenuScene);
+    engine.Scenes().Register("CupLidSelect", BuildCupLidSelectScene);
     engine.Scenes().Register("Drink", BuildDrinkScene);
     engine.Scenes().Register("Decorate", BuildDecorateScene);
 }

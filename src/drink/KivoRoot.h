@@ -5,6 +5,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/data/Texture.h"
+#include "platform/math/Color.h"
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
 
@@ -17,6 +18,8 @@ class TextureImage;
 }  // namespace engine
 
 namespace kivo {
+
+class PaintHistory;
 
 // The drink. Every scene that shows it creates a fresh one, which rebuilds itself from the drink
 // memory: the static `last...` values that carry the drink from scene to scene for the run.
@@ -74,6 +77,13 @@ public:
     void StopDrinking() { isDrinking = false; }
     void Refill();
 
+    // One dab of the brush in colour c at the pointer, on the cup's and/or the lid's paint.
+    void Paint(const engine::TexturePtr& brushTex, engine::Color c);
+    void SavePaintTextures();
+    void ResetLastPaintTextures();
+    // When set, every dab first hands the pixels it is about to replace to the history (undo).
+    PaintHistory* paintHistory = nullptr;
+
     // Scene-configured parts of the drink's template.
     engine::ObjectTemplate decalPrefab;
     engine::ObjectTemplate snowLayerPrefab;
@@ -106,6 +116,9 @@ private:
     static void ShowPart(engine::TextureImage* image, const std::string& folder, const std::string& name,
                          const engine::Vec2* size);
     void LoadPaintLayers();
+    // Writes one dab into the texture at a point in its part's local space, clipped to the texture.
+    static void WriteDab(const engine::TexturePtr& target, const engine::Texture& brush, engine::Vec2 localPoint,
+                         engine::Color c, PaintHistory* history);
     void LoadDecalData(const std::string& decalNameJson, const std::string& decalPosJson,
                        const std::string& decalRotJson, const std::string& decalScaleJson);
     engine::Element* NewestDecal() const;

@@ -48,6 +48,7 @@ MODULES = [
     "app_icon",
     "catalogs",
     "common",
+    "cup_lid",
     "decorate",
     "drink_station",
     "main_menu",
