@@ -11,6 +11,11 @@
 
 namespace kivo {
 
+namespace {
+// Where the counter's top edge lies in the background picture, from its bottom.
+constexpr float counterTopShare = 1 - 1560.0f / 2048.0f;
+}  // namespace
+
 std::vector<std::unique_ptr<engine::Element>> BuildDecorateScene() {
     std::vector<std::unique_ptr<engine::Element>> roots;
     auto scene = std::make_unique<engine::Element>("Decorate");
@@ -24,8 +29,12 @@ std::vector<std::unique_ptr<engine::Element>> BuildDecorateScene() {
     // The wall and counter take no touches, so two fingers anywhere pinch and turn the sticker.
     ui::MakeBackground(canvas, "Textures/Decorate/Background")->SetReceivesTouches(false);
 
-    // The drink stands on the counter, large enough for small fingers to place stickers.
-    engine::Element* anchor = ui::Node(canvas, "KivoParent", {0, -300});
+    // The drink stands on the counter, large enough for small fingers to place stickers. The
+    // counter's top is at a fixed share of the background's height, which fills the screen's
+    // height, so the drink is placed from that share up on every screen shape.
+    engine::Element* anchor = ui::Node(canvas, "KivoParent");
+    anchor->SetAnchors({0.5f, counterTopShare}, {0.5f, counterTopShare});
+    anchor->SetAnchoredPosition({0, 236});
     anchor->SetLocalScale({1.25f, 1.25f, 1});
     ctrl->kivoParentTrans = anchor;
 
