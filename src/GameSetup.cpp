@@ -3,6 +3,7 @@
 #include "platform/scene/Engine.h"
 #include "scenes/CatalogKit.h"
 #include "scenes/CupLidSelectScene.h"
+#include "scenes/FlavorFillScene.h"
 #include "scenes/GlobalObjectPrefab.h"
 #include "scenes/DecorateScene.h"
 #include "scenes/DrinkScene.h"
@@ -21,9 +22,11 @@ void SetupGame(engine::Engine& engine) {
     templates.Register("Prefabs/MoreGamesPopup", BuildMoreGamesPopupPrefab);
     templates.Register(ui::categoryItemPrefabPath, ui::BuildCategoryItemPrefab);
     templates.Register("Prefabs/PaintCupPopup", BuildPaintCupPopupPrefab);
+    templates.Register(myFlavorPopupPrefabPath, BuildMyFlavorPopupPrefab);
 
     engine.Scenes().Register("MainMenu", BuildMainMenuScene);
     engine.Scenes().Register("CupLidSelect", BuildCupLidSelectScene);
+    engine.Scenes().Register("FlavorFill", BuildFlavorFillScene);
     engine.Scenes().Register("Drink", BuildDrinkScene);
     engine.Scenes().Register("Decorate", BuildDecorateScene);
 }

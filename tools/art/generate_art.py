@@ -51,6 +51,7 @@ MODULES = [
     "cup_lid",
     "decorate",
     "drink_station",
+    "flavor_fill",
     "main_menu",
     "popups",
 ]
