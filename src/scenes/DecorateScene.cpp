@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
 #include "scenes/CatalogKit.h"
 #include "scenes/UiKit.h"
 #include "stations/DecorateController.h"
@@ -63,6 +64,11 @@ std::vector<std::unique_ptr<engine::Element>> BuildDecorateScene() {
     ctrl->strawCategoryToggle = ui::MakeCategoryToggle(bars.top, "StrawToggle", "Textures/Decorate/StrawIcon", {-290, -150});
     ctrl->logoCategoryToggle = ui::MakeCategoryToggle(bars.top, "LogoToggle", "Textures/Decorate/LogoIcon", {0, -150});
     ctrl->decalCategoryToggle = ui::MakeCategoryToggle(bars.top, "DecalToggle", "Textures/Decorate/DecalIcon", {290, -150});
+    // The lists open in one place, so one at a time: opening one closes the other.
+    auto* group = bars.top->AddComponent<engine::ToggleGroup>();
+    group->SetAllowSwitchOff(true);
+    for (engine::Toggle* t : {ctrl->strawCategoryToggle, ctrl->logoCategoryToggle, ctrl->decalCategoryToggle})
+        t->SetGroup(group);
     ctrl->strawCategoryToggle->AddListener([ctrl](bool b) { ctrl->OnStrawToggleChanged(b); });
     ctrl->logoCategoryToggle->AddListener([ctrl](bool b) { ctrl->OnLogoToggleChanged(b); });
     ctrl->decalCategoryToggle->AddListener([ctrl](bool b) { ctrl->OnDecalToggleChanged(b); });

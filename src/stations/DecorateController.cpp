@@ -94,7 +94,7 @@ void DecorateController::NextClick() {
 
 void DecorateController::PreviousClick() {
     PlayButtonSound();
-    KivoRoot::lastFillingJson = "[]";  // TEMP: KivoRoot::ResetLastFillingData() when the filling lands
+    KivoRoot::ResetLastFillingData();
     if (kivoRootScript) {
         kivoRootScript->SetStraw("");
         kivoRootScript->SetLogo("");
