@@ -1,6 +1,7 @@
 #include "GameSetup.h"
 
 #include "platform/scene/Engine.h"
+#include "scenes/CatalogKit.h"
 #include "scenes/GlobalObjectPrefab.h"
 #include "scenes/KivoRootPrefab.h"
 #include "scenes/MainMenuScene.h"
@@ -14,6 +15,7 @@ void SetupGame(engine::Engine& engine) {
     templates.Register("Prefabs/KivoRoot", BuildKivoRootPrefab);
     templates.Register("Prefabs/InfoPopup", BuildInfoPopupPrefab);
     templates.Register("Prefabs/MoreGamesPopup", BuildMoreGamesPopupPrefab);
+    templates.Register(ui::categoryItemPrefabPath, ui::BuildCategoryItemPrefab);
 
     engine.Scenes().Register("MainMenu", BuildMainMenuScene);
 }

@@ -31,6 +31,8 @@ public:
         double wallClock = 1'800'000'000;
         uint32_t seed = 1234;
         int memoryMB = 0;  // 0: the profile's
+        std::string assetsRoot;  // empty: the game's own assets
+        bool verbose = false;
     };
 
     GameHarness() : GameHarness(Options{}) {}
@@ -76,7 +78,8 @@ public:
 private:
     static engine::EngineConfig Config(const Options& options, const std::string& folder) {
         engine::EngineConfig config;
-        config.assetsRoot = KIVO_SOURCE_ASSETS;
+        config.assetsRoot = options.assetsRoot.empty() ? KIVO_SOURCE_ASSETS : options.assetsRoot;
+        config.verbose = options.verbose;
         config.dataFolder = folder;
         config.seed = options.seed;
         return config;

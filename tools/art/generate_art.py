@@ -36,7 +36,7 @@ Adding a station:
 import argparse
 import os
 
-from kivo_art import common, main_menu, popups
+from kivo_art import catalogs, common, main_menu, popups
 from kivo_art.png import write_pixel_png
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -46,6 +46,7 @@ DEFAULT_OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 MODULES = [
     main_menu,
     popups,
+    catalogs,
     common,
 ]
 

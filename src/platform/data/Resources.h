@@ -33,6 +33,7 @@ public:
     void ClearCache();
     // With verbose on, each failed load explains itself in one line on standard error.
     void SetVerbose(bool on) { verbose = on; }
+    bool Verbose() const { return verbose; }
 
 private:
     std::optional<std::string> FindFile(const std::string& path, std::initializer_list<const char*> extensions) const;
