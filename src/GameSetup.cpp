@@ -2,6 +2,7 @@
 
 #include "platform/scene/Engine.h"
 #include "scenes/CatalogKit.h"
+#include "scenes/CleaningMinigameScene.h"
 #include "scenes/GlobalObjectPrefab.h"
 #include "scenes/KivoRootPrefab.h"
 #include "scenes/MainMenuScene.h"
@@ -18,6 +19,7 @@ void SetupGame(engine::Engine& engine) {
     templates.Register(ui::categoryItemPrefabPath, ui::BuildCategoryItemPrefab);
 
     engine.Scenes().Register("MainMenu", BuildMainMenuScene);
+    engine.Scenes().Register("CleaningMinigame", BuildCleaningMinigameScene);
 }
 
 }  // namespace kivo

@@ -36,7 +36,7 @@ Adding a station:
 import argparse
 import os
 
-from kivo_art import catalogs, common, main_menu, popups
+from kivo_art import catalogs, cleaning, common, main_menu, popups
 from kivo_art.png import write_pixel_png
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -47,6 +47,7 @@ MODULES = [
     main_menu,
     popups,
     catalogs,
+    cleaning,
     common,
 ]
 
