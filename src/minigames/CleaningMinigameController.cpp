@@ -123,9 +123,14 @@ void CleaningMinigameController::StartSpraying() {
         isInstructionHidden = true;
         if (instructionImage) {
             const float width = static_cast<float>(engine::Camera::ScreenWidth());
-            // Off to the right, never to return; the stations' cards go down, this one makes way for the hose.
-            engine::Engine::Get().Tweens().LocalMove(instructionImage->Owner(), {width, 0, 0}, stationSlideDuration,
-                                                     {.relative = true});
+            // Off to the right for good (the stations' cards go down; this one makes way for the hose).
+            // Screen pixels as local units leave part of it in sight where the canvas is scaled
+            // down, so it is hidden once there.
+            engine::Element& card = instructionImage->Owner();
+            engine::Engine::Get()
+                .Tweens()
+                .LocalMove(card, {width, 0, 0}, stationSlideDuration, {.relative = true})
+                ->OnComplete([&card] { card.SetActive(false); });
         }
     }
     if (sprayRootTrans) sprayRootTrans->SetActive(true);

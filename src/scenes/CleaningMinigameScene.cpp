@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "drink/KivoRoot.h"
 #include "minigames/CleaningMinigameController.h"
 #include "minigames/SprayHoseControl.h"
 #include "platform/scene/Engine.h"
@@ -24,9 +25,12 @@ constexpr int spiralFrameCount = 4;
 // Hose geometry, in the hose picture's local units (centre origin, y up): the hand holds the
 // handle, the tube leaves at the bottom.
 constexpr engine::Vec2 handleGrip{0, -170};
-constexpr engine::Vec2 sprayFrameSize{150, 460};
+constexpr engine::Vec2 sprayFrameSize{260, 460};
 constexpr engine::Vec2 spiralSize{150, 150};
 constexpr engine::Vec2 tubeSize{160, 1800};
+constexpr float counterHeight = 560;
+constexpr float counterTop = counterHeight - 40;  // where the drink stands on its surface band
+constexpr float drinkScale = 1.5f;
 // How far off the top and bottom of the screen splashes wrap, so that they come and go unseen.
 constexpr float wrapMargin = 250;
 
@@ -40,6 +44,16 @@ engine::Element* Frame(engine::Element* parent, const std::string& name, const s
     if (mirrored) image->Owner().SetLocalScale({-1, 1, 1});
     image->Owner().SetActive(shown);
     return &image->Owner();
+}
+
+// A picture tied to the canvas's edges by its anchors (a stretch when they differ).
+void EdgeImage(engine::Element* parent, const char* name, const char* texture, engine::Vec2 anchorMin,
+               engine::Vec2 anchorMax, engine::Vec2 pivot, engine::Vec2 position, engine::Vec2 sizeDelta) {
+    engine::Element& e = ui::MakeImage(parent, name, Path(texture))->Owner();
+    e.SetAnchors(anchorMin, anchorMax);
+    e.SetPivot(pivot);
+    e.SetSizeDelta(sizeDelta);
+    e.SetAnchoredPosition(position);
 }
 
 // One of the two sprays: its frames, of which only the first shows at the start.
@@ -72,14 +86,23 @@ std::vector<std::unique_ptr<engine::Element>> BuildCleaningMinigameScene() {
     engine::Element* canvas = canvasRoot.get();
     ctrl->mainCanvas = canvas->GetComponent<engine::Canvas>();
 
-    engine::Image* background = ui::MakeImage(canvas, "Background", Path("Background"), {0, 0}, ui::referenceSize);
-    auto* fitter = background->Owner().AddComponent<engine::AspectRatioFitter>();
+    // The back of the stand: tiles cover any screen shape, the rest keeps to the screen's edges.
+    engine::Element* background = canvas->CreateChild("Background");
+    background->Stretch();
+    engine::Image* wall = ui::MakeImage(background, "Wall", Path("Wall"), {0, 0}, ui::referenceSize);
+    auto* fitter = wall->Owner().AddComponent<engine::AspectRatioFitter>();
     fitter->SetAspectRatio(ui::referenceSize.x / ui::referenceSize.y);
     fitter->SetMode(engine::AspectRatioFitter::Mode::EnvelopeParent);
+    EdgeImage(background, "Counter", "Counter", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, counterHeight});
+    EdgeImage(background, "Awning", "Awning", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 180});
+    EdgeImage(background, "Porthole", "Porthole", {0, 1}, {0, 1}, {0, 1}, {40, -200}, {380, 380});
+    EdgeImage(background, "Shelf", "Shelf", {1, 1}, {1, 1}, {1, 1}, {-30, -300}, {480, 300});
 
     // The drink stands on the counter behind the window that the splashes run down.
-    engine::Element* drink = ui::Node(canvas, "DrinkAnchor", {0, -120});
-    drink->SetLocalScale({1.5f, 1.5f, 1});
+    engine::Element* drink = ui::Node(canvas, "DrinkAnchor");
+    drink->SetAnchors({0.5f, 0}, {0.5f, 0});
+    drink->SetAnchoredPosition({0, counterTop + drinkScale * KivoRoot::cupSize.y / 2});
+    drink->SetLocalScale({drinkScale, drinkScale, 1});
     ctrl->requiresKivoRoot = true;
     ctrl->kivoParentTrans = drink;
 

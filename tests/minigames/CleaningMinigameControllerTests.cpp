@@ -207,6 +207,7 @@ TEST_F(Cleaning, TheInstructionCardLeavesOnTheFirstPressOnly) {
     StopSpray();
     const float width = static_cast<float>(game.Device().ScreenWidth());
     EXPECT_FLOAT_EQ(card.LocalPosition().x, x0 + width);
+    EXPECT_FALSE(card.ActiveInHierarchy()) << "out of sight, also where the canvas is scaled down";
     EXPECT_TRUE(ctrl->isInstructionHidden);
     Spray();
     game.StepSeconds(0.5f);

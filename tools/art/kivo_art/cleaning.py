@@ -27,6 +27,18 @@ def smooth_closed(points):
     return d + "Z"
 
 
+def smooth_open(points):
+    """A Catmull-Rom curve through the points, open at both ends."""
+    ext = [points[0]] + points + [points[-1]]
+    d = "M%s,%s " % (num(points[0][0]), num(points[0][1]))
+    for i in range(1, len(ext) - 2):
+        p0, p1, p2, p3 = ext[i - 1], ext[i], ext[i + 1], ext[i + 2]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        d += "C%s,%s %s,%s %s,%s " % tuple(num(v) for v in (c1[0], c1[1], c2[0], c2[1], p2[0], p2[1]))
+    return d.strip()
+
+
 def blob_points(cx, cy, r, lobes, depth, seed, squash=1.0, steps=None):
     rnd = random.Random(seed)
     steps = steps or lobes * 2
@@ -76,7 +88,7 @@ def splash(w, h, seed, lobes, depth, drops, drips=(), squash=1.0):
     for e in merged(shapes):
         svg.add(e)
     # A darker band low on the body gives it weight; gloss high on it makes it wet.
-    svg.add(ellipse(cx + r * 0.1, cy + r * 0.55 * squash, r * 0.75, r * 0.28 * squash, fill=SPLASH_SHADE, opacity=0.9))
+    svg.add(ellipse(cx + r * 0.08, cy + r * 0.42 * squash, r * 0.55, r * 0.2 * squash, fill=SPLASH_SHADE, opacity=0.9))
     svg.add(ellipse(cx - r * 0.35, cy - r * 0.4 * squash, r * 0.3, r * 0.16, fill=WHITE,
                     transform="rotate(-30 %s %s)" % (num(cx - r * 0.35), num(cy - r * 0.4 * squash))))
     svg.add(circle(cx + r * 0.05, cy - r * 0.62 * squash, r * 0.07, fill=WHITE))
@@ -158,37 +170,50 @@ def hose_tube():
 
 
 def spray(frame):
-    """One frame of water from a nozzle (bottom centre) to the burst at the spray point (60 below
-    the top)."""
-    w, h = 150, 460
+    """One frame of water from a nozzle (bottom centre) to the burst at the spray point, which is
+    60 below the top and 40 towards the other nozzle: both jets land in one burst. The frames
+    differ in the wobble of the jet and where the drops fly."""
+    w, h = 260, 460
     svg = Svg(w, h)
     rnd = random.Random(100 + frame)
-    cx, top = w / 2, 60
-    wob = [rnd.uniform(-5, 5) for _ in range(4)]
-    left = [(cx - 22 + wob[0] * 0.3, h), (cx - 28 + wob[1], h * 0.66), (cx - 34 + wob[2], h * 0.36), (cx - 40, top + 16)]
-    right = [(cx + 40, top + 16), (cx + 34 + wob[3], h * 0.36), (cx + 28 - wob[1], h * 0.66), (cx + 22 - wob[0] * 0.3, h)]
-    pts_ = left + right
-    d = "M%s,%s " % (num(pts_[0][0]), num(pts_[0][1])) + " ".join("L%s,%s" % (num(x), num(y)) for x, y in pts_[1:]) + " Z"
-    svg.add(path(d, fill=INK, stroke=INK, stroke_width=12, stroke_linejoin="round", opacity=0.85))
-    svg.add(path(d, fill=ICE[1]))
-    # Burst: a crown of water where it lands.
-    burst = smooth_closed(blob_points(cx, top, 52, 7, 0.28, 200 + frame))
-    svg.add(path(burst, fill=INK, stroke=INK, stroke_width=12, stroke_linejoin="round", opacity=0.85))
+    bx, top = w / 2, 60
+    tx = bx + 40
+
+    def at(t):  # the jet's middle line, t from 0 at the nozzle to 1 at the burst
+        return bx + (tx - bx) * t, h - (h - top) * t
+
+    wob = [rnd.uniform(-6, 6) for _ in range(4)]
+    widths = [(0.0, 30, 0), (0.3, 36, wob[0]), (0.6, 42, wob[1]), (0.88, 50, wob[2])]
+    left = [(at(t)[0] - hw + dw, at(t)[1]) for t, hw, dw in widths]
+    right = [(at(t)[0] + hw - dw * 0.5, at(t)[1]) for t, hw, dw in reversed(widths)]
+    left[0] = (left[0][0], h + 10)
+    right[-1] = (right[-1][0], h + 10)
+    jet = smooth_open(left + right) + " Z"
+    burst = smooth_closed(blob_points(tx, top + 4, 64, 8, 0.3, 200 + frame))
+    for d in (jet, burst):
+        svg.add(path(d, fill=INK, stroke=INK, stroke_width=20, stroke_linejoin="round"))
+    svg.add(path(jet, fill=ICE[1]))
     svg.add(path(burst, fill=ICE[0]))
-    svg.add(path(d, fill=ICE[1]))
-    svg.add(ellipse(cx, top + 8, 36, 22, fill=WHITE))
-    # Light running up the jet.
-    svg.add(path("M%s,%s L%s,%s" % (num(cx - 8 + wob[2]), num(h - 10), num(cx - 14), num(top + 40)), fill="none",
-                 stroke=WHITE, stroke_width=12, stroke_linecap="round", opacity=0.8))
-    for k in range(5):
-        y = rnd.uniform(top + 60, h - 40)
-        side = 1 if (k + frame) % 2 else -1
-        svg.add(circle(cx + side * rnd.uniform(34, 62), y, rnd.uniform(5, 9), fill=BLUE[0], stroke=INK,
-                       stroke_width=4))
+    # Light running up the jet, and foam where it lands.
+    x0, y0 = at(0)
+    x1, y1 = at(0.85)
+    svg.add(path("M%s,%s L%s,%s" % (num(x0 - 6), num(h + 10), num(x1 - 10 + wob[3] * 0.4), num(y1)), fill="none",
+                 stroke=WHITE, stroke_width=22, stroke_linecap="round", opacity=0.85))
+    x2, y2 = at(0.2)
+    x3, y3 = at(0.6)
+    svg.add(path("M%s,%s L%s,%s" % (num(x2 + 20), num(y2), num(x3 + 26), num(y3)), fill="none", stroke=BLUE[0],
+                 stroke_width=10, stroke_linecap="round"))
+    svg.add(ellipse(tx, top + 6, 44, 28, fill=WHITE))
+    svg.add(circle(tx - 20, top - 4, 11, fill=ICE[1]))
     for k in range(4):
-        a = rnd.uniform(-math.pi * 0.95, -math.pi * 0.05)
-        svg.add(circle(cx + 62 * math.cos(a), top + 8 + 44 * math.sin(a), rnd.uniform(5, 8), fill=WHITE, stroke=INK,
-                       stroke_width=4))
+        t = rnd.uniform(0.2, 0.75)
+        x, y = at(t)
+        side = 1 if (k + frame) % 2 else -1
+        svg.add(circle(x + side * rnd.uniform(62, 74), y, rnd.uniform(7, 10), fill=ICE[0], stroke=INK, stroke_width=6))
+    for k in range(3):
+        a = rnd.uniform(-math.pi * 0.9, -math.pi * 0.1)
+        svg.add(circle(tx + 80 * math.cos(a), top + 10 + 48 * math.sin(a), rnd.uniform(7, 10), fill=WHITE, stroke=INK,
+                       stroke_width=6))
     return svg
 
 
@@ -236,7 +261,7 @@ def hand_on_handle(cx, cy, s):
         out.append(path("M%s,%s L%s,%s" % tuple(num(v) for v in (cx - 44 * s, fy, cx - 14 * s, fy)), fill="none",
                         stroke=ORANGE[2], stroke_width=5 * s, stroke_linecap="round"))
     # A sleeve, so it is plainly an arm coming in from below.
-    out += inked(rounded_rect_d(cx + 4 * s, cy + 56 * s, 74 * s, 120 * s, 24 * s), CHERRY[1], outline=10 * s)
+    out += inked(rounded_rect_d(cx + 4 * s, cy + 56 * s, 74 * s, 70 * s, 24 * s), CHERRY[1], outline=10 * s)
     out.append(rect(cx + 4 * s, cy + 56 * s, 74 * s, 22 * s, 10 * s, fill=CHERRY[0]))
     return out
 
@@ -272,7 +297,7 @@ def instruction():
                      stroke_linejoin="round"))
     # The water from the twin nozzles up to the splash.
     s = 0.62
-    gx, gy = w / 2, 500
+    gx, gy = w / 2, 450
     top = gy + (24 - 320) * s
     for nx in (-25, 25):
         jet = "M%s,%s L%s,%s" % (num(gx + nx), num(top), num(gx + nx * 0.6), num(sy + 40))
@@ -282,7 +307,7 @@ def instruction():
     svg.add(ellipse(sx, sy + 44, 36, 15, fill=ICE[0]))
     for e in gun(gx, gy, s):
         svg.add(e)
-    for e in hand_on_handle(gx + 4, gy + (470 - 320) * s, 0.9):
+    for e in hand_on_handle(gx + 4, gy + (470 - 320) * s, 1.0):
         svg.add(e)
     for e in arrow_pair(gx, gy + 20, 560, 1.0):
         svg.add(e)
@@ -310,54 +335,86 @@ def bubble(cx, cy, r):
                     transform="rotate(-35 %s %s)" % (num(cx - r * 0.35), num(cy - r * 0.4)))]
 
 
-def background():
+def wall():
+    """Tiles with soft white joints and a few soap bubbles at the sides: calm, no outlines. It
+    covers any screen shape (cropped at the sides on tall screens, where only tiles are lost)."""
     W, H = 1536, 2048
     svg = Svg(W, H)
     svg.add(rect(0, 0, W, H, fill=svg.linear([(0, ICE[0]), (1, "#CFEFFB")], 0, 0, 0, H)))
-    # Tiles: soft white joints, no outlines, so the wall stays calm.
     for x in range(0, W + 1, 128):
-        svg.add(rect(x - 3, 0, 6, 1560, fill=WHITE, opacity=0.7))
-    for y in range(0, 1560, 128):
+        svg.add(rect(x - 3, 0, 6, H, fill=WHITE, opacity=0.7))
+    for y in range(0, H + 1, 128):
         svg.add(rect(0, y - 3, W, 6, fill=WHITE, opacity=0.7))
-    # Awning along the top, as on the stand's front.
+    for cx, cy, r in ((330, 900, 46), (400, 1080, 30), (310, 1250, 22), (1220, 860, 40), (1150, 1010, 26),
+                      (1230, 1180, 34), (600, 420, 24), (930, 330, 30)):
+        for e in bubble(cx, cy, r):
+            svg.add(e)
+    return svg
+
+
+def awning():
+    """The stand's striped awning, seen from inside, along the top of the screen."""
+    W, H = 1536, 180
+    svg = Svg(W, H)
     stripe = 128
     for k in range(W // stripe + 1):
         colour = CHERRY[1] if k % 2 == 0 else CREAM[1]
         x = k * stripe
         svg.add(rect(x, 0, stripe, 110, fill=colour))
         svg.add(circle(x + stripe / 2, 110, stripe / 2, fill=colour))
+        svg.add(ellipse(x + stripe / 2, 150, stripe * 0.4, 12, fill=CHERRY[2] if k % 2 == 0 else CREAM[2], opacity=0.6))
     svg.add(rect(0, 0, W, 26, fill=CHERRY[2]))
-    # A round window with the sea outside, top left.
-    wx, wy, wr = 230, 430, 150
+    return svg
+
+
+def porthole():
+    """A round window with the sea outside."""
+    S = 380
+    svg = Svg(S, S)
+    wx = wy = S / 2
+    wr = 150
     svg.add(circle(wx, wy, wr + 26, fill=CREAM[2]))
     svg.add(circle(wx, wy, wr + 14, fill=CREAM[1]))
     svg.add(circle(wx, wy, wr, fill=svg.linear([(0, SKY_TOP), (1, SKY_BOTTOM)], 0, wy - wr, 0, wy + wr)))
     svg.add(path("M%s,%s A%s,%s 0 0 0 %s,%s Z" % tuple(num(v) for v in (wx - wr, wy + 30, wr, wr, wx + wr, wy + 30)),
                  fill=SEA[1]))
+    svg.add(path("M%s,%s A%s,%s 0 0 0 %s,%s Z" % tuple(num(v) for v in (wx - wr * 0.95, wy + 70, wr, wr, wx + wr * 0.95,
+                                                                          wy + 70)), fill=SEA[2]))
     svg.add(circle(wx + 60, wy - 60, 38, fill=LEMON[1]))
     svg.add(ellipse(wx - 50, wy - 40, 60, 20, fill=WHITE, opacity=0.9))
     svg.add(path("M%s,%s A%s,%s 0 0 1 %s,%s" % tuple(num(v) for v in (wx - wr * 0.7, wy - wr * 0.2, wr * 0.7, wr * 0.7,
                                                                         wx - wr * 0.1, wy - wr * 0.72)),
                  fill="none", stroke=WHITE, stroke_width=14, stroke_linecap="round", opacity=0.7))
-    # A shelf of syrups, top right.
-    svg.add(rect(1010, 560, 450, 34, 17, fill=SAND[2]))
-    svg.add(rect(1010, 560, 450, 14, 7, fill=SAND[1]))
+    for a in range(0, 360, 45):
+        x = wx + (wr + 20) * math.cos(math.radians(a))
+        y = wy + (wr + 20) * math.sin(math.radians(a))
+        svg.add(circle(x, y, 7, fill=CREAM[2]))
+    return svg
+
+
+def shelf():
+    """A shelf of syrup bottles."""
+    W, H = 480, 300
+    svg = Svg(W, H)
+    base = 250
+    svg.add(rect(15, base, 450, 34, 17, fill=SAND[2]))
+    svg.add(rect(15, base, 450, 14, 7, fill=SAND[1]))
     for k, colour in enumerate((CHERRY, LEMON, LIME, BLUE)):
-        for e in bottle(1070 + k * 110, 560, colour, 0.78):
+        for e in bottle(75 + k * 110, base, colour, 0.78):
             svg.add(e)
-    # Soap bubbles drifting up the sides.
-    for cx, cy, r in ((110, 900, 46), (190, 1080, 30), (80, 1250, 22), (1440, 860, 40), (1360, 1010, 26),
-                      (1460, 1180, 34), (520, 330, 24), (900, 250, 30)):
-        for e in bubble(cx, cy, r):
-            svg.add(e)
-    # The counter the drink stands on.
-    top = 1540
-    svg.add(rect(0, top, W, H - top, fill=svg.linear([(0, CREAM[1]), (1, SAND[1])], 0, top, 0, H)))
-    svg.add(rect(0, top, W, 70, fill=CREAM[0]))
-    svg.add(rect(0, top + 70, W, 16, fill=CREAM[2]))
+    return svg
+
+
+def counter():
+    """The counter the drink stands on, along the bottom of the screen."""
+    W, H = 1536, 560
+    svg = Svg(W, H)
+    svg.add(rect(0, 0, W, H, fill=svg.linear([(0, CREAM[1]), (1, SAND[1])], 0, 0, 0, H)))
+    svg.add(rect(0, 0, W, 70, fill=CREAM[0]))
+    svg.add(rect(0, 70, W, 16, fill=CREAM[2]))
     for x in range(96, W, 192):
-        svg.add(rect(x, top + 140, 12, H - top - 140, 6, fill=SAND[2], opacity=0.35))
-    svg.add(ellipse(W / 2, top + 40, 330, 26, fill=INK, opacity=0.12))
+        svg.add(rect(x, 140, 12, H - 140, 6, fill=SAND[2], opacity=0.35))
+    svg.add(ellipse(W / 2, 40, 300, 24, fill=INK, opacity=0.12))
     return svg
 
 
@@ -373,7 +430,11 @@ def dirt_area():
 
 
 ART = {
-    "Textures/Cleaning/Background.svg": background,
+    "Textures/Cleaning/Wall.svg": wall,
+    "Textures/Cleaning/Awning.svg": awning,
+    "Textures/Cleaning/Porthole.svg": porthole,
+    "Textures/Cleaning/Shelf.svg": shelf,
+    "Textures/Cleaning/Counter.svg": counter,
     "Textures/Cleaning/DirtArea.svg": dirt_area,
     "Textures/Cleaning/SuperSprayerHose.svg": hose,
     "Textures/Cleaning/HoseTube.svg": hose_tube,
