@@ -3,9 +3,12 @@
 #include "platform/scene/Engine.h"
 #include "scenes/CatalogKit.h"
 #include "scenes/CleaningMinigameScene.h"
+#include "scenes/CupLidSelectScene.h"
 #include "scenes/GlobalObjectPrefab.h"
+#include "scenes/DrinkScene.h"
 #include "scenes/KivoRootPrefab.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/PaintCupPopupPrefab.h"
 #include "scenes/PopupPrefabs.h"
 
 namespace kivo {
@@ -17,9 +20,12 @@ void SetupGame(engine::Engine& engine) {
     templates.Register("Prefabs/InfoPopup", BuildInfoPopupPrefab);
     templates.Register("Prefabs/MoreGamesPopup", BuildMoreGamesPopupPrefab);
     templates.Register(ui::categoryItemPrefabPath, ui::BuildCategoryItemPrefab);
+    templates.Register("Prefabs/PaintCupPopup", BuildPaintCupPopupPrefab);
 
     engine.Scenes().Register("MainMenu", BuildMainMenuScene);
     engine.Scenes().Register("CleaningMinigame", BuildCleaningMinigameScene);
+    engine.Scenes().Register("CupLidSelect", BuildCupLidSelectScene);
+    engine.Scenes().Register("Drink", BuildDrinkScene);
 }
 
 }  // namespace kivo

@@ -25,10 +25,11 @@ int main(int argc, char** argv) {
         std::puts(engine::ProgramOptions::VersionLine().c_str());
         return 0;
     }
+    for (const std::string& warning : options.warnings) std::fprintf(stderr, "kivo: %s\n", warning.c_str());
     char* base = SDL_GetBasePath();
     const std::string executableFolder = base ? base : "";
     SDL_free(base);
-    options.assetsFolder = engine::ProgramOptions::ResolveAssetsFolder(options.assetsFolder, executableFolder, KIVO_SOURCE_ASSETS);
+    options.assetsFolder = engine::ProgramOptions::ResolveAssetsFolder(options.assetsFolder, executableFolder, executableFolder + "../share/kivo/assets");
 
     engine::SdlApp app(options);
     return app.Run(kivo::SetupGame);

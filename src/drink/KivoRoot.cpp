@@ -21,8 +21,12 @@ void KivoRoot::Awake() {
     SetLid(lastLidName);
     SetStraw(lastStrawName);
     SetLogo(lastLogoName);
+    LoadDecalData(lastDecalNameJson, lastDecalPosJson, lastDecalRotJson, lastDecalScaleJson);
     LoadPaintLayers();
+    SetUpDecalGestures();
 }
+
+void KivoRoot::OnDestroy() { TearDownDecalGestures(); }
 
 engine::TexturePtr KivoRoot::LoadPartTexture(const std::string& path) {
     auto& res = engine::Engine::Get().Res();

@@ -1,5 +1,7 @@
 #include "scenes/CatalogKit.h"
 
+#include <algorithm>
+
 #include "platform/scene/Engine.h"
 #include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Button.h"
@@ -73,7 +75,12 @@ CategoryPanelElements MakeCategoryPanel(engine::Element* parent, const std::stri
     auto* grid = content->AddComponent<engine::GridLayout>();
     grid->SetCellSize(cellSize);
     grid->SetSpacing({static_cast<float>(gridSpacing), static_cast<float>(gridSpacing)});
-    grid->SetPadding({gridSpacing, gridSpacing, gridSpacing, gridSpacing});
+    // The columns that fit, centred: equal margins left and right.
+    const float width = size.x - 2 * panelInset;
+    const int columns = std::max(1, static_cast<int>((width - gridSpacing) / (cellSize.x + gridSpacing)));
+    const int side = static_cast<int>((width - columns * cellSize.x - (columns - 1) * gridSpacing) / 2);
+    grid->SetPadding({side, side, gridSpacing, gridSpacing});
+    grid->SetConstraint(engine::GridLayout::Constraint::FixedColumnCount, columns);
     grid->SetFit(false, true);
 
     auto* list = panel->AddComponent<engine::ScrollList>();

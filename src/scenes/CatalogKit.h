@@ -30,7 +30,7 @@ struct CategoryPanelElements {
     engine::Element* content = nullptr;  // where entries go: a station's ...ScrollContentTrans
 };
 // A sliding list panel, laid out where it shows when open: a tray with a clipped, vertically
-// scrolling grid of tiles (name/Viewport/Content). The grid has as many columns as fit.
+// scrolling grid of tiles (name/Viewport/Content), as many columns as fit, centred.
 CategoryPanelElements MakeCategoryPanel(engine::Element* parent, const std::string& name, engine::Vec2 position,
                                         engine::Vec2 size = categoryPanelSize,
                                         engine::Vec2 cellSize = categoryTileSize);

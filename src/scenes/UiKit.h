@@ -24,8 +24,8 @@ engine::Element* Node(engine::Element* parent, const std::string& name, engine::
                       engine::Vec2 size = {0, 0});
 // A top-level element with a canvas scaled to the screen.
 std::unique_ptr<engine::Element> MakeCanvasRoot(const std::string& name, int sortingOrder = 0);
-// An image showing the texture at `texturePath` (plain colour when empty). Size {0,0}: the
-// texture's own size.
+// An image showing the texture at `texturePath` (plain colour when empty; the missing-texture
+// picture when it does not load). Size {0,0}: the texture's own size.
 engine::Image* MakeImage(engine::Element* parent, const std::string& name, const std::string& texturePath,
                          engine::Vec2 position = {0, 0}, engine::Vec2 size = {0, 0},
                          engine::Color color = engine::Color::White());
@@ -35,6 +35,16 @@ engine::Button* MakeButton(engine::Element* parent, const std::string& name, con
 // A two-state button: shows `onTexture` or `offTexture`.
 engine::Toggle* MakeIconToggle(engine::Element* parent, const std::string& name, const std::string& onTexture,
                                const std::string& offTexture, engine::Vec2 position, engine::Vec2 size);
+// A picture that covers the whole screen whatever its shape, keeping the reference area inside.
+engine::Image* MakeBackground(engine::Element* canvas, const std::string& texturePath);
+// The screen's edges inside the safe area: a "SafeArea" panel with a "TopBar" and a "BottomBar"
+// of the given heights along its top and bottom.
+struct SafeBars {
+    engine::Element* safeArea = nullptr;
+    engine::Element* top = nullptr;
+    engine::Element* bottom = nullptr;
+};
+SafeBars MakeSafeBars(engine::Element* canvas, float topHeight, float bottomHeight);
 engine::Text* MakeText(engine::Element* parent, const std::string& name, const std::string& text, float fontSize,
                        engine::Vec2 position, engine::Vec2 size, engine::Color color);
 

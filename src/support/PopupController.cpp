@@ -4,6 +4,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/services/Device.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/input/Input.h"
 #include "support/UiActions.h"
@@ -31,6 +32,9 @@ void PopupController::Update() {
 
 void PopupController::Close() {
     PlayButtonSound();
+    // A closing popup no longer stands between the finger and the scene: a quick tap right
+    // after the close button (or the back key) reaches the menu.
+    for (engine::Graphic* g : Owner().GetComponentsInChildren<engine::Graphic>(true)) g->SetReceivesTouches(false);
     StartRoutine(HideRoutine());
 }
 

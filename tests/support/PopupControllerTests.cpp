@@ -109,6 +109,25 @@ TEST_F(Popups, TapFarFromAPopupJustAfterItOpensDoesNothing) {
     EXPECT_TRUE(game.Urls().opened.empty());
 }
 
+// The 0.4 s of hiding belong to the scene again: the tap right after a close (button or back key)
+// lands on the menu.
+TEST_F(Popups, AClosingPopupLetsTouchesThrough) {
+    for (bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "back key" : "close button");
+        Open("InfoButton", "InfoPopup");
+        game.StepSeconds(0.5f);
+        if (byBackKey) game.Back();
+        else game.Tap("Canvas/InfoPopup/Panel/CloseButton");
+        ASSERT_NE(game.Find("Canvas/InfoPopup"), nullptr) << "still hiding";
+        game.Tap("Canvas/SafeArea/BottomBar/MoreGamesButton");
+        EXPECT_NE(game.Find("Canvas/MoreGamesPopup"), nullptr);
+        game.StepSeconds(0.5f);
+        EXPECT_EQ(game.Find("Canvas/InfoPopup"), nullptr);
+        game.Find("Canvas/MoreGamesPopup")->GetComponent<PopupController>()->Close();
+        game.StepSeconds(0.5f);
+    }
+}
+
 // A popup made under a hidden holder grows in once the holder is shown.
 TEST_F(Popups, PopupMadeUnderAHiddenHolderGrowsWhenShown) {
     engine::Element* canvas = &SceneController::currentSceneCtrl()->mainCanvas->Owner();

@@ -29,32 +29,38 @@ Adding a station:
    draw, and end with ART = {"Textures/<Station>/Thing.svg": thing, ...}.
    Something another scene needs too moves to a shared module rather than
    being imported from a scene.
-2. Add the module to MODULES below. That is all; two modules may not claim
+2. Add its name to MODULES below, in alphabetical order. That is all; two modules may not claim
    the same output path.
 """
 
 import argparse
+import importlib
 import os
 
-from kivo_art import catalogs, cleaning, common, main_menu, popups
 from kivo_art.png import write_pixel_png
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 
-# Every module whose ART table is drawn; a new station is one more entry.
+# Every module whose ART table is drawn, one a line in alphabetical order; a new station is one
+# more line.
 MODULES = [
-    main_menu,
-    popups,
-    catalogs,
-    cleaning,
-    common,
+    "app_icon",
+    "catalogs",
+    "cleaning",
+    "common",
+    "cup_lid",
+    "decorate",
+    "drink_station",
+    "main_menu",
+    "popups",
 ]
 
 
 def collect_art():
     art = {}
-    for module in MODULES:
+    for name in MODULES:
+        module = importlib.import_module("kivo_art." + name)
         for rel, make in module.ART.items():
             if rel in art:
                 raise SystemExit("%s is drawn by more than one module (%s)" % (rel, module.__name__))

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -7,12 +8,19 @@ namespace engine {
 // Files the game writes and must never leave broken: replaced whole, never rewritten in place.
 class AtomicFile {
 public:
-    // Writes path.tmp in the same folder (created if missing), flushes it to disk, renames it over
-    // path and syncs the folder, so path holds either the old text or the new one. False when
-    // anything failed; the old file is then untouched.
+    // Writes a temporary file of a unique name (path.tmp-XXXXXX) in the same folder (created if
+    // missing), flushes it to disk, renames it over path and syncs the folder, so path holds
+    // either the old text or the new one. False when anything failed; the old file is then
+    // untouched.
     static bool Write(const std::string& path, const std::string& text);
-    // The whole file, or nothing when it cannot be read.
+    // Removes the temporary files that a run killed while writing left in the folder; call it only
+    // while no one else writes there (with the folder's DataFolderLock held). Returns how many.
+    static int RemoveStaleTemporaries(const std::string& folder);
+    static constexpr const char* temporaryMark = ".tmp-";
+    // The whole file, or nothing when it cannot be read or is not a regular file of at most
+    // maxReadBytes (a FIFO, a device, a folder, anything larger).
     static std::optional<std::string> Read(const std::string& path);
+    static constexpr uintmax_t maxReadBytes = 1 << 20;
     // Moves an unreadable file out of the way as path.bad-<stamp> (numbered when taken), so that
     // it stays for a bug report and the next save does not overwrite it.
     static void MoveAside(const std::string& path, long long stamp);

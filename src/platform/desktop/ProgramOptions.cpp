@@ -32,6 +32,7 @@ std::pair<int, int> ParseWindowSize(const std::string& text) {
 ProgramOptions ProgramOptions::Parse(const std::vector<std::string>& args) {
     ProgramOptions o;
     bool framesGiven = false;
+    bool windowGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::optional<std::string> inlineValue;
@@ -63,6 +64,7 @@ ProgramOptions ProgramOptions::Parse(const std::vector<std::string>& args) {
                 throw std::invalid_argument("unknown profile '" + o.profile + "' (profiles: " + Device::ProfileNames() + ")");
         } else if (name == "--window") {
             std::tie(o.windowWidth, o.windowHeight) = ParseWindowSize(value());
+            windowGiven = true;
         } else if (name == "--data") o.dataFolder = value();
         else if (name == "--scene") o.scene = value();
         else if (name == "--assets") o.assetsFolder = value();
@@ -88,6 +90,13 @@ ProgramOptions ProgramOptions::Parse(const std::vector<std::string>& args) {
     if (o.help || o.version) return o;
     if (!o.ScreenshotMode() && framesGiven) throw std::invalid_argument("--frames needs --screenshot DIR");
     if (!o.ScreenshotMode() && !o.scriptFile.empty()) throw std::invalid_argument("--script needs --screenshot DIR");
+    if (o.ScreenshotMode()) {
+        const std::string size = "the pictures have the profile's screen size";
+        if (windowGiven) o.warnings.push_back("--window has no effect with --screenshot: " + size);
+        if (o.fullscreen) o.warnings.push_back("--fullscreen has no effect with --screenshot: " + size);
+        if (framesGiven && !o.scriptFile.empty())
+            o.warnings.push_back("--frames has no effect with --script: the script's waits and shots decide");
+    }
     return o;
 }
 
@@ -107,7 +116,7 @@ std::string ProgramOptions::Usage() {
            "  --scene NAME        first scene (default MainMenu)\n"
            "  --seed N            seed of the random source (default: a new one each run; fixed in\n"
            "                      screenshot mode)\n"
-           "  --assets DIR        assets folder (default: 'assets' beside the program, else the source tree's)\n"
+           "  --assets DIR        assets folder (default: 'assets' beside the program, else ../share/kivo/assets)\n"
            "  --verbose           explain failed loads and every error on standard error\n"
            "  --screenshot DIR    render offscreen, no display needed, at the profile's full screen size;\n"
            "                      writes DIR/<scene>-<profile>.png (saved files stay in memory unless\n"
@@ -138,14 +147,17 @@ std::string ProgramOptions::ResolveDataFolder(const std::string& option, const c
 }
 
 std::string ProgramOptions::ResolveAssetsFolder(const std::string& option, const std::string& executableFolder,
-                                                const std::string& compiledIn) {
+                                                const std::string& fallback) {
     if (!option.empty()) return option;
     if (!executableFolder.empty()) {
         std::error_code ec;
-        const std::filesystem::path beside = std::filesystem::path(executableFolder) / "assets";
-        if (std::filesystem::is_directory(beside, ec)) return beside.string();
+        const std::filesystem::path folder(executableFolder);
+        // Beside the program in a build tree; in share/ when installed.
+        for (const auto& candidate : {folder / "assets", folder / ".." / "share" / "kivo" / "assets"}) {
+            if (std::filesystem::is_directory(candidate, ec)) return candidate.lexically_normal().string();
+        }
     }
-    return compiledIn;
+    return fallback;
 }
 
 }  // namespace engine

@@ -23,6 +23,8 @@ struct ProgramOptions {
     std::string screenshotFolder;  // not empty: offscreen screenshot mode
     int frames = 60;
     std::string scriptFile;
+    // Options given that do nothing in the chosen mode, one line each, for standard error.
+    std::vector<std::string> warnings;
 
     bool ScreenshotMode() const { return !screenshotFolder.empty(); }
 
@@ -37,10 +39,10 @@ struct ProgramOptions {
     static std::pair<int, int> FitWindow(int screenWidth, int screenHeight, int desktopWidth, int desktopHeight);
     // The option if given, else the environment's KIVO_DATA_DIR if set and not empty, else the fallback.
     static std::string ResolveDataFolder(const std::string& option, const char* environment, const std::string& fallback);
-    // The option if given, else an "assets" folder beside the executable if there is one, else the
-    // folder compiled into the build.
+    // The option if given, else an "assets" folder beside the executable, else the installed
+    // layout's ../share/kivo/assets, else the fallback.
     static std::string ResolveAssetsFolder(const std::string& option, const std::string& executableFolder,
-                                           const std::string& compiledIn);
+                                           const std::string& fallback);
 };
 
 }  // namespace engine

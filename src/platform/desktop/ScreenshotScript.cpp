@@ -37,8 +37,9 @@ ScreenshotScript ScreenshotScript::Parse(const std::string& text, const std::str
     int lineNumber = 0;
     while (std::getline(in, raw)) {
         ++lineNumber;
-        const std::string line = Trim(raw);
-        if (line.empty() || line[0] == '#') continue;
+        // A '#' starts a comment anywhere on the line, after a command as well as alone.
+        const std::string line = Trim(raw.substr(0, raw.find('#')));
+        if (line.empty()) continue;
         auto fail = [&](const std::string& why) {
             throw std::invalid_argument(sourceName + ":" + std::to_string(lineNumber) + ": " + why);
         };

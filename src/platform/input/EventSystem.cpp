@@ -155,7 +155,19 @@ void EventSystem::PointerWentDown(int64_t id, Vec2 position) {
 void EventSystem::PointerMoved(PointerState& state, Vec2 position) {
     state.data.delta = position - state.data.position;
     state.data.position = position;
-    state.data.currentHitScreenPosition = Raycast(position) ? position : Vec2{0, 0};
+    Element* over = Raycast(position);
+    state.data.currentHitScreenPosition = over ? position : Vec2{0, 0};
+    if (Element* press = state.press.Get()) {
+        bool inside = false;
+        for (Element* e = over; e && !inside; e = e->Parent()) inside = e == press;
+        if (inside != state.overPress) {
+            state.overPress = inside;
+            PointerEventData data = DataFor(state);
+            const Ref<Element> target = state.press;
+            if (inside) Execute<IPointerEnterHandler>(target, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+            else Execute<IPointerExitHandler>(target, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+        }
+    }
 
     if (!state.data.dragging && state.drag &&
         Vec2::Distance(position, state.data.pressPosition) > dragThreshold) {

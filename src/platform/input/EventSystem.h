@@ -51,6 +51,7 @@ private:
         Ref<Element> press;        // gets OnPointerUp
         Ref<Element> clickTarget;  // click handler found at the press
         Ref<Element> drag;         // gets the drag once it begins
+        bool overPress = true;     // whether the pointer is over the element that took the press
     };
 
     void PointerWentDown(int64_t id, Vec2 position);

@@ -23,6 +23,8 @@ Input& Input::Install(Engine& engine) {
     return *input;
 }
 
+void Input::Push(InputEvent event) { queue.push_back(std::move(event)); }
+
 void Input::ApplyQueued() {
     backKeyDown = false;
     // Events pushed by listeners wait for the next frame.

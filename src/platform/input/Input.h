@@ -21,7 +21,8 @@ public:
     struct Touch { int64_t id = 0; Vec2 position; Vec2 startPosition; };
     using Listener = std::function<void(const InputEvent&)>;
 
-    void Push(InputEvent event) { queue.push_back(std::move(event)); }
+    // Out of line: inlined into callers, g++ 12 warns falsely about the variant's move at -O2.
+    void Push(InputEvent event);
     // Called by the engine's input hook, once per frame.
     void ApplyQueued();
 

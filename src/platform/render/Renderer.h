@@ -28,6 +28,9 @@ public:
     // (hiding the element's own graphic when it does not show it); a subtree whose clip has no
     // area is skipped.
     static void CollectDrawList(Element& world, int targetWidth, int targetHeight, DrawList& list);
+    // The same walk over one element and its subtree only, in world coordinates, as it stands
+    // (canvases are not fitted again; masks above the element do not clip it).
+    static void CollectSubtree(const Element& root, DrawList& list);
 };
 
 }  // namespace engine

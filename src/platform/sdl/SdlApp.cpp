@@ -11,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/data/AtomicFile.h"
 #include "platform/services/Device.h"
 #include "platform/scene/Engine.h"
 #include "platform/input/EventSystem.h"
@@ -20,6 +21,8 @@
 #include "platform/desktop/ScreenshotScript.h"
 #include "platform/desktop/Services.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlSubtreePicture.h"
+#include "platform/services/PicturesFolder.h"
 
 namespace engine {
 
@@ -57,6 +60,32 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }
 
 }  // namespace
+
+bool SdlApp::LockDataFolder(const std::string& folder) {
+    if (folder.empty()) return true;
+    DataFolderLock::Result result = DataFolderLock::Acquire(folder);
+    switch (result.outcome) {
+        case DataFolderLock::Outcome::Held:
+            dataLock = std::move(result.lock);
+            // Nobody else writes here now: what a killed run left half-written can go.
+            AtomicFile::RemoveStaleTemporaries(folder);
+            return true;
+        case DataFolderLock::Outcome::Busy: {
+            const std::string who = result.holderPid > 0 ? " (process " + std::to_string(result.holderPid) + ")" : "";
+            std::fprintf(stderr,
+                         "kivo: another KIVO%s is already using the data folder '%s'; close it first, or give "
+                         "this one another folder with --data DIR\n",
+                         who.c_str(), folder.c_str());
+            return false;
+        }
+        case DataFolderLock::Outcome::Unavailable:
+            if (options.verbose)
+                std::fprintf(stderr, "kivo: cannot lock the data folder '%s' (%s); going on without the lock\n",
+                             folder.c_str(), result.reason.c_str());
+            return true;
+    }
+    return true;
+}
 
 SdlApp::SdlApp(ProgramOptions options_) : options(std::move(options_)) {}
 
@@ -126,6 +155,7 @@ int SdlApp::RunScreenshots(const GameSetup& setupGame) {
     config.dataFolder = ProgramOptions::ResolveDataFolder(options.dataFolder, std::getenv("KIVO_DATA_DIR"), "");
     if (options.seed) config.seed = *options.seed;
     config.verbose = options.verbose;
+    if (!LockDataFolder(config.dataFolder)) return 1;
 
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::Offscreen(profile.screenWidth, profile.screenHeight);
     if (!renderer) {
@@ -135,6 +165,9 @@ int SdlApp::RunScreenshots(const GameSetup& setupGame) {
     int result = 0;
     Engine engine(config);
     InstallHeadlessServices(engine, profile);
+    // Pictures the player keeps are drawn for real and land beside the screenshots.
+    engine.SetService<SubtreePicture>(std::make_shared<SdlSubtreePicture>(options.verbose));
+    engine.SetService<PicturesFolder>(std::make_shared<PicturesFolder>(PicturesFolder::Fixed(options.screenshotFolder)));
     EventSystem::Install(engine);
     GestureManager::Install(engine);
     if (!StartGame(engine, setupGame)) return 2;
@@ -173,6 +206,8 @@ int SdlApp::RunWindow(const GameSetup& setupGame) {
         std::fprintf(stderr, "%s\n", noDisplayLine);
         return 2;
     }
+    // A touch screen has no focus to give: the first click on an unfocused window acts at once.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "%s\n", noDisplayLine);
         if (options.verbose) std::fprintf(stderr, "kivo: SDL: %s\n", SDL_GetError());
@@ -201,6 +236,7 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
     config.verbose = options.verbose;
     if (options.verbose && config.dataFolder.empty())
         std::fprintf(stderr, "kivo: no data folder (%s); saved values stay in memory\n", SDL_GetError());
+    if (!LockDataFolder(config.dataFolder)) return 1;
 
     Engine engine(config);
     InstallDesktopServices(engine, profile, config.dataFolder, options.verbose);

@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
 
+#include "platform/data/DataFolderLock.h"
 #include "platform/input/InputEvent.h"
 #include "platform/desktop/ProgramOptions.h"
 
@@ -47,11 +49,14 @@ private:
     int RunScreenshots(const GameSetup& setupGame);
     // Creates the engine's start: game setup and the first scene. False when the scene is unknown.
     bool StartGame(Engine& engine, const GameSetup& setupGame);
+    // Takes the data folder for this run; false (after saying why) when another game holds it.
+    bool LockDataFolder(const std::string& folder);
     // Runs fn, reporting an escaping exception instead of passing it on.
     void Guarded(const char* what, const std::function<void()>& fn);
 
     ProgramOptions options;
     int errorsReported = 0;
+    std::unique_ptr<DataFolderLock> dataLock;
 };
 
 }  // namespace engine

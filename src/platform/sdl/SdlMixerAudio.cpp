@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platform/scene/Engine.h"
 #include "platform/audio/HeadlessAudio.h"
 
@@ -19,20 +22,47 @@ namespace {
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
+
+// The sound libraries below SDL (ALSA above all) print their own diagnostics on standard error
+// while probing for a device; they mean nothing to a player, so they are shown only when asked.
+template <class Fn>
+auto WithStderrQuiet(bool quiet, Fn fn) {
+    int saved = -1;
+    if (quiet) {
+        std::fflush(stderr);
+        saved = ::dup(STDERR_FILENO);
+        const int nothing = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved >= 0 && nothing >= 0) ::dup2(nothing, STDERR_FILENO);
+        if (nothing >= 0) ::close(nothing);
+    }
+    auto result = fn();
+    if (saved >= 0) {
+        std::fflush(stderr);
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+    }
+    return result;
+}
 }  // namespace
 
 void SdlMixerAudio::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
 std::shared_ptr<AudioSystem> SdlMixerAudio::Open(Engine& engine, bool verbose) {
+    // One line, always: a player without sound should know it is not the game's fault.
     auto silent = [&](const char* what) -> std::shared_ptr<AudioSystem> {
-        if (verbose) std::fprintf(stderr, "audio: %s (%s); the game plays silently\n", what, SDL_GetError());
+        if (verbose) std::fprintf(stderr, "kivo: %s (%s); the game plays silently\n", what, SDL_GetError());
+        else std::fprintf(stderr, "kivo: %s; the game plays silently\n", what);
         return HeadlessAudio::Install(engine);
     };
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return silent("no audio subsystem");
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return silent("no sound device");
-    }
+    const char* failure = WithStderrQuiet(!verbose, []() -> const char* {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return "no audio subsystem";
+        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return "no sound device";
+        }
+        return nullptr;
+    });
+    if (failure) return silent(failure);
     auto audio = std::make_shared<SdlMixerAudio>(Private{});
     Mix_QuerySpec(&audio->deviceRate, &audio->deviceFormat, &audio->deviceChannels);
     Mix_AllocateChannels(channelCount);

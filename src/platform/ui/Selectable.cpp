@@ -36,9 +36,22 @@ void Selectable::SetDisabledTint(Color tint) {
 void Selectable::OnPointerDown(PointerEventData& e) {
     if (!IsInteractive() || pressed) return;
     pressed = true;
+    pointerOver = true;
     pressPointer = e.pointerId;
     RefreshLook();
     OnPress(e);
+}
+
+void Selectable::OnPointerExit(PointerEventData& e) {
+    if (!pressed || e.pointerId != pressPointer) return;
+    pointerOver = false;
+    RefreshLook();
+}
+
+void Selectable::OnPointerEnter(PointerEventData& e) {
+    if (!pressed || e.pointerId != pressPointer) return;
+    pointerOver = true;
+    RefreshLook();
 }
 
 void Selectable::OnPointerUp(PointerEventData& e) {
@@ -57,11 +70,11 @@ void Selectable::OnDisable() {
 void Selectable::RefreshLook() {
     if (!interactable)
         ApplyTint(disabledTint);
-    else if (pressed)
+    else if (LooksPressed())
         ApplyTint(pressedTint);
     else
         ApplyTint(Color::White());
-    ApplyScale(pressed && pressedScale != 1);
+    ApplyScale(LooksPressed() && pressedScale != 1);
 }
 
 void Selectable::ApplyTint(Color tint) {

@@ -8,10 +8,16 @@
 namespace engine {
 
 // Base of the pressable widgets: an interactable flag and the pressed look. While a pointer holds
-// it the target graphic is tinted (and the element optionally squished); when not interactable the
+// it and is over it the target graphic is tinted (and the element optionally squished), as on a
+// phone: slid off, the widget looks released, and looks pressed again when the finger comes back
+// (releasing outside still does nothing). When not interactable the
 // graphic is dimmed and pointers do nothing. A colour or scale that someone else sets meanwhile
 // (a tween, the game) is left alone when the look is taken back.
-class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
+class Selectable : public Component,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerExitHandler,
+                   public IPointerEnterHandler {
 public:
     ~Selectable() override;
 
@@ -31,9 +37,13 @@ public:
     float PressedScale() const { return pressedScale; }
     void SetPressedScale(float factor) { pressedScale = factor; }
     bool IsPressed() const { return pressed; }
+    // Held and with the pointer over it: what the pressed look shows.
+    bool LooksPressed() const { return pressed && pointerOver; }
 
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
+    void OnPointerExit(PointerEventData& e) override;
+    void OnPointerEnter(PointerEventData& e) override;
 
 protected:
     void OnEnable() override;
@@ -48,6 +58,7 @@ private:
 
     bool interactable = true;
     bool pressed = false;
+    bool pointerOver = false;
     int64_t pressPointer = 0;
     bool targetSet = false;
     Ref<Graphic> target;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -141,6 +144,35 @@ TEST(PreferencesTest, UnreadableFileIsMovedAsideAndStoreStartsEmpty) {
         ASSERT_TRUE(prefs.Save());
         EXPECT_EQ(Preferences(dir.path.string()).GetInt("Count"), 1);
     }
+}
+
+// What stands in the file's place is not read (a FIFO would hang, /dev/zero never ends) but set
+// aside like a damaged file, so the next save writes a real one.
+TEST(PreferencesTest, OnlyARegularFileOfAtMostAMegabyteIsRead) {
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"over a megabyte", [](const fs::path& p) {
+             WriteFile(p, "{\"Count\":3,\"Pad\":\"" + std::string(1 << 20, 'x') + "\"}");
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        TempDir dir;
+        make(dir.path / "preferences.json");
+        Preferences prefs(dir.path.string());
+        EXPECT_FALSE(prefs.HasKey("Count"));
+        const std::vector<std::string> names = FileNames(dir.path);
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_EQ(names[0].rfind("preferences.json.bad-", 0), 0u) << names[0];
+        prefs.SetInt("Count", 1);
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_EQ(Preferences(dir.path.string()).GetInt("Count"), 1);
+    }
+    TempDir dir;
+    WriteFile(dir.path / "preferences.json", "{\"Count\":3,\"Pad\":\"" + std::string(1000000, 'x') + "\"}");
+    EXPECT_EQ(Preferences(dir.path.string()).GetInt("Count"), 3) << "just under the limit still reads";
 }
 
 TEST(PreferencesTest, StoredValuesOfTheWrongTypeReadAsDefaults) {

@@ -57,6 +57,22 @@ TEST(ProgramOptionsTest, GoodArguments) {
     }
 }
 
+TEST(ProgramOptionsTest, OptionsWithoutEffectInTheModeAreNamed) {
+    const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> cases = {
+        {{"--window", "600x800"}, {}},
+        {{"--screenshot", "out", "--frames", "5"}, {}},
+        {{"--screenshot", "out", "--window", "600x800"}, {"--window"}},
+        {{"--screenshot", "out", "--fullscreen"}, {"--fullscreen"}},
+        {{"--screenshot", "out", "--script", "s", "--frames", "5", "--window=9x9"}, {"--window", "--frames"}},
+    };
+    for (const auto& [args, named] : cases) {
+        const ProgramOptions o = Parse(args);
+        ASSERT_EQ(o.warnings.size(), named.size()) << args.back();
+        for (size_t i = 0; i < named.size(); ++i)
+            EXPECT_EQ(o.warnings[i].rfind(named[i] + " has no effect", 0), 0u) << o.warnings[i];
+    }
+}
+
 TEST(ProgramOptionsTest, BadArgumentsSayWhatIsWrong) {
     struct Case {
         std::vector<std::string> args;
@@ -122,6 +138,11 @@ TEST(ProgramOptionsTest, DataAndAssetFoldersByPrecedence) {
     fs::create_directories(exe / "assets");
     EXPECT_EQ(ProgramOptions::ResolveAssetsFolder("", exe.string(), "/src/assets"), (exe / "assets").string());
     EXPECT_EQ(ProgramOptions::ResolveAssetsFolder("mine", exe.string(), "/src/assets"), "mine");
+    // Installed: the program in bin/, its assets in share/kivo/.
+    fs::create_directories(exe / "bin");
+    fs::create_directories(exe / "share" / "kivo" / "assets");
+    EXPECT_EQ(ProgramOptions::ResolveAssetsFolder("", (exe / "bin").string(), "/src/assets"),
+              (exe / "share" / "kivo" / "assets").string());
     fs::remove_all(exe);
 }
 

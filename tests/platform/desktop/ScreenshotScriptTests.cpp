@@ -21,8 +21,8 @@ TEST(ScreenshotScriptTest, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
         "press A/B\r\n"
         "release\n"
         "drag Decorate/Canvas/Sticker One 100 -20.5\n"
-        "back\n"
-        "shot after drag\n");
+        "back # closes the popup\n"
+        "shot after drag\t# the sticker moved\n");
     const auto& c = s.Commands();
     ASSERT_EQ(c.size(), 7u);
     EXPECT_EQ(c[0].kind, Kind::Wait);
@@ -55,6 +55,7 @@ TEST(ScreenshotScriptTest, BadLinesNameTheirLine) {
         {"drag A x 20", "drag wants"},
         {"shot ../up", "shot wants a plain file name"},
         {"shot", "shot wants"},
+        {"wait # soon", "wait wants"},
     };
     for (auto& [text, mentions] : cases) {
         try {

@@ -147,4 +147,41 @@ TEST(ButtonInput, TapThroughTheEventSystemClicksOnceAndPressesFirst) {
     EXPECT_EQ(log.back(), "down");
 }
 
+// As on a phone: a held button slid off looks released, looks pressed again when the finger comes
+// back, and clicks only when it is released over the button.
+TEST(ButtonInput, LooksPressedOnlyWhileThePointerIsOverIt) {
+    EngineFixture fx;
+    EventSystem::Install(fx.Eng());
+    InputDriver driver(fx.Eng());
+    Element* canvas = fx.Eng().World().CreateChild("Canvas");
+    canvas->AddComponent<Canvas>();
+    Element* element = canvas->CreateChild("Play");
+    element->SetSize({300, 300});
+    auto* image = element->AddComponent<Image>();
+    auto* button = element->AddComponent<Button>();
+    button->SetPressedScale(0.9f);
+    int clicks = 0;
+    button->AddListener([&] { ++clicks; });
+    const Vec2 centre = driver.ScreenPointOf("Canvas/Play");
+    const Vec2 outside = centre + Vec2{600, 0};
+    const Vec3 scale = element->LocalScale();
+
+    driver.PressAt(centre);
+    EXPECT_TRUE(button->LooksPressed());
+    EXPECT_NE(image->GetColor(), Color::White());
+    driver.MoveTo(outside);
+    EXPECT_TRUE(button->IsPressed()) << "still held";
+    EXPECT_FALSE(button->LooksPressed());
+    EXPECT_EQ(image->GetColor(), Color::White());
+    EXPECT_EQ(element->LocalScale(), scale);
+    driver.MoveTo(centre);
+    EXPECT_TRUE(button->LooksPressed());
+    EXPECT_EQ(element->LocalScale(), Vec3(scale.x * 0.9f, scale.y * 0.9f, scale.z));
+    driver.MoveTo(outside);
+    driver.Release();
+    EXPECT_EQ(clicks, 0) << "released outside";
+    EXPECT_EQ(image->GetColor(), Color::White());
+    EXPECT_EQ(element->LocalScale(), scale);
+}
+
 }  // namespace

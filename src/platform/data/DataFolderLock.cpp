@@ -1,0 +1,57 @@
+#include "platform/data/DataFolderLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+DataFolderLock::Result DataFolderLock::Acquire(const std::string& folder) {
+    Result result;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::string path = (std::filesystem::path(folder) / fileName).string();
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        result.reason = std::strerror(errno);
+        return result;
+    }
+    // flock, not fcntl: its lock belongs to this open file, so closing some other descriptor of
+    // the same file elsewhere in the program cannot drop it.
+    int rc;
+    do rc = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        const int error = errno;
+        if (error == EWOULDBLOCK) {
+            result.outcome = Outcome::Busy;
+            char text[32] = {};
+            if (::pread(fd, text, sizeof text - 1, 0) > 0) result.holderPid = std::strtol(text, nullptr, 10);
+        } else {
+            result.reason = std::strerror(error);
+        }
+        ::close(fd);
+        return result;
+    }
+    // The holder's process id, for the message that a second game gives.
+    const std::string pid = std::to_string(static_cast<long>(::getpid())) + "\n";
+    if (::ftruncate(fd, 0) == 0) {
+        const ssize_t written = ::pwrite(fd, pid.data(), pid.size(), 0);
+        (void)written;  // without it only the other game's message lacks the process id
+    }
+    result.outcome = Outcome::Held;
+    result.lock.reset(new DataFolderLock(fd));
+    return result;
+}
+
+DataFolderLock::~DataFolderLock() {
+    if (fd >= 0) ::close(fd);
+}
+
+}  // namespace engine
