@@ -1,12 +1,10 @@
 #pragma once
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/data/Texture.h"
-#include "platform/math/Color.h"
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
 
@@ -50,9 +48,6 @@ public:
     static constexpr engine::Vec2 strawSize{683, 1024};
     // Shown for a part whose texture is missing.
     static constexpr const char* missingTexturePath = "Textures/Common/Missing";
-
-    static std::vector<engine::Color> GetLastUniqueColors();
-    static void ResetLastFillingData();
 
     void SetCup(const std::string& cupName);
     void SetLid(const std::string& lidName);
