@@ -4,6 +4,7 @@
 #include "scenes/CatalogKit.h"
 #include "scenes/CleaningMinigameScene.h"
 #include "scenes/CupLidSelectScene.h"
+#include "scenes/FlavorFillScene.h"
 #include "scenes/GlobalObjectPrefab.h"
 #include "scenes/DrinkScene.h"
 #include "scenes/KivoRootPrefab.h"
@@ -21,10 +22,12 @@ void SetupGame(engine::Engine& engine) {
     templates.Register("Prefabs/MoreGamesPopup", BuildMoreGamesPopupPrefab);
     templates.Register(ui::categoryItemPrefabPath, ui::BuildCategoryItemPrefab);
     templates.Register("Prefabs/PaintCupPopup", BuildPaintCupPopupPrefab);
+    templates.Register(myFlavorPopupPrefabPath, BuildMyFlavorPopupPrefab);
 
     engine.Scenes().Register("MainMenu", BuildMainMenuScene);
     engine.Scenes().Register("CleaningMinigame", BuildCleaningMinigameScene);
     engine.Scenes().Register("CupLidSelect", BuildCupLidSelectScene);
+    engine.Scenes().Register("FlavorFill", BuildFlavorFillScene);
     engine.Scenes().Register("Drink", BuildDrinkScene);
 }
 

@@ -52,6 +52,7 @@ MODULES = [
     "cup_lid",
     "decorate",
     "drink_station",
+    "flavor_fill",
     "main_menu",
     "popups",
 ]
