@@ -124,7 +124,7 @@ std::vector<std::unique_ptr<engine::Element>> BuildCleaningMinigameScene() {
     area->SetReceivesTouches(true);
     engine::Element* hose = area->Owner().CreateChild("Hose");
     hose->SetAnchors({0.5f, 0}, {0.5f, 0});
-    hose->SetAnchoredPosition({0, 360});
+    hose->SetAnchoredPosition({0, 250});
     ui::MakeImage(hose, "Tube", Path("HoseTube"), {0, -tubeSize.y / 2 - 300}, tubeSize);
     ctrl->sprayRootTrans = Spray(hose, "SprayRoot", false, ctrl->sprayList);
     ctrl->superSprayRootTrans = Spray(hose, "SuperSprayRoot", true, ctrl->superSprayList);
