@@ -3,6 +3,8 @@
 #include "platform/scene/Engine.h"
 #include "scenes/CatalogKit.h"
 #include "scenes/GlobalObjectPrefab.h"
+#include "scenes/ChillingMinigameScene.h"
+#include "scenes/ChillingScoresScene.h"
 #include "scenes/DrinkScene.h"
 #include "scenes/KivoRootPrefab.h"
 #include "scenes/MainMenuScene.h"
@@ -20,6 +22,8 @@ void SetupGame(engine::Engine& engine) {
 
     engine.Scenes().Register("MainMenu", BuildMainMenuScene);
     engine.Scenes().Register("Drink", BuildDrinkScene);
+    engine.Scenes().Register("ChillingMinigame", BuildChillingMinigameScene);
+    engine.Scenes().Register("ChillingScores", BuildChillingScoresScene);
 }
 
 }  // namespace kivo

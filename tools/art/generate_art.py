@@ -48,9 +48,11 @@ MODULES = [
     "app_icon",
     "catalogs",
     "common",
+    "chilling",
     "drink_station",
     "main_menu",
     "popups",
+    "scores",
 ]
 
 
