@@ -2,12 +2,15 @@
 
 #include "platform/scene/Engine.h"
 #include "scenes/CatalogKit.h"
+#include "scenes/CupLidSelectScene.h"
+#include "scenes/FlavorFillScene.h"
 #include "scenes/GlobalObjectPrefab.h"
 #include "scenes/ChillingMinigameScene.h"
 #include "scenes/ChillingScoresScene.h"
 #include "scenes/DrinkScene.h"
 #include "scenes/KivoRootPrefab.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/PaintCupPopupPrefab.h"
 #include "scenes/PopupPrefabs.h"
 
 namespace kivo {
@@ -19,8 +22,12 @@ void SetupGame(engine::Engine& engine) {
     templates.Register("Prefabs/InfoPopup", BuildInfoPopupPrefab);
     templates.Register("Prefabs/MoreGamesPopup", BuildMoreGamesPopupPrefab);
     templates.Register(ui::categoryItemPrefabPath, ui::BuildCategoryItemPrefab);
+    templates.Register("Prefabs/PaintCupPopup", BuildPaintCupPopupPrefab);
+    templates.Register(myFlavorPopupPrefabPath, BuildMyFlavorPopupPrefab);
 
     engine.Scenes().Register("MainMenu", BuildMainMenuScene);
+    engine.Scenes().Register("CupLidSelect", BuildCupLidSelectScene);
+    engine.Scenes().Register("FlavorFill", BuildFlavorFillScene);
     engine.Scenes().Register("Drink", BuildDrinkScene);
     engine.Scenes().Register("ChillingMinigame", BuildChillingMinigameScene);
     engine.Scenes().Register("ChillingScores", BuildChillingScoresScene);

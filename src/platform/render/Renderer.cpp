@@ -19,21 +19,16 @@ const Mask* EnabledMask(const Element& e) {
 void Walk(const Element& e, DrawList& list) {
     if (!e.ActiveInHierarchy()) return;
     const Mask* mask = EnabledMask(e);
-    std::vector<Vec2> outerClip;
     if (mask) {
-        std::vector<Vec2> polygon = mask->WorldPolygon();
-        std::vector<Vec2> clip = list.currentClip.empty() ? ConvexClip::Intersect(polygon, polygon)
-                                                          : ConvexClip::Intersect(list.currentClip, polygon);
-        if (clip.size() < 3) return;  // nothing under this mask can show
-        outerClip = std::move(list.currentClip);
-        list.currentClip = std::move(clip);
+        mask->FillWorldPolygon(list.MaskScratch());
+        if (!list.PushClip(list.MaskScratch())) return;  // nothing under this mask can show
     }
     if (!mask || mask->ShowMaskGraphic()) {
         for (auto& c : e.Components())
             if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->Enabled()) g->Draw(list);
     }
     for (auto& child : e.Children()) Walk(*child, list);
-    if (mask) list.currentClip = std::move(outerClip);
+    if (mask) list.PopClip();
 }
 
 }  // namespace
@@ -41,7 +36,10 @@ void Walk(const Element& e, DrawList& list) {
 void Renderer::CollectDrawList(Element& world, int targetWidth, int targetHeight, DrawList& list) {
     Canvas::FitAll(world, targetWidth, targetHeight);
     list.Clear();
-    for (Element* top : Canvas::TopLevelsInDrawOrder(world)) Walk(*top, list);
+    // Kept from frame to frame: the walk allocates nothing for a scene it drew before.
+    thread_local std::vector<Element*> tops;
+    Canvas::TopLevelsInDrawOrder(world, tops);
+    for (Element* top : tops) Walk(*top, list);
 }
 
 void Renderer::CollectSubtree(const Element& root, DrawList& list) {

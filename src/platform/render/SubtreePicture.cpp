@@ -30,8 +30,8 @@ Rect SubtreePicture::CollectFitted(const Element& root, const Request& request, 
     for (const DrawItem& item : list.items) {
         Bounds own, clip;
         for (const DrawVertex& v : item.vertices) own.Add(v.position);
-        for (Vec2 p : item.clip) clip.Add(p);
-        if (!item.clip.empty()) {
+        if (item.clip >= 0) {
+            for (Vec2 p : list.Clip(item.clip)) clip.Add(p);
             // What a mask hides does not count towards the picture's bounds.
             own = {std::max(own.xMin, clip.xMin), std::max(own.yMin, clip.yMin), std::min(own.xMax, clip.xMax),
                    std::min(own.yMax, clip.yMax)};
@@ -50,10 +50,10 @@ Rect SubtreePicture::CollectFitted(const Element& root, const Request& request, 
     const float scale = std::min((w - 2 * margin) / bw, (h - 2 * margin) / bh);
     const Vec2 centre{(all.xMin + all.xMax) / 2, (all.yMin + all.yMax) / 2};
     auto place = [&](Vec2 p) { return Vec2{(p.x - centre.x) * scale + w / 2, (p.y - centre.y) * scale + h / 2}; };
-    for (DrawItem& item : list.items) {
+    for (DrawItem& item : list.items)
         for (DrawVertex& v : item.vertices) v.position = place(v.position);
-        for (Vec2& p : item.clip) p = place(p);
-    }
+    for (int i = 0; i < list.ClipCount(); ++i)
+        for (Vec2& p : list.Clip(i)) p = place(p);
     return {all.xMin, all.yMin, bw, bh};
 }
 
