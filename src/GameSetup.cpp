@@ -2,6 +2,7 @@
 
 #include "platform/scene/Engine.h"
 #include "scenes/CatalogKit.h"
+#include "scenes/CleaningMinigameScene.h"
 #include "scenes/CupLidSelectScene.h"
 #include "scenes/FlavorFillScene.h"
 #include "scenes/GlobalObjectPrefab.h"
@@ -26,6 +27,7 @@ void SetupGame(engine::Engine& engine) {
     templates.Register(myFlavorPopupPrefabPath, BuildMyFlavorPopupPrefab);
 
     engine.Scenes().Register("MainMenu", BuildMainMenuScene);
+    engine.Scenes().Register("CleaningMinigame", BuildCleaningMinigameScene);
     engine.Scenes().Register("CupLidSelect", BuildCupLidSelectScene);
     engine.Scenes().Register("FlavorFill", BuildFlavorFillScene);
     engine.Scenes().Register("Drink", BuildDrinkScene);

@@ -47,6 +47,7 @@ DEFAULT_OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 MODULES = [
     "app_icon",
     "catalogs",
+    "cleaning",
     "common",
     "chilling",
     "cup_lid",
