@@ -79,20 +79,37 @@ const char* SdlRenderer::BackendName() const {
 
 void SdlRenderer::Render(Engine& engine) { RenderWorld(engine.World()); }
 
+GameArea SdlRenderer::Area() const {
+    const int width = TargetWidth();
+    const int height = TargetHeight();
+    return fitsGameArea ? GameArea::Fit(width, height) : GameArea{0, 0, width, height};
+}
+
 void SdlRenderer::RenderWorld(Element& world) {
     ++frame;
     uploadedBytes = 0;
     const int width = TargetWidth();
     const int height = TargetHeight();
-    CollectDrawList(world, width, height, list);
+    const GameArea area = Area();
+    CollectDrawList(world, area, width, height, list, bars);
 
     const SDL_Color clear = ToSdl(clearColor);
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer);
 
     frameHeight = static_cast<float>(height);
+    areaOffset = {static_cast<float>(area.x), static_cast<float>(area.y)};
     SDL_Texture* batchTexture = nullptr;
-    for (const DrawItem& item : list.items) {
+    // The bars and the area never overlap: their order between the two does not matter.
+    DrawItems(bars, batchTexture);
+    DrawItems(list, batchTexture);
+    Flush(batchTexture);
+    Sweep();
+    SDL_RenderPresent(renderer);
+}
+
+void SdlRenderer::DrawItems(const DrawList& items, SDL_Texture*& batchTexture) {
+    for (const DrawItem& item : items.items) {
         if (item.vertices.empty() || item.indices.empty()) continue;
         SDL_Texture* texture = item.texture ? Prepare(item.texture) : white;
         if (!texture) continue;
@@ -119,13 +136,12 @@ void SdlRenderer::RenderWorld(Element& world) {
             }
         }
     }
-    Flush(batchTexture);
-    Sweep();
-    SDL_RenderPresent(renderer);
 }
 
 void SdlRenderer::Emit(const DrawVertex& v) {
-    vertices.push_back({{v.position.x, frameHeight - v.position.y}, ToSdl(v.color), {ClampUv(v.uv.x), ClampUv(v.uv.y)}});
+    const float x = v.position.x + areaOffset.x;
+    const float y = frameHeight - (v.position.y + areaOffset.y);
+    vertices.push_back({{x, y}, ToSdl(v.color), {ClampUv(v.uv.x), ClampUv(v.uv.y)}});
 }
 
 void SdlRenderer::EmitQuad(const DrawVertex* v) {
