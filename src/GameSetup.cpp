@@ -2,9 +2,15 @@
 
 #include "platform/scene/Engine.h"
 #include "scenes/CatalogKit.h"
+#include "scenes/CleaningMinigameScene.h"
+#include "scenes/CupLidSelectScene.h"
+#include "scenes/FlavorFillScene.h"
 #include "scenes/GlobalObjectPrefab.h"
+#include "scenes/DecorateScene.h"
+#include "scenes/DrinkScene.h"
 #include "scenes/KivoRootPrefab.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/PaintCupPopupPrefab.h"
 #include "scenes/PopupPrefabs.h"
 
 namespace kivo {
@@ -16,8 +22,15 @@ void SetupGame(engine::Engine& engine) {
     templates.Register("Prefabs/InfoPopup", BuildInfoPopupPrefab);
     templates.Register("Prefabs/MoreGamesPopup", BuildMoreGamesPopupPrefab);
     templates.Register(ui::categoryItemPrefabPath, ui::BuildCategoryItemPrefab);
+    templates.Register("Prefabs/PaintCupPopup", BuildPaintCupPopupPrefab);
+    templates.Register(myFlavorPopupPrefabPath, BuildMyFlavorPopupPrefab);
 
     engine.Scenes().Register("MainMenu", BuildMainMenuScene);
+    engine.Scenes().Register("CleaningMinigame", BuildCleaningMinigameScene);
+    engine.Scenes().Register("CupLidSelect", BuildCupLidSelectScene);
+    engine.Scenes().Register("FlavorFill", BuildFlavorFillScene);
+    engine.Scenes().Register("Drink", BuildDrinkScene);
+    engine.Scenes().Register("Decorate", BuildDecorateScene);
 }
 
 }  // namespace kivo

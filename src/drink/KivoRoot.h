@@ -1,17 +1,27 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/data/Texture.h"
+#include "platform/math/Color.h"
+#include "platform/time/Routine.h"
 #include "platform/math/Vec2.h"
+#include "platform/math/Vec3.h"
 
 namespace engine {
 class Element;
+class GestureRecognizer;
+class RotateGestureRecognizer;
+class ScaleGestureRecognizer;
 class TextureImage;
 }  // namespace engine
 
 namespace kivo {
+
+class PaintHistory;
 
 // The drink. Every scene that shows it creates a fresh one, which rebuilds itself from the drink
 // memory: the static `last...` values that carry the drink from scene to scene for the run.
@@ -51,11 +61,38 @@ public:
     bool hasStrawBeenSet() const;
     bool hasBeenDrunk() const { return currentDrinkOffset <= -870; }
 
+    // Stickers. They are the children of decalRootTrans, oldest first; the gestures act on the
+    // newest, one-finger drags on the one under the finger.
+    void AddDecal(const std::string& decalName, engine::Vec3 initialPos, engine::Vec3 initialRot,
+                  engine::Vec3 initialScale);
+    bool RemovePriorDecal();
+    int RemoveAllDecals(bool shouldUpdate);
+    void EnableAllDecals(bool isEnabled);
+    void UpdateLastDecalData();
+    bool AreDecalsCurrentlyEnabled() const { return areDecalsCurrentlyEnabled; }
+    // The stickers still on the drink (one removed in this frame is gone already).
+    int DecalCount() const;
+
     void EnableDrinking(bool isEnabled);
     // Bound to the straw's press and release.
     void StartDrinking() { isDrinking = true; }
     void StopDrinking() { isDrinking = false; }
     void Refill();
+
+    // Adds one slush layer of colour c on top of the stack. Without forceInstant the layer is
+    // written into the drink memory at once and rises into place over half a second; with it the
+    // layer is put in place within the call and the memory is left alone (rebuilding a drink).
+    engine::Routine AddSnowLayer(engine::Color c, bool forceInstant);
+    bool isFull() const { return currentSnowHeight >= finalSnowHeight; }
+    static void ResetLastFillingData() { lastFillingJson = "[]"; }
+    // The filling's colours in the drink memory, each once, bottom layer first.
+    static std::vector<engine::Color> GetLastUniqueColors();
+    // One dab of the brush in colour c at the pointer, on the cup's and/or the lid's paint.
+    void Paint(const engine::TexturePtr& brushTex, engine::Color c);
+    void SavePaintTextures();
+    void ResetLastPaintTextures();
+    // When set, every dab first hands the pixels it is about to replace to the history (undo).
+    PaintHistory* paintHistory = nullptr;
 
     // Scene-configured parts of the drink's template.
     engine::ObjectTemplate decalPrefab;
@@ -74,8 +111,13 @@ public:
     float currentDrinkOffset = 0;
     float currentSnowHeight = initialSnowHeight;
 
+    // The two-finger gestures on the newest sticker, made in the creation step.
+    std::shared_ptr<engine::ScaleGestureRecognizer> scaleGesture;
+    std::shared_ptr<engine::RotateGestureRecognizer> rotateGesture;
+
 protected:
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:
@@ -84,6 +126,19 @@ private:
     static void ShowPart(engine::TextureImage* image, const std::string& folder, const std::string& name,
                          const engine::Vec2* size);
     void LoadPaintLayers();
+    void LoadFillingData(const std::string& fillingJson);
+    // The layer colours of a filling text; entries that are not colour texts are skipped.
+    static std::vector<engine::Color> ReadFillingColors(const std::string& fillingJson);
+    // Writes one dab into the texture at a point in its part's local space, clipped to the texture.
+    static void WriteDab(const engine::TexturePtr& target, const engine::Texture& brush, engine::Vec2 localPoint,
+                         engine::Color c, PaintHistory* history);
+    void LoadDecalData(const std::string& decalNameJson, const std::string& decalPosJson,
+                       const std::string& decalRotJson, const std::string& decalScaleJson);
+    engine::Element* NewestDecal() const;
+    void SetUpDecalGestures();
+    void TearDownDecalGestures();
+    void ScaleGestureCallback(engine::GestureRecognizer& gesture);
+    void RotateGestureCallback(engine::GestureRecognizer& gesture);
 
     bool areDecalsCurrentlyEnabled = false;
 };

@@ -4,6 +4,7 @@
 #include "platform/input/PointerListener.h"
 #include "platform/ui/PolygonMask.h"
 #include "platform/ui/TextureImage.h"
+#include "support/DraggableGraphic.h"
 
 namespace kivo {
 
@@ -25,6 +26,23 @@ engine::TextureImage* PaintLayer(engine::Element* parent, const char* name, engi
     image->SetEnabled(true);
     return image;
 }
+
+// Paint shows only on the cup or lid itself, not in the see-through corners of its picture; the
+// outlines follow the shape that every cup and every lid picture shares (a tumbler under a rim; a
+// dome on a band).
+const std::vector<engine::Vec2> cupOutline = {{-158, 285}, {158, 285}, {158, 250}, {127, -280}, {120, -287},
+                                              {-120, -287}, {-127, -280}, {-158, 250}};
+const std::vector<engine::Vec2> lidOutline = {{-170, -78}, {170, -78}, {170, -10}, {140, 20}, {90, 42},
+                                              {40, 58},    {0, 64},    {-40, 58}, {-90, 42}, {-140, 20}, {-170, -10}};
+
+engine::Element* PaintMask(engine::Element* parent, const char* name, engine::Vec2 position, engine::Vec2 size,
+                           const std::vector<engine::Vec2>& outline) {
+    engine::Element* mask = parent->CreateChild(name);
+    mask->SetLocalPosition({position.x, position.y, 0});
+    mask->SetSize(size);
+    mask->AddComponent<engine::PolygonMask>()->SetPoints(outline);
+    return mask;
+}
 }  // namespace
 
 // The filling root stands at (0, 0) when full and is scaled so that the twenty layers of a full
@@ -39,6 +57,21 @@ std::unique_ptr<engine::Element> BuildSnowLayerPrefab() {
     auto* image = layer->AddComponent<engine::TextureImage>();
     image->SetReceivesTouches(false);
     return layer;
+}
+
+// Stickers may reach a little past the cup's sides, so that a large one can still be moved, but
+// stay below the lid, which is drawn over them.
+constexpr engine::Vec2 decalAreaSize{480, 587};
+
+// One sticker, centred on its position, dragged inside the sticker area.
+std::unique_ptr<engine::Element> BuildDecalPrefab(engine::Element* decalArea) {
+    auto decal = std::make_unique<engine::Element>("Decal");
+    auto* image = decal->AddComponent<engine::TextureImage>();
+    image->SetReceivesTouches(false);
+    // A finger on the sticker's transparent corners is not on the sticker.
+    image->SetAlphaHitTestMinimumThreshold(0.1f);
+    decal->AddComponent<DraggableGraphic>()->clampToRectTransform = decalArea;
+    return decal;
 }
 
 std::unique_ptr<engine::Element> BuildKivoRootPrefab() {
@@ -63,13 +96,17 @@ std::unique_ptr<engine::Element> BuildKivoRootPrefab() {
     kivo->fillingRootTrans->SetLocalScale({fillingScale, fillingScale, 1});
     kivo->snowLayerPrefab = engine::ObjectTemplate("Prefabs/SnowLayer", BuildSnowLayerPrefab);
 
-    kivo->paintCupImage = PaintLayer(root.get(), "PaintCup", {0, 0}, KivoRoot::cupSize);
+    kivo->paintCupImage = PaintLayer(PaintMask(root.get(), "PaintCupMask", {0, 0}, KivoRoot::cupSize, cupOutline),
+                                     "PaintCup", {0, 0}, KivoRoot::cupSize);
     kivo->logoImage = Part(root.get(), "Logo", {0, -20}, {200, 200});
     kivo->decalRootTrans = root->CreateChild("DecalRoot");
-    kivo->decalRootTrans->SetSize(KivoRoot::cupSize);
+    kivo->decalRootTrans->SetSize(decalAreaSize);
+    kivo->decalPrefab = engine::ObjectTemplate(
+        "Prefabs/Decal", [area = kivo->decalRootTrans] { return BuildDecalPrefab(area); });
 
     kivo->lidImage = Part(root.get(), "Lid", {0, 330}, KivoRoot::lidSize);
-    kivo->paintLidImage = PaintLayer(root.get(), "PaintLid", {0, 330}, KivoRoot::lidSize);
+    kivo->paintLidImage = PaintLayer(PaintMask(root.get(), "PaintLidMask", {0, 330}, KivoRoot::lidSize, lidOutline),
+                                     "PaintLid", {0, 0}, KivoRoot::lidSize);
     return root;
 }
 

@@ -7,32 +7,12 @@
 #include "platform/ui/Image.h"
 #include "platform/input/PointerListener.h"
 #include "scenes/Palette.h"
+#include "scenes/PopupFrame.h"
 #include "scenes/UiKit.h"
 
 namespace kivo {
 
 namespace {
-constexpr float dimAlpha = 0.6f;
-constexpr engine::Vec2 panelSize{1200, 1400};
-
-// The shared frame of a popup: a dimming layer over the whole canvas that also keeps touches
-// from reaching the scene behind, and the panel that grows in.
-template <class Controller>
-Controller* PopupFrame(engine::Element* root) {
-    root->Stretch();
-    auto* controller = root->AddComponent<Controller>();
-    engine::Image* dim = ui::MakeImage(root, "Dim", "", {0, 0}, {0, 0}, engine::Color(0.08f, 0.05f, 0.2f, dimAlpha));
-    dim->Owner().Stretch();
-    dim->SetReceivesTouches(true);
-    controller->fadeImage = dim;
-    engine::Image* panel = ui::MakeImage(root, "Panel", "Textures/Popups/Panel", {0, 0}, panelSize);
-    panel->SetReceivesTouches(true);
-    controller->rootTrans = &panel->Owner();
-    ui::MakeButton(&panel->Owner(), "CloseButton", "Textures/Popups/CloseButton", {520, 620}, {170, 170},
-                   [controller] { controller->CloseClick(); });
-    return controller;
-}
-
 // A picture that sounds on press and acts on a completed click.
 engine::PointerListener* Link(engine::Element* parent, const char* name, const char* texture, engine::Vec2 position,
                               engine::Vec2 size) {
@@ -44,7 +24,7 @@ engine::PointerListener* Link(engine::Element* parent, const char* name, const c
 
 std::unique_ptr<engine::Element> BuildInfoPopupPrefab() {
     auto root = std::make_unique<engine::Element>("InfoPopup");
-    auto* info = PopupFrame<InfoController>(root.get());
+    auto* info = ui::PopupFrame<InfoController>(root.get());
     engine::Element* panel = info->rootTrans;
     auto* icon = Link(panel, "DeveloperIcon", "Textures/Popups/DeveloperIcon", {0, 180}, {420, 420});
     icon->onDown = [info](engine::PointerEventData&) { info->IconDown(); };
@@ -57,7 +37,7 @@ std::unique_ptr<engine::Element> BuildInfoPopupPrefab() {
 
 std::unique_ptr<engine::Element> BuildMoreGamesPopupPrefab() {
     auto root = std::make_unique<engine::Element>("MoreGamesPopup");
-    auto* more = PopupFrame<MoreGamesController>(root.get());
+    auto* more = ui::PopupFrame<MoreGamesController>(root.get());
     auto* promo = Link(more->rootTrans, "Promotion", "Textures/Popups/MoreGamesPromo", {0, -40}, {1000, 1000});
     promo->onDown = [more](engine::PointerEventData&) { more->BackgroundDown(); };
     promo->onClick = [more](engine::PointerEventData&) { more->BackgroundClick(); };

@@ -2,12 +2,14 @@
 
 #include "drink/KivoRoot.h"
 
+#include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "support/SafeAreaPanel.h"
 
 namespace kivo::ui {
 
@@ -70,6 +72,30 @@ engine::Toggle* MakeIconToggle(engine::Element* parent, const std::string& name,
     toggle->SetPressedScale(0.92f);
     toggle->SetCheckmark(&on->Owner());
     return toggle;
+}
+
+engine::Image* MakeBackground(engine::Element* canvas, const std::string& texturePath) {
+    engine::Image* background = MakeImage(canvas, "Background", texturePath, {0, 0}, referenceSize);
+    auto* fitter = background->Owner().AddComponent<engine::AspectRatioFitter>();
+    fitter->SetAspectRatio(referenceSize.x / referenceSize.y);
+    fitter->SetMode(engine::AspectRatioFitter::Mode::EnvelopeParent);
+    return background;
+}
+
+SafeBars MakeSafeBars(engine::Element* canvas, float topHeight, float bottomHeight) {
+    SafeBars bars;
+    bars.safeArea = canvas->CreateChild("SafeArea");
+    bars.safeArea->Stretch();
+    bars.safeArea->AddComponent<SafeAreaPanel>();
+    bars.top = bars.safeArea->CreateChild("TopBar");
+    bars.top->SetAnchors({0, 1}, {1, 1});
+    bars.top->SetPivot({0.5f, 1});
+    bars.top->SetSizeDelta({0, topHeight});
+    bars.bottom = bars.safeArea->CreateChild("BottomBar");
+    bars.bottom->SetAnchors({0, 0}, {1, 0});
+    bars.bottom->SetPivot({0.5f, 0});
+    bars.bottom->SetSizeDelta({0, bottomHeight});
+    return bars;
 }
 
 engine::Text* MakeText(engine::Element* parent, const std::string& name, const std::string& text, float fontSize,

@@ -35,6 +35,16 @@ engine::Button* MakeButton(engine::Element* parent, const std::string& name, con
 // A two-state button: shows `onTexture` or `offTexture`.
 engine::Toggle* MakeIconToggle(engine::Element* parent, const std::string& name, const std::string& onTexture,
                                const std::string& offTexture, engine::Vec2 position, engine::Vec2 size);
+// A picture that covers the whole screen whatever its shape, keeping the reference area inside.
+engine::Image* MakeBackground(engine::Element* canvas, const std::string& texturePath);
+// The screen's edges inside the safe area: a "SafeArea" panel with a "TopBar" and a "BottomBar"
+// of the given heights along its top and bottom.
+struct SafeBars {
+    engine::Element* safeArea = nullptr;
+    engine::Element* top = nullptr;
+    engine::Element* bottom = nullptr;
+};
+SafeBars MakeSafeBars(engine::Element* canvas, float topHeight, float bottomHeight);
 engine::Text* MakeText(engine::Element* parent, const std::string& name, const std::string& text, float fontSize,
                        engine::Vec2 position, engine::Vec2 size, engine::Color color);
 

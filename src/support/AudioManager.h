@@ -37,6 +37,7 @@ public:
     static constexpr const char* kSoundSlurp2Key = "Slurp2";
     static constexpr const char* kSoundStartSprayingKey = "StartSpraying";
     static constexpr const char* kSoundUndoKey = "Undo";
+    static constexpr const char* kSoundShutterKey = "Shutter";
 
     static AudioManager* instance() { return instancePtr; }
 

@@ -118,8 +118,8 @@ TEST(MainMenuScene, AScreenSquashedAndRestoredNeverDrawsBeyondTheTarget) {
         for (const engine::DrawItem& item : list.items) {
             // What is drawn is the item's vertices inside its clip, if it has one.
             const std::vector<Vec2> shape = [&] {
+                if (item.clip >= 0) return list.Clip(item.clip);
                 std::vector<Vec2> p;
-                if (!item.clip.empty()) return item.clip;
                 for (auto& v : item.vertices) p.push_back(v.position);
                 return p;
             }();

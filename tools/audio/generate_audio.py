@@ -648,6 +648,30 @@ def undo(rng):
     return fade(out, 0.004, 0.015)
 
 
+def shutter(rng):
+    # A toy camera: two soft clicks of the shutter opening and closing, with a tiny bright
+    # "ting" after, so that a child hears the picture being kept.
+    dur = 0.42
+    n = seconds(dur)
+    out = zeros(n)
+    for at, gain, centre in ((0.0, 1.0, 3200.0), (0.085, 0.8, 2400.0)):
+        click_n = seconds(0.03)
+        burst = filtered(noise(rng, click_n), "bandpass", centre, 1.4)
+        for i in range(click_n):
+            t = i / RATE
+            burst[i] *= min(1.0, t / 0.0015) * math.exp(-t / 0.006)
+        body = []
+        phase = 0.0
+        for i in range(seconds(0.05)):
+            t = i / RATE
+            phase += TAU * (900.0 - 4000.0 * t) / RATE
+            body.append(math.sin(phase) * math.exp(-t / 0.012))
+        mix_into(out, burst, seconds(at), 2.2 * gain)
+        mix_into(out, body, seconds(at), 0.35 * gain)
+    mix_into(out, glock(96, 0.3), seconds(0.13), 0.25)
+    return fade(out, 0.001, 0.06)
+
+
 # ---------------------------------------------------------------- voices
 
 def espeak_voice(text, voice, pitch, speed, cents, tmp, extra=()):
@@ -713,6 +737,7 @@ CLIPS = [
     ("Slurp2", EFFECT, slurp2),
     ("StartSpraying", EFFECT, start_spraying),
     ("Undo", EFFECT, undo),
+    ("Shutter", EFFECT, shutter),
 ]
 
 VOICED = {ten_seconds, cheering_children}

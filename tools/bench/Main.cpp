@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "FrameLoopBench.h"
+#include "MenuFrameBench.h"
 #include "RenderBench.h"
 #include "ValueTextBench.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -38,6 +39,11 @@ int main() {
                 loop.elements, loop.tweens, loop.frame.Count(), loop.frame.Median(), loop.frame.Percentile(0.95));
     std::printf("draw list of that tree (the renderer's walk, no SDL): median %.3f ms\n", loop.drawList.Median());
 
+    const MenuFrameFigures menu = RunMenuFrameBench(60);
+    std::printf("main menu, unchanged frame (%d quads, offscreen tablet): heap allocations %llu in the engine's "
+                "frame (in %d frames of them), %llu in drawing it (the most of %zu frames); drawing median %.2f ms\n",
+                menu.quads, static_cast<unsigned long long>(menu.frameAllocations), menu.framesAllocating,
+                static_cast<unsigned long long>(menu.renderAllocations), menu.render.Count(), menu.render.Median());
     const ValueTextFigures values = RunValueTextBench(200);
     std::printf("value texts: a 20-layer filling text (%zu bytes): write median %.1f us, read median %.1f us\n",
                 values.textBytes, values.write.Median() * 1000, values.read.Median() * 1000);

@@ -13,12 +13,15 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/KeyboardField.h"
 #include "platform/input/Input.h"
+#include "platform/render/HeadlessSubtreePicture.h"
+#include "platform/services/PicturesFolder.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/services/RecordingDialogs.h"
 #include "platform/services/RecordingNotifications.h"
 #include "platform/services/RecordingUrlOpener.h"
 #include "platform/sdl/SdlDialogs.h"
 #include "platform/sdl/SdlMixerAudio.h"
+#include "platform/sdl/SdlSubtreePicture.h"
 #include "platform/sdl/SdlTextInput.h"
 #include "platform/sdl/SdlUrlOpener.h"
 
@@ -65,6 +68,8 @@ void InstallDesktopServices(Engine& engine, const DeviceProfile& profile, const 
     engine.SetService<UrlOpener>(std::make_shared<SdlUrlOpener>(verbose));
     engine.SetService<OnScreenKeyboard>(DesktopKeyboard::Create(input, SdlTextInputHook()));
     KeyboardField::Create(engine);
+    engine.SetService<SubtreePicture>(std::make_shared<SdlSubtreePicture>(verbose));
+    engine.SetService<PicturesFolder>(std::make_shared<PicturesFolder>(PicturesFolder::Desktop(dataFolder)));
 }
 
 void InstallHeadlessServices(Engine& engine, const DeviceProfile& profile) {
@@ -75,6 +80,8 @@ void InstallHeadlessServices(Engine& engine, const DeviceProfile& profile) {
     SetBoth<Dialogs>(engine, std::make_shared<RecordingDialogs>());
     SetBoth<UrlOpener>(engine, std::make_shared<RecordingUrlOpener>());
     SetBoth<OnScreenKeyboard>(engine, std::make_shared<HeadlessKeyboard>());
+    SetBoth<SubtreePicture>(engine, std::make_shared<HeadlessSubtreePicture>());
+    engine.SetService<PicturesFolder>(std::make_shared<PicturesFolder>(PicturesFolder::Fixed(engine.Config().dataFolder)));
 }
 
 }  // namespace engine

@@ -9,7 +9,7 @@ class Engine;
 
 // Sets the front end's device and platform services on the engine: Device (from the profile),
 // Input (kept if already set; its back key follows the platform), AudioSystem, Analytics,
-// Notifications, Dialogs, UrlOpener, OnScreenKeyboard and AppEvents. A ScreenResized input event
+// Notifications, Dialogs, UrlOpener, OnScreenKeyboard, AppEvents, SubtreePicture and PicturesFolder. A ScreenResized input event
 // resizes the Device.
 
 // The desktop program: SDL_mixer sound (silent if no device opens), files in the data folder
@@ -19,7 +19,8 @@ void InstallDesktopServices(Engine& engine, const DeviceProfile& profile, const 
 
 // Tests: headless audio and the recording doubles. Each double is also set under its own type
 // (RecordingAnalytics, RecordingNotifications, RecordingDialogs, RecordingUrlOpener,
-// HeadlessKeyboard, HeadlessAudio), so a test can reach it with GetService.
+// HeadlessKeyboard, HeadlessAudio, HeadlessSubtreePicture), so a test can reach it with GetService.
+// Pictures the player keeps go into the engine's data folder.
 void InstallHeadlessServices(Engine& engine, const DeviceProfile& profile);
 
 }  // namespace engine

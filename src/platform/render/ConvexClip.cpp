@@ -61,11 +61,17 @@ float ConvexClip::SignedArea2(const std::vector<Vec2>& polygon) {
 }
 
 std::vector<Vec2> ConvexClip::Intersect(const std::vector<Vec2>& subject, const std::vector<Vec2>& clip) {
-    if (!HasArea(clip) || subject.size() < 3) return {};
-    std::vector<Vec2> poly = subject;
-    std::vector<Vec2> scratch;
-    ClipAgainst(poly, clip, scratch);
-    return poly;
+    std::vector<Vec2> out;
+    Intersect(subject, clip, out);
+    return out;
+}
+
+void ConvexClip::Intersect(const std::vector<Vec2>& subject, const std::vector<Vec2>& clip, std::vector<Vec2>& out) {
+    out.clear();
+    if (!HasArea(clip) || subject.size() < 3) return;
+    out.assign(subject.begin(), subject.end());
+    thread_local std::vector<Vec2> scratch;
+    ClipAgainst(out, clip, scratch);
 }
 
 void ConvexClip::ClipPolygon(std::vector<DrawVertex>& polygon, const std::vector<Vec2>& clip) {

@@ -22,21 +22,16 @@ const Mask* EnabledMask(const Element& e) {
 void Walk(const Element& e, DrawList& list) {
     if (!e.ActiveInHierarchy()) return;
     const Mask* mask = EnabledMask(e);
-    std::vector<Vec2> outerClip;
     if (mask) {
-        std::vector<Vec2> polygon = mask->WorldPolygon();
-        std::vector<Vec2> clip = list.currentClip.empty() ? ConvexClip::Intersect(polygon, polygon)
-                                                          : ConvexClip::Intersect(list.currentClip, polygon);
-        if (clip.size() < 3) return;  // nothing under this mask can show
-        outerClip = std::move(list.currentClip);
-        list.currentClip = std::move(clip);
+        mask->FillWorldPolygon(list.MaskScratch());
+        if (!list.PushClip(list.MaskScratch())) return;  // nothing under this mask can show
     }
     if (!mask || mask->ShowMaskGraphic()) {
         for (auto& c : e.Components())
             if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->Enabled()) g->Draw(list);
     }
     for (auto& child : e.Children()) Walk(*child, list);
-    if (mask) list.currentClip = std::move(outerClip);
+    if (mask) list.PopClip();
 }
 
 struct Box {
@@ -48,7 +43,7 @@ struct Box {
     std::vector<Vec2> Polygon() const { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
 };
 
-Box Bounds(const std::vector<DrawVertex>& vertices) {
+Box Bounds(const std::array<DrawVertex, 4>& vertices) {
     Box b{vertices[0].position.x, vertices[0].position.y, vertices[0].position.x, vertices[0].position.y};
     for (const DrawVertex& v : vertices) {
         b.x0 = std::min(b.x0, v.position.x);
@@ -66,7 +61,7 @@ struct EdgeHeldQuad {
     DrawVertex corner[4];  // at (x0, y0), (x1, y0), (x1, y1), (x0, y1)
 
     static bool From(const DrawItem& item, EdgeHeldQuad& out) {
-        if (item.vertices.size() != 4 || !item.clip.empty()) return false;
+        if (item.clip >= 0) return false;
         out.box = Bounds(item.vertices);
         auto near = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
         bool found[4] = {};
@@ -95,30 +90,41 @@ struct EdgeHeldQuad {
 };
 
 void ClipToArea(DrawList& list, const Box& area) {
-    // Cut polygons a little outside the area: SDL's software rasteriser has written past the
+    // Polygons are cut a little outside the area: SDL's software rasteriser has written past the
     // target for vertices exactly on its far edge, and it clips the last pixels well itself.
     constexpr float margin = 2;
     const std::vector<Vec2> cut = Box{area.x0 - margin, area.y0 - margin, area.x1 + margin, area.y1 + margin}.Polygon();
+    // Every mask's clip is narrowed to the target; the items under none that reach past it and
+    // are not upright rectangles share one more clip, the target itself.
+    thread_local std::vector<Vec2> narrowed;
+    for (int c = 0; c < list.ClipCount(); ++c) {
+        ConvexClip::Intersect(list.Clip(c), cut, narrowed);
+        list.Clip(c).swap(narrowed);
+    }
+    int targetClip = -1;
     std::vector<DrawItem>& items = list.items;
     size_t kept = 0;
     for (size_t i = 0; i < items.size(); ++i) {
         DrawItem& item = items[i];
-        if (item.vertices.empty()) continue;
         const Box b = Bounds(item.vertices);
         if (b.Intersect(area).Empty()) continue;  // wholly off the target
-        if (b.x0 < area.x0 || b.y0 < area.y0 || b.x1 > area.x1 || b.y1 > area.y1) {
+        if (item.clip < 0 && (b.x0 < area.x0 || b.y0 < area.y0 || b.x1 > area.x1 || b.y1 > area.y1)) {
             EdgeHeldQuad quad;
             if (EdgeHeldQuad::From(item, quad)) {
                 // An upright rectangle is cut exactly and stays one, which backends draw fastest.
                 const Box part = b.Intersect(area);
                 item.vertices = {quad.At(part.x0, part.y0), quad.At(part.x1, part.y0), quad.At(part.x1, part.y1),
                                  quad.At(part.x0, part.y1)};
-                item.indices = {0, 1, 2, 0, 2, 3};
             } else {
-                item.clip = item.clip.empty() ? cut : ConvexClip::Intersect(item.clip, cut);
+                if (targetClip < 0) {
+                    targetClip = list.ClipCount();
+                    list.PushClip(cut);
+                    list.PopClip();
+                }
+                item.clip = targetClip;
             }
         }
-        if (kept != i) items[kept] = std::move(item);
+        if (kept != i) items[kept] = item;
         ++kept;
     }
     items.resize(kept);
@@ -169,7 +175,6 @@ void ExtendIntoBars(const DrawList& list, const Box& area, const Box& target, Dr
                     piece.texture = item.texture;
                     piece.vertices = {quad.At(part.x0, part.y0), quad.At(part.x1, part.y0), quad.At(part.x1, part.y1),
                                       quad.At(part.x0, part.y1)};
-                    piece.indices = {0, 1, 2, 0, 2, 3};
                     OpenEdgeStrip(piece);
                     bars.items.push_back(std::move(piece));
                 }
@@ -181,8 +186,8 @@ void ExtendIntoBars(const DrawList& list, const Box& area, const Box& target, Dr
 }  // namespace
 
 void Renderer::CollectDrawList(Element& world, int targetWidth, int targetHeight, DrawList& list) {
-    DrawList unused;
-    CollectDrawList(world, GameArea{0, 0, targetWidth, targetHeight}, targetWidth, targetHeight, list, unused);
+    thread_local DrawList noBars;
+    CollectDrawList(world, GameArea{0, 0, targetWidth, targetHeight}, targetWidth, targetHeight, list, noBars);
 }
 
 void Renderer::CollectDrawList(Element& world, const GameArea& area, int targetWidth, int targetHeight, DrawList& list,
@@ -190,7 +195,10 @@ void Renderer::CollectDrawList(Element& world, const GameArea& area, int targetW
     Canvas::FitAll(world, area.width, area.height);
     list.Clear();
     bars.Clear();
-    for (Element* top : Canvas::TopLevelsInDrawOrder(world)) Walk(*top, list);
+    // Kept from frame to frame: the walk allocates nothing for a scene it drew before.
+    thread_local std::vector<Element*> tops;
+    Canvas::TopLevelsInDrawOrder(world, tops);
+    for (Element* top : tops) Walk(*top, list);
     const Box areaBox{0, 0, static_cast<float>(area.width), static_cast<float>(area.height)};
     if (!area.Covers(targetWidth, targetHeight)) {
         const Box targetBox{static_cast<float>(-area.x), static_cast<float>(-area.y),
@@ -198,6 +206,11 @@ void Renderer::CollectDrawList(Element& world, const GameArea& area, int targetW
         ExtendIntoBars(list, areaBox, targetBox, bars);
     }
     ClipToArea(list, areaBox);
+}
+
+void Renderer::CollectSubtree(const Element& root, DrawList& list) {
+    list.Clear();
+    Walk(root, list);
 }
 
 }  // namespace engine

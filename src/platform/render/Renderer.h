@@ -38,6 +38,9 @@ public:
     // `bars`, outside the area only: its own picture where it reaches, its edge stretched beyond.
     static void CollectDrawList(Element& world, const GameArea& area, int targetWidth, int targetHeight, DrawList& list,
                                 DrawList& bars);
+    // The same walk over one element and its subtree only, in world coordinates, as it stands
+    // (canvases are not fitted again; masks above the element do not clip it).
+    static void CollectSubtree(const Element& root, DrawList& list);
 };
 
 }  // namespace engine

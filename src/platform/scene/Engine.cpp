@@ -54,18 +54,24 @@ void Engine::MissingService(const char* typeName) {
 }
 
 int Engine::AddHook(Phase phase, std::function<void()> hook) {
-    hooks.push_back({nextHookId, phase, std::move(hook)});
+    hooks.push_back(std::make_shared<Hook>(Hook{nextHookId, phase, std::move(hook)}));
     return nextHookId++;
 }
 
 void Engine::RemoveHook(int id) {
-    hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.id == id; }), hooks.end());
+    hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const std::shared_ptr<Hook>& h) { return h->id == id; }), hooks.end());
 }
 
 void Engine::RunHooks(Phase phase) {
-    const auto copy = hooks;  // hooks may add or remove hooks
-    for (auto& h : copy)
-        if (h.phase == phase) h.fn();
+    // Hooks may add or remove hooks: run those there were, each kept alive while it runs. The
+    // snapshot's storage is reused from frame to frame (a nested call makes its own).
+    std::vector<std::shared_ptr<Hook>> pass;
+    pass.swap(hookPass);
+    pass.assign(hooks.begin(), hooks.end());
+    for (auto& h : pass)
+        if (h->phase == phase) h->fn();
+    pass.clear();
+    hookPass.swap(pass);
 }
 
 void Engine::RunFrame(float rawDeltaSeconds) {
@@ -85,22 +91,26 @@ void Engine::RunFrame(float rawDeltaSeconds) {
 }
 
 void Engine::RunStarts() {
-    scratch.clear();
-    world->CollectComponents(scratch, true);
-    const std::vector<Component*> pending = scratch;
+    std::vector<Component*> pending;
+    pending.swap(componentPass);
+    pending.clear();
+    world->CollectComponents(pending, true);
     for (Component* c : pending) {
         if (c->started || !c->IsActiveAndEnabled() || !c->awoken) continue;
         c->started = true;
         c->Start();
     }
+    componentPass.swap(pending);
 }
 
 void Engine::RunUpdates() {
-    scratch.clear();
-    world->CollectComponents(scratch, true);
-    const std::vector<Component*> pending = scratch;
+    std::vector<Component*> pending;
+    pending.swap(componentPass);
+    pending.clear();
+    world->CollectComponents(pending, true);
     for (Component* c : pending)
         if (c->started && c->IsActiveAndEnabled()) c->Update();
+    componentPass.swap(pending);
 }
 
 Element* Engine::Instantiate(const ObjectTemplate& objectTemplate, Element* parent, bool worldPositionStays) {

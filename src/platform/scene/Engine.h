@@ -117,10 +117,13 @@ private:
     std::vector<Element*> destroyQueue;
     std::vector<Component*> componentDestroyQueue;
     struct Hook { int id; Phase phase; std::function<void()> fn; };
-    std::vector<Hook> hooks;
+    std::vector<std::shared_ptr<Hook>> hooks;
+    std::vector<std::shared_ptr<Hook>> hookPass;
     int nextHookId = 1;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services;
     std::vector<Component*> scratch;
+    // The components of this frame's start or update pass (storage kept across frames).
+    std::vector<Component*> componentPass;
 };
 
 }  // namespace engine

@@ -23,6 +23,8 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/sdl/SdlMixerAudio.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlSubtreePicture.h"
+#include "platform/services/PicturesFolder.h"
 #include "platform/ui/GameArea.h"
 
 namespace engine {
@@ -166,6 +168,9 @@ int SdlApp::RunScreenshots(const GameSetup& setupGame) {
     int result = 0;
     Engine engine(config);
     InstallHeadlessServices(engine, profile);
+    // Pictures the player keeps are drawn for real and land beside the screenshots.
+    engine.SetService<SubtreePicture>(std::make_shared<SdlSubtreePicture>(options.verbose));
+    engine.SetService<PicturesFolder>(std::make_shared<PicturesFolder>(PicturesFolder::Fixed(options.screenshotFolder)));
     EventSystem::Install(engine);
     GestureManager::Install(engine);
     if (!StartGame(engine, setupGame)) return 2;

@@ -92,17 +92,27 @@ void SdlRenderer::RenderWorld(Element& world) {
     const int height = TargetHeight();
     const GameArea area = Area();
     CollectDrawList(world, area, width, height, list, bars);
+    areaOffset = {static_cast<float>(area.x), static_cast<float>(area.y)};
+    Draw(list, height, &bars);
+}
 
+void SdlRenderer::RenderDrawList(const DrawList& items) {
+    ++frame;
+    uploadedBytes = 0;
+    areaOffset = {0, 0};
+    Draw(items, TargetHeight());
+}
+
+void SdlRenderer::Draw(const DrawList& items, int height, const DrawList* barItems) {
     const SDL_Color clear = ToSdl(clearColor);
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer);
 
     frameHeight = static_cast<float>(height);
-    areaOffset = {static_cast<float>(area.x), static_cast<float>(area.y)};
     SDL_Texture* batchTexture = nullptr;
-    // The bars and the area never overlap: their order between the two does not matter.
-    DrawItems(bars, batchTexture);
-    DrawItems(list, batchTexture);
+    // The bars and the game area never overlap: which is drawn first does not matter.
+    if (barItems) DrawItems(*barItems, batchTexture);
+    DrawItems(items, batchTexture);
     Flush(batchTexture);
     Sweep();
     SDL_RenderPresent(renderer);
@@ -110,30 +120,19 @@ void SdlRenderer::RenderWorld(Element& world) {
 
 void SdlRenderer::DrawItems(const DrawList& items, SDL_Texture*& batchTexture) {
     for (const DrawItem& item : items.items) {
-        if (item.vertices.empty() || item.indices.empty()) continue;
         SDL_Texture* texture = item.texture ? Prepare(item.texture) : white;
         if (!texture) continue;
         if (texture != batchTexture) {
             Flush(batchTexture);
             batchTexture = texture;
         }
-        const bool quad = item.vertices.size() == 4 && item.indices == std::vector<int>{0, 1, 2, 0, 2, 3};
-        if (quad && item.clip.empty()) {
+        if (item.clip < 0) {
             EmitQuad(item.vertices.data());
-        } else if (quad) {
+        } else {
             // A quad is convex: cut it whole, so that an uncut or rectangular result stays a quad.
             polygon.assign(item.vertices.begin(), item.vertices.end());
-            ConvexClip::ClipPolygon(polygon, item.clip);
+            ConvexClip::ClipPolygon(polygon, items.Clip(item.clip));
             EmitPolygon(polygon);
-        } else {
-            const int count = static_cast<int>(item.vertices.size());
-            for (size_t t = 0; t + 2 < item.indices.size(); t += 3) {
-                const int i0 = item.indices[t], i1 = item.indices[t + 1], i2 = item.indices[t + 2];
-                if (std::min({i0, i1, i2}) < 0 || std::max({i0, i1, i2}) >= count) continue;
-                polygon.assign({item.vertices[i0], item.vertices[i1], item.vertices[i2]});
-                if (!item.clip.empty()) ConvexClip::ClipPolygon(polygon, item.clip);
-                EmitPolygon(polygon);
-            }
         }
     }
 }

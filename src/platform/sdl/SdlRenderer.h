@@ -37,6 +37,8 @@ public:
     void Render(Engine& engine) override;
     // Draws the world without the engine (benchmarks, tests); presents like Render.
     void RenderWorld(Element& world);
+    // Draws geometry collected elsewhere (already in target pixels, y up); presents like Render.
+    void RenderDrawList(const DrawList& items);
     int TargetWidth() const override;
     int TargetHeight() const override;
     uint64_t UploadedBytesLastFrame() const override { return uploadedBytes; }
@@ -79,6 +81,8 @@ private:
         uint64_t lastUsedFrame = 0;
     };
 
+    // Draws the items (and first the bars beside the game area, when given) and presents.
+    void Draw(const DrawList& items, int height, const DrawList* bars = nullptr);
     SDL_Texture* Prepare(const Texture* texture);
     void Upload(const Texture& texture, SDL_Texture* target, int x, int y, int w, int h);
     void Sweep();

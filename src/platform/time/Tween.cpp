@@ -106,7 +106,10 @@ void TweenManager::Apply(Tween& t, float progress) {
 void TweenManager::Step(float deltaTime, float unscaledDeltaTime, uint64_t frame) {
     currentFrame = frame;
     // Callbacks may add, kill or clear tweens: step the ones that existed when the pass began.
-    const std::vector<TweenHandle> stepping = tweens;
+    // (The pass's storage is kept from frame to frame; a nested call makes its own.)
+    std::vector<TweenHandle> stepping;
+    stepping.swap(stepPass);
+    stepping.assign(tweens.begin(), tweens.end());
     for (const TweenHandle& t : stepping) {
         if (!t->IsRunning() || t->createdFrame >= frame) continue;
         t->elapsed += t->options.unscaled ? unscaledDeltaTime : deltaTime;
@@ -120,6 +123,8 @@ void TweenManager::Step(float deltaTime, float unscaledDeltaTime, uint64_t frame
             for (auto& callback : t->onComplete) callback();
         }
     }
+    stepping.clear();
+    stepPass.swap(stepping);
     tweens.erase(std::remove_if(tweens.begin(), tweens.end(), [](const TweenHandle& t) { return !t->IsRunning(); }),
                  tweens.end());
 }

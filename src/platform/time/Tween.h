@@ -82,6 +82,7 @@ private:
     static void Apply(Tween& tween, float progress);
 
     std::vector<TweenHandle> tweens;
+    std::vector<TweenHandle> stepPass;
     uint64_t currentFrame = 0;
 };
 

@@ -32,19 +32,32 @@ void Canvas::FitToScreen(int screenWidth, int screenHeight) {
 void Canvas::Awake() { FitToScreen(Camera::ScreenWidth(), Camera::ScreenHeight()); }
 
 std::vector<Element*> Canvas::TopLevelsInDrawOrder(const Element& world) {
-    struct Entry { Element* element; float key; };
-    std::vector<Entry> entries;
+    std::vector<Element*> out;
+    TopLevelsInDrawOrder(world, out);
+    return out;
+}
+
+void Canvas::TopLevelsInDrawOrder(const Element& world, std::vector<Element*>& out) {
+    out.clear();
     for (auto& child : world.Children()) {
         if (!child->ActiveInHierarchy()) continue;
         const Canvas* canvas = child->GetComponent<Canvas>();
         if (canvas && !canvas->Enabled()) continue;
-        entries.push_back({child.get(), canvas ? static_cast<float>(canvas->SortingOrder()) : -0.5f});
+        out.push_back(child.get());
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
-    std::vector<Element*> out;
-    out.reserve(entries.size());
-    for (auto& entry : entries) out.push_back(entry.element);
-    return out;
+    // Stable, so ties keep tree order; no key storage needed.
+    auto key = [](const Element* e) {
+        const Canvas* canvas = e->GetComponent<Canvas>();
+        return canvas ? static_cast<float>(canvas->SortingOrder()) : -0.5f;
+    };
+    // Insertion sort: a handful of top levels, and std::stable_sort may allocate a buffer.
+    for (size_t i = 1; i < out.size(); ++i) {
+        Element* e = out[i];
+        const float k = key(e);
+        size_t j = i;
+        for (; j > 0 && key(out[j - 1]) > k; --j) out[j] = out[j - 1];
+        out[j] = e;
+    }
 }
 
 namespace {

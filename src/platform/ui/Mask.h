@@ -11,7 +11,9 @@ namespace engine {
 class Mask : public Component {
 public:
     // The clip polygon in world coordinates, counter-clockwise.
-    virtual std::vector<Vec2> WorldPolygon() const;
+    std::vector<Vec2> WorldPolygon() const;
+    // The same into `out`, reusing its storage (the renderer's walk, every frame).
+    virtual void FillWorldPolygon(std::vector<Vec2>& out) const;
     bool ShowMaskGraphic() const { return showMaskGraphic; }
     void SetShowMaskGraphic(bool show) { showMaskGraphic = show; }
 

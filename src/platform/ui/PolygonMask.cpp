@@ -6,10 +6,9 @@
 
 namespace engine {
 
-std::vector<Vec2> PolygonMask::WorldPolygon() const {
-    if (points.size() < 3) return Mask::WorldPolygon();
-    std::vector<Vec2> out;
-    out.reserve(points.size());
+void PolygonMask::FillWorldPolygon(std::vector<Vec2>& out) const {
+    if (points.size() < 3) return Mask::FillWorldPolygon(out);
+    out.clear();
     for (Vec2 p : points) out.push_back(Owner().TransformPoint(p));
     // Twice the signed area; a clockwise polygon (as given, or mirrored by a negative scale) is
     // turned around so that clipping can rely on counter-clockwise order.
@@ -20,7 +19,6 @@ std::vector<Vec2> PolygonMask::WorldPolygon() const {
         area += a.x * b.y - b.x * a.y;
     }
     if (area < 0) std::reverse(out.begin(), out.end());
-    return out;
 }
 
 }  // namespace engine

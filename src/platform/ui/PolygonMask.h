@@ -12,7 +12,7 @@ class PolygonMask : public Mask {
 public:
     void SetPoints(std::vector<Vec2> localPoints) { points = std::move(localPoints); }
     const std::vector<Vec2>& Points() const { return points; }
-    std::vector<Vec2> WorldPolygon() const override;
+    void FillWorldPolygon(std::vector<Vec2>& out) const override;
 
 private:
     std::vector<Vec2> points;

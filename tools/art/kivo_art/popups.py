@@ -6,7 +6,7 @@ from .candy import candy_circle, candy_rounded_rect, inked, inked_line, round_bu
 from .characters import face, slush_cup
 from .icons import icon_play
 from .palette import BLUE, CHERRY, CREAM, GRAPE, ICE, INK, LEMON, LIME, ORANGE, OUTLINE, WHITE
-from .svg import Svg, circle, ellipse, num, path, pts, rect, rounded_rect_d, sparkle_d
+from .svg import Svg, circle, ellipse, heart_d, num, path, pts, rect, rounded_rect_d, sparkle_d
 
 
 def icon_cross(cx, cy, r):
@@ -145,12 +145,6 @@ def more_games_promo():
     candy_circle(svg, bx, by, br, LIME, lip=8)
     with_shadow(svg, icon_play(bx, by, br - OUTLINE), dy=5)
     return svg
-
-
-def heart_d(cx, cy, s):
-    return ("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % tuple(num(v) for v in (
-        cx, cy + s * 0.85, cx - s * 1.25, cy + s * 0.05, cx - s * 0.85, cy - s * 1.0, cx, cy - s * 0.45,
-        cx + s * 0.85, cy - s * 1.0, cx + s * 1.25, cy + s * 0.05, cx, cy + s * 0.85)))
 
 
 def info_illustration():

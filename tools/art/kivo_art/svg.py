@@ -131,3 +131,9 @@ def sparkle_d(cx, cy, r):
     return ("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z"
             % tuple(num(v) for v in (cx, cy - r, cx + k, cy - k, cx + r, cy, cx + k, cy + k, cx, cy + r,
                                      cx - k, cy + k, cx - r, cy, cx - k, cy - k, cx, cy - r)))
+
+
+def heart_d(cx, cy, s):
+    return ("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % tuple(num(v) for v in (
+        cx, cy + s * 0.85, cx - s * 1.25, cy + s * 0.05, cx - s * 0.85, cy - s * 1.0, cx, cy - s * 0.45,
+        cx + s * 0.85, cy - s * 1.0, cx + s * 1.25, cy + s * 0.05, cx, cy + s * 0.85)))

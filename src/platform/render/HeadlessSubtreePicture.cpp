@@ -1,0 +1,23 @@
+#include "platform/render/HeadlessSubtreePicture.h"
+
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "platform/render/DrawList.h"
+
+namespace engine {
+
+bool HeadlessSubtreePicture::SavePng(const Element& root, const Request& request, const std::string& path) {
+    DrawList list;
+    Saved entry{path, request, 0, CollectFitted(root, request, list), false};
+    entry.drawItems = list.items.size();
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    entry.ok = !list.items.empty() && std::filesystem::is_directory(folder, ec) &&
+               ::access(folder.c_str(), W_OK) == 0;
+    saved.push_back(entry);
+    return entry.ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+
+#include "platform/math/Color.h"
+#include "platform/math/Rect.h"
+
+namespace engine {
+
+class DrawList;
+class Element;
+
+// The service that keeps a picture of part of the world: it draws one element and its subtree,
+// alone, scaled to fit a picture of the given size with a margin round it, over a plain
+// background, and writes it as a PNG file. Nothing else of the world shows, and nothing of the
+// world changes.
+class SubtreePicture {
+public:
+    struct Request {
+        int width = 1080;
+        int height = 1440;
+        // Free space round the subtree on each side, as a share of the picture's smaller side.
+        float margin = 0.06f;
+        Color background = Color::White();
+    };
+
+    virtual ~SubtreePicture() = default;
+    // False when nothing could be drawn or the file could not be written (with verbose on, the
+    // reason is explained on standard error).
+    virtual bool SavePng(const Element& root, const Request& request, const std::string& path) = 0;
+
+    // Collects the subtree's geometry as the renderer would draw it in the world, then moves and
+    // scales it so that its bounds (cut to any mask's clip) sit centred in the picture. Returns
+    // those bounds in world units; empty when the subtree draws nothing.
+    static Rect CollectFitted(const Element& root, const Request& request, DrawList& list);
+};
+
+}  // namespace engine

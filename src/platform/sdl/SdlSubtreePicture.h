@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/render/SubtreePicture.h"
+
+namespace engine {
+
+// Draws the subtree with SDL's software renderer into a picture in memory and writes it with
+// SDL_image; needs no display.
+class SdlSubtreePicture : public SubtreePicture {
+public:
+    explicit SdlSubtreePicture(bool verbose) : verbose(verbose) {}
+    bool SavePng(const Element& root, const Request& request, const std::string& path) override;
+
+private:
+    bool verbose;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// Where pictures that the player keeps are written. The folder is found the first time it is
+// asked for, then kept for the run.
+class PicturesFolder {
+public:
+    explicit PicturesFolder(std::function<std::string()> find) : find(std::move(find)) {}
+    // The desktop's: the user's pictures folder as `xdg-user-dir PICTURES` names it, or the data
+    // folder when there is none (empty when neither exists).
+    static PicturesFolder Desktop(std::string dataFolder);
+    // A folder given outright (tests, screenshot mode).
+    static PicturesFolder Fixed(std::string folder);
+
+    const std::string& Path() const;
+
+    // Runs `xdg-user-dir PICTURES` directly (no shell) and returns the folder it names when that
+    // is an existing folder.
+    static std::optional<std::string> AskXdgUserDir();
+
+private:
+    std::function<std::string()> find;
+    mutable std::optional<std::string> found;
+};
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "scenes/CupLidSelectScene.h"
+
+#include "platform/scene/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
+#include "scenes/CatalogKit.h"
+#include "scenes/UiKit.h"
+#include "stations/CupLidSelectController.h"
+#include "stations/PaintingArea.h"
+#include "support/SafeAreaPanel.h"
+
+namespace kivo {
+
+namespace {
+// The drink stands on the counter, shown half as large again as its own pixels.
+constexpr float drinkScale = 1.5f;
+constexpr float counterHeight = 520;
+// The cup's bottom (293.5 below the drink's origin) a little below the counter's top edge.
+constexpr float drinkHeightAboveFloor = counterHeight - 20 - 60 + 293.5f * drinkScale;
+constexpr float barHeight = 300;
+constexpr engine::Vec2 buttonSize{220, 220};
+// Cups are tall and lids wide, so each list gets cells of its own shape.
+constexpr engine::Vec2 cupCell{280, 440};
+constexpr engine::Vec2 lidCell{390, 240};
+constexpr engine::Vec2 panelSize{1400, 1080};
+}  // namespace
+
+std::vector<std::unique_ptr<engine::Element>> BuildCupLidSelectScene() {
+    std::vector<std::unique_ptr<engine::Element>> roots;
+    auto scene = std::make_unique<engine::Element>("CupLidSelect");
+    auto* ctrl = scene->AddComponent<CupLidSelectController>();
+    auto& templates = engine::Engine::Get().Templates();
+    ctrl->categoryItemPrefab = templates.Find(ui::categoryItemPrefabPath);
+    ctrl->paintCupPopupPrefab = templates.Find("Prefabs/PaintCupPopup");
+    ctrl->requiresKivoRoot = true;
+
+    std::unique_ptr<engine::Element> canvasRoot = ui::MakeCanvasRoot("Canvas");
+    engine::Element* canvas = canvasRoot.get();
+    ctrl->mainCanvas = canvas->GetComponent<engine::Canvas>();
+
+    // The wallpaper stretches over any screen; the counter and the drink on it keep to the bottom,
+    // so the drink stands on the counter on every screen shape.
+    ui::MakeImage(canvas, "Wallpaper", "Textures/CupLid/Wallpaper")->Owner().Stretch();
+    engine::Image* counter = ui::MakeImage(canvas, "Counter", "Textures/CupLid/Counter");
+    counter->Owner().SetAnchors({0, 0}, {1, 0});
+    counter->Owner().SetPivot({0.5f, 0});
+    counter->Owner().SetSizeDelta({0, counterHeight});
+    counter->Owner().SetAnchoredPosition({0, 0});
+
+    engine::Element* floor = canvas->CreateChild("Floor");
+    floor->SetAnchors({0, 0}, {1, 0});
+    floor->SetPivot({0.5f, 0});
+    floor->SetSizeDelta({0, 0});
+    engine::Element* anchor = ui::Node(floor, "DrinkAnchor", {0, drinkHeightAboveFloor});
+    anchor->SetLocalScale({drinkScale, drinkScale, 1});
+    ctrl->kivoParentTrans = anchor;
+
+    // Touches over the drink paint; the drink itself decides whether they land on cup or lid.
+    engine::Image* area = ui::MakeImage(floor, "PaintingArea", "", {0, drinkHeightAboveFloor + 90}, {760, 1240},
+                                        engine::Color::Clear());
+    area->SetReceivesTouches(true);
+    area->Owner().AddComponent<PaintingArea>()->station = ctrl;
+
+    engine::Element* safe = canvas->CreateChild("SafeArea");
+    safe->Stretch();
+    safe->AddComponent<SafeAreaPanel>();
+    // Hung just under the top bar's buttons.
+    engine::Image* bunting = ui::MakeImage(safe, "Bunting", "Textures/CupLid/Bunting");
+    bunting->Owner().SetAnchors({0, 1}, {1, 1});
+    bunting->Owner().SetPivot({0.5f, 1});
+    bunting->Owner().SetSizeDelta({0, 260});
+    bunting->Owner().SetAnchoredPosition({0, -barHeight + 40});
+    engine::Element* top = safe->CreateChild("TopBar");
+    top->SetAnchors({0, 1}, {1, 1});
+    top->SetPivot({0.5f, 1});
+    top->SetSizeDelta({0, barHeight});
+    engine::Element* bottom = safe->CreateChild("BottomBar");
+    bottom->SetAnchors({0, 0}, {1, 0});
+    bottom->SetPivot({0.5f, 0});
+    bottom->SetSizeDelta({0, barHeight + 60});
+
+    // The lists open just under the top bar, over the drink.
+    const engine::Vec2 panelAt{0, -barHeight - panelSize.y / 2};
+    ui::CategoryPanelElements cups = ui::MakeCategoryPanel(top, "CupList", panelAt, panelSize, cupCell);
+    ctrl->cupScrollViewTrans = cups.panel;
+    ctrl->cupScrollContentTrans = cups.content;
+    ui::CategoryPanelElements lids = ui::MakeCategoryPanel(top, "LidList", panelAt, panelSize, lidCell);
+    ctrl->lidScrollViewTrans = lids.panel;
+    ctrl->lidScrollContentTrans = lids.content;
+
+    ctrl->cupCategoryToggle = ui::MakeCategoryToggle(top, "CupToggle", "Textures/CupLid/CupCategory", {-580, -150});
+    ctrl->cupCategoryToggle->AddListener([ctrl](bool b) { ctrl->OnCupToggleChanged(b); });
+    ctrl->lidCategoryToggle = ui::MakeCategoryToggle(top, "LidToggle", "Textures/CupLid/LidCategory", {-320, -150});
+    ctrl->lidCategoryToggle->AddListener([ctrl](bool b) { ctrl->OnLidToggleChanged(b); });
+
+    ctrl->undoBtn = ui::MakeButton(top, "UndoButton", "Textures/CupLid/UndoButton", {340, -150}, buttonSize,
+                                   [ctrl] { ctrl->UndoClick(); });
+    ui::MakeButton(top, "PaintButton", "Textures/CupLid/PaintButton", {590, -150}, buttonSize,
+                   [ctrl] { ctrl->PaintCupClick(); });
+
+    ui::MakeButton(bottom, "PreviousButton", "Textures/UI/ButtonPrevious", {-590, 170}, buttonSize,
+                   [ctrl] { ctrl->PreviousClick(); });
+    ctrl->instructionImage = ui::MakeImage(bottom, "Instruction", "Textures/CupLid/Instruction", {0, 190}, {560, 330});
+    ctrl->nextBtn = ui::MakeButton(bottom, "NextButton", "Textures/UI/ButtonNext", {590, 170}, buttonSize,
+                                   [ctrl] { ctrl->NextClick(); });
+    ctrl->nextBtn->Owner().SetActive(false);
+
+    roots.push_back(std::move(scene));
+    roots.push_back(std::move(canvasRoot));
+    return roots;
+}
+
+}  // namespace kivo

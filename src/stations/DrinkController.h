@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+
+#include "app/SceneController.h"
+
+namespace engine {
+class Graphic;
+class Image;
+}  // namespace engine
+
+namespace kivo {
+
+// The drink station: the finished drink stands ready and is drunk by holding its straw. Counts
+// every entry on the device and asks for a store rating every third time; from here the player
+// refills, keeps a picture of the drink, plays the chilling game, goes back or starts again.
+class DrinkController : public SceneController {
+public:
+    static constexpr const char* kCompletedDrinkCount = "CompletedDrinkCount";
+    // The kept picture: its size in pixels and the clean ground the drink stands on alone.
+    static constexpr int pictureWidth = 1080;
+    static constexpr int pictureHeight = 1440;
+    static constexpr float flashDuration = 0.35f;
+
+    void PreviousClick();
+    void RestartClick();
+    void ChillingClick();
+    void RefillClick();
+    void CameraClick();
+
+    // "KIVO-2026-12-24-101530.png": local date and time of the moment given in seconds since 1970.
+    static std::string PictureFileName(double secondsSince1970);
+
+    // Scene-configured.
+    engine::Image* instructionImage = nullptr;
+    engine::Graphic* flashImage = nullptr;
+
+    bool isInstructionHidden = false;
+    bool hasBeenSlurped = false;
+    // The file the last picture went to; empty when none was written.
+    std::string lastPicturePath;
+
+protected:
+    void Start() override;
+    void Update() override;
+    void BackAction() override { PreviousClick(); }
+
+private:
+    void SaveDrinkPicture();
+};
+
+}  // namespace kivo

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+
+#include <SDL_image.h>
+
+#include "EngineFixture.h"
+#include "TempDir.h"
+#include "platform/render/DrawList.h"
+#include "platform/sdl/SdlSubtreePicture.h"
+#include "platform/ui/Graphic.h"
+
+using namespace engine;
+
+namespace {
+
+// Its element's rectangle in plain colour.
+class Block : public Graphic {
+public:
+    void Draw(DrawList& list) const override {
+        const Rect r = Owner().LocalRect();
+        const Vec2 corners[4] = {Owner().TransformPoint(r.Min()), Owner().TransformPoint({r.XMax(), r.YMin()}),
+                                 Owner().TransformPoint(r.Max()), Owner().TransformPoint({r.XMin(), r.YMax()})};
+        const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        list.AddQuad(nullptr, corners, uvs, color);
+    }
+};
+
+Element& AddBlock(Element& parent, const char* name, Vec2 position, Vec2 size, Color c) {
+    Element* e = parent.CreateChild(name);
+    e->SetLocalPosition({position.x, position.y, 0});
+    e->SetSize(size);
+    e->AddComponent<Block>()->SetColor(c);
+    return *e;
+}
+
+// (r, g, b) of a pixel of a picture read back from disk, (0, 0) at the top left.
+std::array<int, 3> PixelAt(SDL_Surface* s, int x, int y) {
+    Uint32 value = 0;
+    std::memcpy(&value, static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel,
+                s->format->BytesPerPixel);
+    Uint8 r, g, b;
+    SDL_GetRGB(value, s->format, &r, &g, &b);
+    return {r, g, b};
+}
+
+}  // namespace
+
+TEST(SdlSubtreePicture, WritesTheSubtreeAloneFittedAndCentredOverTheBackground) {
+    EngineFixture fx;
+    Element& world = fx.Eng().World();
+    Element& drink = AddBlock(world, "Drink", {300, 300}, {100, 200}, {1, 0, 0, 1});
+    AddBlock(drink, "Top", {0, 75}, {50, 50}, {0, 0, 1, 1});
+    AddBlock(world, "Elsewhere", {300, 600}, {400, 400}, {0, 1, 0, 1});
+
+    TempDir folder;
+    const std::string path = (folder.path / "drink.png").string();
+    SubtreePicture::Request request;
+    request.width = 200;
+    request.height = 200;
+    request.margin = 0.1f;
+    request.background = {1, 1, 1, 1};
+    SdlSubtreePicture pictures(false);
+    ASSERT_TRUE(pictures.SavePng(drink, request, path));
+
+    SDL_Surface* picture = IMG_Load(path.c_str());
+    ASSERT_NE(picture, nullptr) << IMG_GetError();
+    EXPECT_EQ(picture->w, 200);
+    EXPECT_EQ(picture->h, 200);
+    // 200 high fits into 160: the drink is 80 x 160, centred, the blue square in its upper part.
+    using Rgb = std::array<int, 3>;
+    EXPECT_EQ(PixelAt(picture, 100, 150), (Rgb{255, 0, 0}));
+    EXPECT_EQ(PixelAt(picture, 100, 50), (Rgb{0, 0, 255}));
+    EXPECT_EQ(PixelAt(picture, 55, 100), (Rgb{255, 255, 255})) << "left of the drink";
+    EXPECT_EQ(PixelAt(picture, 100, 5), (Rgb{255, 255, 255})) << "the margin";
+    for (int y = 0; y < 200; y += 7)
+        for (int x = 0; x < 200; x += 7) ASSERT_NE(PixelAt(picture, x, y), (Rgb{0, 255, 0})) << "nothing else of the world";
+    SDL_FreeSurface(picture);
+}
+
+TEST(SdlSubtreePicture, AnUnwritableFolderOrAnEmptySubtreeWritesNothing) {
+    EngineFixture fx;
+    Element& drink = AddBlock(fx.Eng().World(), "Drink", {300, 300}, {100, 200}, {1, 0, 0, 1});
+    Element& empty = *fx.Eng().World().CreateChild("Empty");
+    SdlSubtreePicture pictures(false);
+    TempDir folder;
+    EXPECT_FALSE(pictures.SavePng(drink, {}, "/nonexistent/kivo/drink.png"));
+    EXPECT_FALSE(pictures.SavePng(empty, {}, (folder.path / "empty.png").string()));
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "empty.png"));
+}

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "GameHarness.h"
+#include "platform/render/HeadlessSubtreePicture.h"
+#include "platform/services/PicturesFolder.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextureImage.h"
+#include "stations/DrinkController.h"
+#include "support/AudioManager.h"
+
+using namespace kivo;
+
+namespace {
+const std::string straw = "Canvas/KivoParent/KivoRoot/Straw";
+const std::string top = "Canvas/SafeArea/TopBar/";
+const std::string bottom = "Canvas/SafeArea/BottomBar/";
+
+std::vector<std::unique_ptr<engine::Element>> EmptyScene() { return {}; }
+
+size_t Plays(GameHarness& game, const std::string& prefix) {
+    size_t n = 0;
+    for (auto& play : game.Audio().Log()) n += play.clipName.rfind("Audio/" + prefix, 0) == 0;
+    return n;
+}
+
+void SetWholeDrink() {
+    KivoRoot::lastCupName = "CupTest";
+    KivoRoot::lastLidName = "LidTest";
+    KivoRoot::lastStrawName = "StrawTest";
+    KivoRoot::lastLogoName = "LogoTest";
+    KivoRoot::lastFillingJson = "[[1,0,0,1]]";
+    KivoRoot::lastDecalNameJson = "[\"DecalStar\"]";
+    KivoRoot::lastDecalPosJson = "[[0,0,0]]";
+    KivoRoot::lastDecalRotJson = "[[0,0,0]]";
+    KivoRoot::lastDecalScaleJson = "[[1,1,1]]";
+    KivoRoot::lastPaintCupTex = std::make_shared<engine::Texture>(4, 4);
+    KivoRoot::lastPaintLidTex = std::make_shared<engine::Texture>(4, 4);
+}
+
+struct DrinkStation : ::testing::Test {
+    GameHarness game;
+    void SetUp() override { Enter(game); }
+    static void Enter(GameHarness& g) {
+        for (const char* name : {"Decorate", "ChillingMinigame"})
+            if (!g.Eng().Scenes().Contains(name)) g.Eng().Scenes().Register(name, EmptyScene);
+        KivoRoot::lastStrawName = "StrawTest";
+        g.Load("Drink");
+        g.Step();
+    }
+    DrinkController& Ctrl() { return *game.Find("Drink")->GetComponent<DrinkController>(); }
+    KivoRoot& Kivo() { return *Ctrl().kivoRoot(); }
+};
+}  // namespace
+
+TEST(DrinkStationRuns, RatingPromptOnEveryThirdEntryCountedAcrossRuns) {
+    TempDir device;
+    std::vector<int> prompted;
+    int entry = 0;
+    for (int run = 0; run < 2; ++run) {
+        GameHarness::Options options;
+        options.dataFolder = device.Str();
+        GameHarness game(options);
+        for (int i = 0; i < 4; ++i) {
+            const size_t before = game.Dialogs().shown.size();
+            DrinkStation::Enter(game);
+            ++entry;
+            if (game.Dialogs().shown.size() > before) prompted.push_back(entry);
+        }
+        EXPECT_EQ(game.Eng().Prefs().GetInt(DrinkController::kCompletedDrinkCount), entry);
+    }
+    EXPECT_EQ(prompted, (std::vector<int>{3, 6}));
+}
+
+TEST_F(DrinkStation, EntryCheersAndTurnsTheStrawOn) {
+    EXPECT_EQ(Plays(game, "CheeringChildren"), 1u);
+    EXPECT_TRUE(Kivo().strawImage->ReceivesTouches());
+    EXPECT_FALSE(Kivo().isDrinking);
+}
+
+TEST_F(DrinkStation, TheInstructionLeavesAtTheFirstSipAndNeverReturns) {
+    engine::Element& card = Ctrl().instructionImage->Owner();
+    const float x = card.LocalPosition().x;
+    game.StepSeconds(1);
+    EXPECT_EQ(card.LocalPosition().x, x) << "it waits for the first press";
+    game.Input().Press(straw);
+    game.StepSeconds(0.5f);
+    game.Input().Release();
+    const float gone = x + static_cast<float>(game.Device().ScreenWidth());
+    EXPECT_NEAR(card.LocalPosition().x, gone, 0.01f);
+    game.Tap(bottom + "RefillButton");
+    game.Input().Press(straw);
+    game.StepSeconds(0.5f);
+    game.Input().Release();
+    EXPECT_NEAR(card.LocalPosition().x, gone, 0.01f);
+}
+
+TEST_F(DrinkStation, OneSlurpPerFillingAndGulpsOnlyWhileDrinking) {
+    game.Input().Press(straw);
+    game.StepSeconds(3.3f);
+    EXPECT_EQ(Plays(game, "Slurp"), 0u);
+    EXPECT_GT(Plays(game, "Drink"), 0u) << "gulps at random while drinking";
+    game.StepSeconds(0.2f);
+    EXPECT_TRUE(Kivo().hasBeenDrunk());
+    EXPECT_EQ(Plays(game, "Slurp"), 1u);
+    const size_t gulps = Plays(game, "Drink");
+    game.StepSeconds(3);
+    EXPECT_EQ(Plays(game, "Slurp"), 1u) << "holding on: no second slurp";
+    EXPECT_EQ(Plays(game, "Drink"), gulps) << "and no more gulps";
+
+    game.Tap(bottom + "RefillButton");
+    EXPECT_FALSE(Kivo().hasBeenDrunk());
+    EXPECT_EQ(Kivo().currentDrinkOffset, 0);
+    game.Input().Press(straw);
+    game.StepSeconds(3.5f);
+    EXPECT_EQ(Plays(game, "Slurp"), 2u) << "a refill earns one more slurp";
+}
+
+TEST_F(DrinkStation, ReleasingTheStrawStopsTheGulpsAtOnce) {
+    game.Input().Press(straw);
+    game.StepSeconds(1);
+    game.Input().Release();
+    const size_t gulps = Plays(game, "Drink");
+    const float offset = Kivo().currentDrinkOffset;
+    game.StepSeconds(5);
+    EXPECT_EQ(Plays(game, "Drink"), gulps);
+    EXPECT_EQ(Kivo().currentDrinkOffset, offset);
+}
+
+TEST_F(DrinkStation, RestartEmptiesTheWholeDrinkMemoryAndGoesHome) {
+    SetWholeDrink();
+    game.Tap(top + "RestartButton");
+    game.Step();
+    EXPECT_EQ(game.Scene(), "MainMenu");
+    for (const std::string* name : {&KivoRoot::lastCupName, &KivoRoot::lastLidName, &KivoRoot::lastStrawName,
+                                    &KivoRoot::lastLogoName})
+        EXPECT_EQ(*name, "");
+    for (const std::string* json : {&KivoRoot::lastFillingJson, &KivoRoot::lastDecalNameJson,
+                                    &KivoRoot::lastDecalPosJson, &KivoRoot::lastDecalRotJson,
+                                    &KivoRoot::lastDecalScaleJson})
+        EXPECT_EQ(*json, "[]");
+    EXPECT_EQ(KivoRoot::lastPaintCupTex, nullptr);
+    EXPECT_EQ(KivoRoot::lastPaintLidTex, nullptr);
+}
+
+TEST_F(DrinkStation, PreviousAndTheBackKeyLeaveForDecorateWithTheDrinkUnchanged) {
+    SetWholeDrink();
+    const std::string filling = KivoRoot::lastFillingJson;
+    game.Back();
+    game.Step();
+    EXPECT_EQ(game.Scene(), "Decorate");
+    EXPECT_EQ(KivoRoot::lastCupName, "CupTest");
+    EXPECT_EQ(KivoRoot::lastFillingJson, filling);
+    EXPECT_NE(KivoRoot::lastPaintCupTex, nullptr);
+
+    Enter(game);
+    game.Tap(top + "PreviousButton");
+    game.Step();
+    EXPECT_EQ(game.Scene(), "Decorate");
+    Enter(game);
+    game.Tap(bottom + "ChillingButton");
+    game.Step();
+    EXPECT_EQ(game.Scene(), "ChillingMinigame");
+    EXPECT_EQ(KivoRoot::lastCupName, "CupTest");
+}
+
+TEST(DrinkStationBackKey, DoesNothingWithoutABackKeyOrUnderAPopup) {
+    {
+        GameHarness::Options ios;
+        ios.profile = "notch";
+        GameHarness game(ios);
+        DrinkStation::Enter(game);
+        game.Back();
+        game.Step();
+        EXPECT_EQ(game.Scene(), "Drink");
+    }
+    GameHarness android;
+    DrinkStation::Enter(android);
+    PopupController::popupShown = true;
+    android.Back();
+    android.Step();
+    PopupController::popupShown = false;
+    EXPECT_EQ(android.Scene(), "Drink");
+}
+
+TEST_F(DrinkStation, TheCameraKeepsAPictureOfTheFullDrinkWithAShutterAndAFlash) {
+    auto& pictures = game.Eng().GetService<engine::HeadlessSubtreePicture>();
+    game.Input().Press(straw);
+    game.StepSeconds(1);
+    game.Input().Release();
+    const engine::Vec3 drunk = Kivo().fillingRootTrans->LocalPosition();
+    game.Tap(bottom + "CameraButton");
+    game.Tap(bottom + "CameraButton");
+
+    ASSERT_EQ(pictures.saved.size(), 2u);
+    const auto& first = pictures.saved[0];
+    EXPECT_TRUE(first.ok);
+    EXPECT_GT(first.drawItems, 0u);
+    EXPECT_EQ(first.request.width, DrinkController::pictureWidth);
+    EXPECT_EQ(first.request.height, DrinkController::pictureHeight);
+    const std::filesystem::path path(first.path);
+    EXPECT_EQ(path.parent_path(), std::filesystem::path(game.Eng().Config().dataFolder));
+    EXPECT_TRUE(std::regex_match(path.filename().string(), std::regex(R"(KIVO-\d{4}-\d{2}-\d{2}-\d{6}\.png)")));
+    EXPECT_EQ(path.filename().string(), DrinkController::PictureFileName(*game.wallClock));
+    EXPECT_EQ(Ctrl().lastPicturePath, pictures.saved[1].path);
+    EXPECT_EQ(Kivo().fillingRootTrans->LocalPosition(), drunk) << "the drink is as drunk as before";
+    EXPECT_EQ(Plays(game, "Shutter"), 2u);
+
+    engine::Graphic* flash = Ctrl().flashImage;
+    EXPECT_TRUE(flash->Enabled());
+    EXPECT_GT(flash->GetColor().a, 0.5f);
+    game.StepSeconds(DrinkController::flashDuration + 0.1f);
+    EXPECT_FALSE(flash->Enabled() && flash->GetColor().a > 0);
+}
+
+TEST_F(DrinkStation, AFolderThatCannotBeWrittenCostsOnlyThePicture) {
+    auto& pictures = game.Eng().GetService<engine::HeadlessSubtreePicture>();
+    game.Eng().SetService<engine::PicturesFolder>(
+        std::make_shared<engine::PicturesFolder>(engine::PicturesFolder::Fixed("/nonexistent/kivo-pictures")));
+    game.Tap(bottom + "CameraButton");
+    ASSERT_EQ(pictures.saved.size(), 1u);
+    EXPECT_FALSE(pictures.saved[0].ok);
+    EXPECT_EQ(Ctrl().lastPicturePath, "");
+    EXPECT_EQ(Plays(game, "Shutter"), 1u);
+    game.Input().Press(straw);
+    game.StepSeconds(0.5f);
+    EXPECT_TRUE(Kivo().isDrinking) << "the station goes on as before";
+}
