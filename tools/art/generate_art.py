@@ -47,6 +47,8 @@ DEFAULT_OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 MODULES = [
     "app_icon",
     "catalogs",
+    "cleaning",
+    "chilling",
     "common",
     "cup_lid",
     "decorate",
@@ -54,6 +56,7 @@ MODULES = [
     "flavor_fill",
     "main_menu",
     "popups",
+    "scores",
 ]
 
 

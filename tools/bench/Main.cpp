@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "DecorateBench.h"
 #include "FrameLoopBench.h"
 #include "PaintBench.h"
 #include "MenuFrameBench.h"
@@ -64,6 +65,16 @@ int main() {
                     paint.enterFrame.Count(), paint.enterFrame.Median(), paint.enterFrame.Percentile(1.0),
                     paint.firstFrame.Median(), paint.firstDrawn.Median());
     }
+
+    const DecorateFigures decorate = RunDecorateBench(300, 20);
+    std::printf("decorate, %d stickers while a pinch and twist run (tablet, no drawing): frame median %.3f ms, "
+                "95th percentile %.3f ms (%.1f %% of an 8.3 ms frame)%s\n",
+                decorate.stickers, decorate.pinchFrame.Median(), decorate.pinchFrame.Percentile(0.95),
+                100 * decorate.pinchFrame.Median() / 8.333,
+                decorate.newestTurned ? "" : "; the gestures did not reach the newest sticker");
+    std::printf("decorate, entering the scene with its three lists, warm (load and first frame, %zu times): median "
+                "%.2f ms, worst %.2f ms\n",
+                decorate.enter.Count(), decorate.enter.Median(), decorate.enter.Percentile(1.0));
 
     if (auto offscreen = engine::SdlRenderer::Offscreen(1080, 1920)) {
         Print("offscreen", RunRenderBench(*offscreen, 15));
