@@ -75,8 +75,11 @@ private:
         int height = 0;
         uint64_t version = 0;
         uint64_t lastUsedFrame = 0;
+        uint64_t deliveries = 0;  // of the loader's rasters, for a loaded picture
+        bool fromRaster = false;  // holds a loader's raster, not the texture's own pixels
     };
 
+    bool Create(CachedTexture& entry, int width, int height);
     void Draw(const DrawList& items, int height);
     SDL_Texture* Prepare(const Texture* texture);
     void Upload(const Texture& texture, SDL_Texture* target, int x, int y, int w, int h);
@@ -100,7 +103,6 @@ private:
     std::vector<int> indices;
     std::vector<DrawVertex> polygon;
     float frameHeight = 0;
-    std::vector<uint8_t> staging;
 };
 
 }  // namespace engine
