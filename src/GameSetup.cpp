@@ -2,8 +2,11 @@
 
 #include "platform/scene/Engine.h"
 #include "scenes/CatalogKit.h"
+#include "scenes/CleaningMinigameScene.h"
 #include "scenes/CupLidSelectScene.h"
+#include "scenes/FlavorFillScene.h"
 #include "scenes/GlobalObjectPrefab.h"
+#include "scenes/DecorateScene.h"
 #include "scenes/DrinkScene.h"
 #include "scenes/KivoRootPrefab.h"
 #include "scenes/MainMenuScene.h"
@@ -20,10 +23,14 @@ void SetupGame(engine::Engine& engine) {
     templates.Register("Prefabs/MoreGamesPopup", BuildMoreGamesPopupPrefab);
     templates.Register(ui::categoryItemPrefabPath, ui::BuildCategoryItemPrefab);
     templates.Register("Prefabs/PaintCupPopup", BuildPaintCupPopupPrefab);
+    templates.Register(myFlavorPopupPrefabPath, BuildMyFlavorPopupPrefab);
 
     engine.Scenes().Register("MainMenu", BuildMainMenuScene);
+    engine.Scenes().Register("CleaningMinigame", BuildCleaningMinigameScene);
     engine.Scenes().Register("CupLidSelect", BuildCupLidSelectScene);
+    engine.Scenes().Register("FlavorFill", BuildFlavorFillScene);
     engine.Scenes().Register("Drink", BuildDrinkScene);
+    engine.Scenes().Register("Decorate", BuildDecorateScene);
 }
 
 }  // namespace kivo

@@ -1,6 +1,11 @@
 #include "drink/KivoRoot.h"
 
+#include <algorithm>
+
+#include "drink/GameplayExtensions.h"
+#include "platform/data/Json.h"
 #include "platform/scene/Engine.h"
+#include "platform/time/Tween.h"
 #include "platform/ui/TextureImage.h"
 
 namespace kivo {
@@ -22,6 +27,7 @@ void KivoRoot::Awake() {
     SetStraw(lastStrawName);
     SetLogo(lastLogoName);
     LoadDecalData(lastDecalNameJson, lastDecalPosJson, lastDecalRotJson, lastDecalScaleJson);
+    LoadFillingData(lastFillingJson);
     LoadPaintLayers();
     SetUpDecalGestures();
 }
@@ -99,6 +105,65 @@ void KivoRoot::LoadPaintLayers() {
     };
     show(paintCupImage, lastPaintCupTex);
     show(paintLidImage, lastPaintLidTex);
+}
+
+engine::Routine KivoRoot::AddSnowLayer(engine::Color c, bool forceInstant) {
+    isFilling = true;
+    auto& eng = engine::Engine::Get();
+    engine::Element* layer = eng.Instantiate(snowLayerPrefab, fillingRootTrans, false);
+    if (!layer) {
+        isFilling = false;
+        co_return;
+    }
+    if (auto* image = layer->GetComponent<engine::TextureImage>()) {
+        const int n = eng.Rng().Range(0, 4);
+        image->SetTexture(eng.Res().LoadTexture(snowLayerPrefixPath + std::to_string(n)));
+        image->SetColor(c);
+    }
+    layer->SetLocalPosition(layer->LocalPosition() + engine::Vec3{0, currentSnowHeight, 0});
+    // Drawn behind the layers already there, so each lower layer's crest overlaps the next.
+    layer->SetAsFirstSibling();
+    currentSnowHeight += snowOffset;
+    const engine::Vec3 place{0, currentSnowHeight, 0};
+    if (forceInstant) {
+        layer->SetLocalPosition(place);
+        isFilling = false;
+        co_return;
+    }
+    engine::Json filling = engine::JsonRead(lastFillingJson).value_or(engine::Json::array());
+    if (!filling.is_array()) filling = engine::Json::array();
+    filling.push_back(GlobalExtensions::GameplayExtensions::ToJSON(c));
+    lastFillingJson = engine::JsonWrite(filling);
+    engine::TweenHandle rise = eng.Tweens().LocalMove(*layer, place, 0.5f);
+    co_await engine::WaitTween{rise};
+    isFilling = false;
+}
+
+std::vector<engine::Color> KivoRoot::ReadFillingColors(const std::string& fillingJson) {
+    std::vector<engine::Color> colors;
+    if (fillingJson.empty()) return colors;
+    const std::optional<engine::Json> filling = engine::JsonRead(fillingJson);
+    if (!filling || !filling->is_array()) return colors;
+    for (const engine::Json& entry : *filling) {
+        if (!entry.is_string()) continue;
+        try {
+            colors.push_back(GlobalExtensions::GameplayExtensions::ToColor(entry.get<std::string>()));
+        } catch (const std::exception&) {
+            // Only this class writes the filling text; a broken entry is left out, not fatal.
+        }
+    }
+    return colors;
+}
+
+void KivoRoot::LoadFillingData(const std::string& fillingJson) {
+    for (const engine::Color& c : ReadFillingColors(fillingJson)) StartRoutine(AddSnowLayer(c, true));
+}
+
+std::vector<engine::Color> KivoRoot::GetLastUniqueColors() {
+    std::vector<engine::Color> unique;
+    for (const engine::Color& c : ReadFillingColors(lastFillingJson))
+        if (std::find(unique.begin(), unique.end(), c) == unique.end()) unique.push_back(c);
+    return unique;
 }
 
 }  // namespace kivo

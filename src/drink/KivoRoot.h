@@ -1,11 +1,13 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/data/Texture.h"
 #include "platform/math/Color.h"
+#include "platform/time/Routine.h"
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
 
@@ -77,6 +79,14 @@ public:
     void StopDrinking() { isDrinking = false; }
     void Refill();
 
+    // Adds one slush layer of colour c on top of the stack. Without forceInstant the layer is
+    // written into the drink memory at once and rises into place over half a second; with it the
+    // layer is put in place within the call and the memory is left alone (rebuilding a drink).
+    engine::Routine AddSnowLayer(engine::Color c, bool forceInstant);
+    bool isFull() const { return currentSnowHeight >= finalSnowHeight; }
+    static void ResetLastFillingData() { lastFillingJson = "[]"; }
+    // The filling's colours in the drink memory, each once, bottom layer first.
+    static std::vector<engine::Color> GetLastUniqueColors();
     // One dab of the brush in colour c at the pointer, on the cup's and/or the lid's paint.
     void Paint(const engine::TexturePtr& brushTex, engine::Color c);
     void SavePaintTextures();
@@ -116,6 +126,9 @@ private:
     static void ShowPart(engine::TextureImage* image, const std::string& folder, const std::string& name,
                          const engine::Vec2* size);
     void LoadPaintLayers();
+    void LoadFillingData(const std::string& fillingJson);
+    // The layer colours of a filling text; entries that are not colour texts are skipped.
+    static std::vector<engine::Color> ReadFillingColors(const std::string& fillingJson);
     // Writes one dab into the texture at a point in its part's local space, clipped to the texture.
     static void WriteDab(const engine::TexturePtr& target, const engine::Texture& brush, engine::Vec2 localPoint,
                          engine::Color c, PaintHistory* history);

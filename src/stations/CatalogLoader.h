@@ -31,6 +31,10 @@ using FlavorColorTable = std::map<std::string, engine::Color>;
 //     CatalogLoader::Load(catalogs::flavors, categoryItemPrefab, flavorScrollContentTrans,
 //                         [this](const std::string& name) { OnItemClicked(name); }, &flavorNameToColorDict);
 //
+// Scene side: the entry template is registered as ui::categoryItemPrefabPath ("Prefabs/CategoryItem");
+// ui::MakeCategoryPanel and ui::MakeCategoryToggle (scenes/CatalogKit.h) lay out a panel with its
+// list content and a toggle; CategoryPanels (stations/CategoryPanels.h) slides the panels.
+//
 // Each entry is a copy of the template (with its CategoryItem) named after its item, added as
 // the content's last child in file order. Bad data never stops a station: a missing or
 // unreadable file, or a top level that is not an array, gives an empty list; an element that is

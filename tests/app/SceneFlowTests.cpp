@@ -96,7 +96,7 @@ TEST_F(SceneFlow, PreviousSceneIsRecordedAndLoadPreviousFallsBackWhenNoneIs) {
 }
 
 TEST_F(SceneFlow, UnknownStationIsAClearErrorAndNothingIsRecorded) {
-    EXPECT_THROW(SceneController::currentSceneCtrl()->SwitchScene("FlavorFill"), std::invalid_argument);
+    EXPECT_THROW(SceneController::currentSceneCtrl()->SwitchScene("NoSuchStation"), std::invalid_argument);
     EXPECT_EQ(SceneController::previousSceneName(), "");
 }
 

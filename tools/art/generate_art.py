@@ -47,10 +47,12 @@ DEFAULT_OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 MODULES = [
     "app_icon",
     "catalogs",
+    "cleaning",
     "common",
     "cup_lid",
     "decorate",
     "drink_station",
+    "flavor_fill",
     "main_menu",
     "popups",
 ]

@@ -4,7 +4,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/input/Input.h"
 #include "platform/input/InputDriver.h"
+#include "platform/scene/Engine.h"
+#include "platform/services/HeadlessKeyboard.h"
 
 namespace engine {
 
@@ -27,6 +30,17 @@ bool ParseFloat(const std::string& s, float& out) {
     }
 }
 
+}  // namespace
+
+namespace {
+// The headless keyboard of the screenshot mode types directly; a desktop one reads typed text.
+void TypeOnKeyboard(const std::string& text) {
+    Engine& eng = Engine::Get();
+    if (auto* headless = dynamic_cast<HeadlessKeyboard*>(eng.FindService<OnScreenKeyboard>()))
+        headless->TypeText(text);
+    else if (auto* input = eng.FindService<Input>())
+        input->Push(TextInput{text});
+}
 }  // namespace
 
 ScreenshotScript ScreenshotScript::Parse(const std::string& text, const std::string& sourceName) {
@@ -71,13 +85,24 @@ ScreenshotScript ScreenshotScript::Parse(const std::string& text, const std::str
                 !ParseFloat(rest.substr(ySpace + 1), c.point.y))
                 fail(usage);
             c.text = Trim(left.substr(0, xSpace));
+        } else if (word == "move") {
+            c.kind = Kind::Move;
+            std::istringstream parts(rest);
+            std::string dx, dy, extra;
+            parts >> dx >> dy;
+            if (!ParseFloat(dx, c.point.x) || !ParseFloat(dy, c.point.y) || (parts >> extra))
+                fail("move wants an offset in pixels: move DX DY");
+        } else if (word == "type") {
+            c.kind = Kind::Type;
+            if (rest.empty()) fail("type wants the text to type");
+            c.text = rest;
         } else if (word == "shot") {
             c.kind = Kind::Shot;
             if (rest.empty() || rest.find_first_of("/\\") != std::string::npos || rest == "." || rest == "..")
                 fail("shot wants a plain file name (no folders)");
             c.text = rest;
         } else {
-            fail("unknown command '" + word + "' (wait, tap, press, release, drag, back, shot)");
+            fail("unknown command '" + word + "' (wait, tap, press, release, drag, move, type, back, shot)");
         }
         script.commands.push_back(std::move(c));
     }
@@ -100,6 +125,8 @@ void ScreenshotScript::Run(InputDriver& driver, float frameSeconds,
                 case Kind::Press: driver.Press(c.text); break;
                 case Kind::Release: driver.Release(); break;
                 case Kind::Drag: driver.DragTo(c.text, c.point); break;
+                case Kind::Move: driver.MoveTo(driver.PointerPosition() + c.point, 6); break;
+                case Kind::Type: TypeOnKeyboard(c.text); driver.Step(); break;
                 case Kind::Back: driver.Back(); break;
                 case Kind::Shot: shot(c.text); break;
             }

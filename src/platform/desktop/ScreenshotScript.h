@@ -15,18 +15,20 @@ class InputDriver;
 //   press PATH        put the finger down on the element and keep it there
 //   release           lift the finger
 //   drag PATH X Y     press on the element, move to the screen point (pixels, y up), release
+//   move DX DY        move the held finger by that many pixels (y up), in a few frames
+//   type TEXT         type the text on the on-screen keyboard, if one is open
 //   back              the system back key
 //   shot NAME         write a picture named NAME
 // Blank lines and lines starting with '#' are skipped. PATH runs from the world root and may hold
 // spaces ("MainMenu/Canvas/Play Button").
 class ScreenshotScript {
 public:
-    enum class Kind { Wait, Tap, Press, Release, Drag, Back, Shot };
+    enum class Kind { Wait, Tap, Press, Release, Drag, Move, Type, Back, Shot };
     struct Command {
         Kind kind = Kind::Wait;
         int line = 0;
-        std::string text;  // the path, or the shot's name
-        Vec2 point;        // drag target
+        std::string text;  // the path, the shot's name or the text to type
+        Vec2 point;        // drag target, or the move's offset
         float seconds = 0;
     };
 

@@ -2,11 +2,44 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/ui/Canvas.h"
 #include "platform/scene/Element.h"
 
 namespace engine {
+
+namespace {
+// The byte offsets where the UTF-8 characters of a text begin; a stray continuation byte counts
+// as a character of its own, so a cut never splits a sequence the font would read as one.
+std::vector<size_t> CharacterStarts(const std::string& s) {
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < s.size();) {
+        starts.push_back(i);
+        const auto b = static_cast<unsigned char>(s[i]);
+        size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
+        size_t k = 1;
+        while (k < n && i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80) ++k;
+        i += k;
+    }
+    return starts;
+}
+
+// The longest start of the text (in whole characters) that fits with the ellipsis after it.
+std::string CutWithEllipsis(const Font& font, const std::string& text, int pixelSize, int pixelWidth) {
+    static const std::string mark = "\xE2\x80\xA6";
+    const std::vector<size_t> starts = CharacterStarts(text);
+    size_t lo = 0, hi = starts.size() - 1;  // characters kept; the whole text is known not to fit
+    while (lo < hi) {
+        const size_t mid = (lo + hi + 1) / 2;
+        if (font.Measure(text.substr(0, starts[mid]) + mark, pixelSize).x <= pixelWidth)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return text.substr(0, starts[lo]) + mark;
+}
+}  // namespace
 
 Text::Text() { receivesTouches = false; }
 
@@ -39,8 +72,9 @@ Text::RenderKey Text::CurrentKey() const {
     key.align = horizontalAlign;
     key.wrap = wrap;
     key.bestFit = bestFit;
+    key.ellipsis = ellipsis;
     key.minSize = bestFit ? bestFitMinSize : 0;
-    if (wrap || bestFit) {
+    if (wrap || bestFit || ellipsis) {
         const Vec2 size = Owner().Size();
         key.width = static_cast<int>(std::floor(size.x + 0.5f));
         if (bestFit) key.height = static_cast<int>(std::floor(size.y + 0.5f));
@@ -52,10 +86,10 @@ bool Text::UpToDate() const {
     if (!hasRendered) return false;
     const RenderKey& k = renderedKey;
     if (k.text != text || k.fontPath != fontPath || k.fontSize != fontSize || k.align != horizontalAlign ||
-        k.wrap != wrap || k.bestFit != bestFit || k.minSize != (bestFit ? bestFitMinSize : 0) ||
+        k.wrap != wrap || k.bestFit != bestFit || k.ellipsis != ellipsis || k.minSize != (bestFit ? bestFitMinSize : 0) ||
         k.pixelScale != PixelScale())
         return false;
-    if (!wrap && !bestFit) return true;
+    if (!wrap && !bestFit && !ellipsis) return true;
     const Vec2 size = Owner().Size();
     return k.width == static_cast<int>(std::floor(size.x + 0.5f)) &&
            (!bestFit || k.height == static_cast<int>(std::floor(size.y + 0.5f)));
@@ -96,10 +130,19 @@ void Text::Refresh() const {
     const float scale = key.pixelScale;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(size * scale)));
     const int pixelWidth = key.width > 0 ? static_cast<int>(std::lround(key.width * scale)) : key.width;
-    rendered = font ? font->RenderText(text, pixelSize, pixelWidth, wrap, horizontalAlign) : nullptr;
+    shownText = text;
+    if (font && ellipsis && !wrap && key.width > 0 && text.find('\n') == std::string::npos &&
+        font->Measure(text, pixelSize).x > pixelWidth)
+        shownText = CutWithEllipsis(*font, text, pixelSize, pixelWidth);
+    rendered = font ? font->RenderText(shownText, pixelSize, pixelWidth, wrap, horizontalAlign) : nullptr;
     renderedSize = size;
     renderedKey = std::move(key);
     hasRendered = true;
+}
+
+const std::string& Text::ShownText() const {
+    Refresh();
+    return shownText;
 }
 
 int Text::RenderedFontSize() const {

@@ -32,6 +32,12 @@ public:
     bool BestFit() const { return bestFit; }
     int BestFitMinSize() const { return bestFitMinSize; }
     void SetBestFit(bool on, int minSize = 10);
+    // A single line that is still too wide for the rectangle (after best fit) is cut at a whole
+    // character and ends in an ellipsis on screen; GetText() keeps the whole text.
+    bool Ellipsis() const { return ellipsis; }
+    void SetEllipsis(bool on) { ellipsis = on; }
+    // What is drawn: the text, or its cut with the ellipsis.
+    const std::string& ShownText() const;
 
     // The size the text is rendered at: FontSize(), or less with best fit.
     int RenderedFontSize() const;
@@ -50,6 +56,7 @@ private:
         HorizontalAlign align = HorizontalAlign::Left;
         bool wrap = false;
         bool bestFit = false;
+        bool ellipsis = false;
         int minSize = 0;
         int width = -1;   // only when wrapping or fitting
         int height = -1;  // only when fitting
@@ -70,6 +77,7 @@ private:
     bool wrap = false;
     bool bestFit = false;
     int bestFitMinSize = 10;
+    bool ellipsis = false;
 
     // Rendering cache; filled on demand, including from the const Draw.
     mutable FontPtr font;
@@ -79,6 +87,7 @@ private:
     mutable RenderKey renderedKey;
     mutable TexturePtr rendered;
     mutable int renderedSize = 0;
+    mutable std::string shownText;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputDriver.h"
 #include "platform/desktop/ScreenshotScript.h"
+#include "platform/services/HeadlessKeyboard.h"
 
 using namespace engine;
 using Kind = ScreenshotScript::Kind;
@@ -55,6 +56,10 @@ TEST(ScreenshotScriptTest, BadLinesNameTheirLine) {
         {"drag A x 20", "drag wants"},
         {"shot ../up", "shot wants a plain file name"},
         {"shot", "shot wants"},
+        {"move 10", "move wants"},
+        {"move 10 up", "move wants"},
+        {"move 1 2 3", "move wants"},
+        {"type", "type wants"},
         {"wait # soon", "wait wants"},
     };
     for (auto& [text, mentions] : cases) {
@@ -98,6 +103,24 @@ TEST(ScreenshotScriptTest, RunsActionsThroughTheDriverFrameByFrame) {
         EXPECT_NE(std::string(e.what()).find("s.txt:2:"), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("Nowhere"), std::string::npos) << e.what();
     }
+}
+
+TEST(ScreenshotScriptTest, MoveShiftsTheHeldFingerAndTypeFillsTheOpenKeyboard) {
+    EngineFixture fixture;
+    auto input = std::make_shared<Input>();
+    fixture.Eng().SetService(input);
+    auto keyboard = std::make_shared<HeadlessKeyboard>();
+    fixture.Eng().SetService<OnScreenKeyboard>(keyboard);
+    Element* target = fixture.Eng().World().CreateChild("Target");
+    target->SetSize({20, 20});
+    target->SetLocalPosition({100, 50, 0});
+    InputDriver driver(fixture.Eng(), [&](float) { input->ApplyQueued(); });
+    keyboard->Open("");
+    ScreenshotScript::Parse("press Target\nmove 0 -60\ntype Mint \xC3\xA9t\xC3\xA9\n").Run(driver, 1.0f / 60,
+                                                                                     [](const std::string&) {});
+    EXPECT_EQ(driver.PointerPosition(), Vec2(100, -10));
+    EXPECT_TRUE(driver.IsPressed());
+    EXPECT_EQ(keyboard->Text(), "Mint \xC3\xA9t\xC3\xA9");
 }
 
 }  // namespace

@@ -113,6 +113,41 @@ TEST_F(TextTest, WrappingAndBestFitKeepTheTextInsideTheRectangle) {
     EXPECT_EQ(text->RenderedFontSize(), 40);
 }
 
+TEST_F(TextTest, EllipsisCutsATooLongLineAtAWholeCharacterAndKeepsTheText) {
+    element->SetSize({300, 60});
+    text->SetEllipsis(true);
+    EXPECT_EQ(text->ShownText(), "Blue Raspberry") << "fits: shown whole";
+    const std::string mark = "\xE2\x80\xA6";
+    const struct { const char* name; std::string text; } cases[] = {
+        {"long", "Strawberry Banana Watermelon Lemonade"},
+        {"accents", "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9\x65 \xC3\xA0 la fraise des bois"},
+        {"emoji, not in the font", "\xF0\x9F\x8D\x93\xF0\x9F\x8D\x93\xF0\x9F\x8D\x93\xF0\x9F\x8D\x93 Berry Blast Supreme"},
+        {"broken bytes", "Ice\xFF\xC3 \x80 Ice Ice Ice Ice Ice Ice Ice Ice"},
+    };
+    for (const auto& c : cases) {
+        text->SetText(c.text);
+        const std::string shown = text->ShownText();
+        EXPECT_EQ(text->GetText(), c.text) << c.name;
+        ASSERT_GE(shown.size(), mark.size()) << c.name;
+        EXPECT_EQ(shown.substr(shown.size() - mark.size()), mark) << c.name;
+        const std::string kept = shown.substr(0, shown.size() - mark.size());
+        EXPECT_EQ(c.text.rfind(kept, 0), 0u) << c.name;
+        // The cut never leaves the start of a multi-byte character behind.
+        if (!kept.empty()) {
+            const auto last = static_cast<unsigned char>(kept.back());
+            EXPECT_FALSE(last >= 0xC0 && last != 0xFF) << c.name;
+        }
+        EXPECT_LE(text->RenderedSize().x, 300) << c.name;
+    }
+    // Best fit shrinks first; the cut comes only when the smallest size is still too wide.
+    text->SetText("Strawberry Banana Watermelon");
+    text->SetBestFit(true, 30);
+    EXPECT_EQ(text->RenderedFontSize(), 30);
+    EXPECT_NE(text->ShownText(), text->GetText());
+    element->SetSize({800, 60});
+    EXPECT_EQ(text->ShownText(), text->GetText());
+}
+
 }  // namespace
 
 TEST(TextOnCanvas, RendersAtTheCanvasScaleAndDrawsAtItsOwnSize) {

@@ -1,0 +1,57 @@
+#include "minigames/SprayHoseControl.h"
+
+#include <algorithm>
+
+#include "platform/input/Camera.h"
+#include "platform/scene/Element.h"
+#include "platform/ui/Graphic.h"
+
+namespace kivo {
+
+engine::Vec2 SprayHoseControl::ToLocal(engine::Vec2 screen) const {
+    return Owner().InverseTransformPoint(engine::Camera::Main().ScreenToWorld(screen));
+}
+
+void SprayHoseControl::OnPointerDown(engine::PointerEventData& e) {
+    // A second finger does not take the hose from the first.
+    if (isHeld || !hoseTrans) return;
+    isHeld = true;
+    pointerId = e.pointerId;
+    const engine::Vec2 finger = ToLocal(e.position);
+    const engine::Vec2 hose = hoseTrans->LocalPosition().XY();
+    const bool onHose = hoseGraphic && hoseGraphic->HitTest(engine::Camera::Main().ScreenToWorld(e.position));
+    if (onHose) {
+        offset = hose - finger;
+    } else {
+        // The hose comes to the finger, held at its grip, so the child always holds it.
+        const engine::Vec2 gripOffset = hoseTrans->LocalScale().XY().Scaled(grip);
+        offset = -gripOffset;
+        Follow(e);
+    }
+    if (onPress) onPress();
+}
+
+void SprayHoseControl::OnPointerUp(engine::PointerEventData& e) {
+    if (!isHeld || e.pointerId != pointerId) return;
+    isHeld = false;
+    if (onRelease) onRelease();
+}
+
+void SprayHoseControl::OnDisable() {
+    if (!isHeld) return;
+    isHeld = false;
+    if (onRelease) onRelease();
+}
+
+void SprayHoseControl::Follow(const engine::PointerEventData& e) {
+    if (!isHeld || e.pointerId != pointerId || !hoseTrans) return;
+    engine::Vec2 p = ToLocal(e.position) + offset;
+    const engine::Rect area = Owner().LocalRect();
+    // The hose stays on the screen and its water lands on it too.
+    p.x = std::clamp(p.x, area.XMin(), area.XMax());
+    p.y = std::clamp(p.y, area.YMin(), std::max(area.YMin(), area.YMax() - reachAbove));
+    const engine::Vec3 old = hoseTrans->LocalPosition();
+    hoseTrans->SetLocalPosition({p.x, p.y, old.z});
+}
+
+}  // namespace kivo

@@ -1,0 +1,241 @@
+#include "scenes/FlavorFillScene.h"
+
+#include "app/GlobalObject.h"
+#include "platform/input/DragListener.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Outline.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextureImage.h"
+#include "scenes/CatalogKit.h"
+#include "scenes/Palette.h"
+#include "scenes/PopupFrame.h"
+#include "scenes/UiKit.h"
+#include "stations/CategoryItem.h"
+#include "stations/FlavorFillController.h"
+#include "stations/MyFlavorController.h"
+#include "support/SafeAreaPanel.h"
+
+namespace kivo {
+
+namespace {
+constexpr const char* art = "Textures/FlavorFill/";
+std::string Art(const char* name) { return std::string(art) + name; }
+
+// The machine's parts, in the body picture's units from its centre (y up).
+constexpr engine::Vec2 machinePos{0, 350};
+constexpr engine::Vec2 bodySize{820, 760};
+constexpr engine::Vec2 windowPos{0, 16};
+constexpr engine::Vec2 windowSize{520, 400};
+constexpr engine::Vec2 hubPos{370, -113.2f};
+constexpr engine::Vec2 handleSize{360, 120};
+// The handle picture's hub is 60 units in from its left end.
+constexpr engine::Vec2 handlePivot{60.0f / 360, 0.5f};
+// The stream shows between the spout and the cup's lid, and runs on behind the lid. Its window
+// is one stream period tall, so the scrolling picture and the copy above it always cover it.
+constexpr engine::Vec2 streamWindowPos{0, -350};
+constexpr engine::Vec2 streamWindowSize{140, 374};
+constexpr engine::Vec2 streamSize{110, 375};
+
+constexpr engine::Vec2 drinkPos{0, -520};
+constexpr float drinkScale = 0.85f;
+
+// The flavour list hangs above the screen and drops by its fixed distance to show below the
+// category button.
+constexpr engine::Vec2 flavorPanelHiddenPos{0, 620};
+constexpr engine::Vec2 flavorPanelSize{1400, 820};
+
+engine::Element* SafeArea(engine::Element* canvas) {
+    engine::Element* safe = canvas->CreateChild("SafeArea");
+    safe->Stretch();
+    safe->AddComponent<SafeAreaPanel>();
+    return safe;
+}
+
+engine::Element* Bar(engine::Element* parent, const char* name, bool top, float height) {
+    engine::Element* bar = parent->CreateChild(name);
+    bar->SetAnchors({0, top ? 1.0f : 0.0f}, {1, top ? 1.0f : 0.0f});
+    bar->SetPivot({0.5f, top ? 1.0f : 0.0f});
+    bar->SetSizeDelta({0, height});
+    return bar;
+}
+
+void BuildMachine(engine::Element* canvas, FlavorFillController* ctrl) {
+    engine::Element* machine = ui::Node(canvas, "Machine", machinePos, bodySize);
+
+    engine::Element* streamWindow = ui::Node(machine, "StreamWindow", streamWindowPos, streamWindowSize);
+    streamWindow->AddComponent<engine::RectMask>();
+    // Out of view until the first pour; the copy rides one period above the scrolling picture.
+    ctrl->machineStreamBaseImage = ui::MakeImage(streamWindow, "Stream", Art("Stream"),
+                                                 {0, FlavorFillController::streamAwayPos.y}, streamSize);
+    ctrl->machineStreamDupeImage =
+        ui::MakeImage(&ctrl->machineStreamBaseImage->Owner(), "StreamDupe", Art("Stream"),
+                      {0, FlavorFillController::streamPeriod}, streamSize);
+
+    ui::MakeImage(machine, "Body", Art("MachineBody"), {0, 0}, bodySize);
+    ctrl->machineFlavorImage = ui::MakeImage(machine, "FlavorWindow", Art("MachineWindow"), windowPos, windowSize);
+
+    engine::Image* handle = ui::MakeImage(machine, "Handle", Art("MachineHandle"), hubPos, handleSize);
+    handle->Owner().SetPivot(handlePivot);
+    handle->SetReceivesTouches(true);
+    ctrl->machineHandleImage = handle;
+    auto* drag = handle->Owner().AddComponent<engine::DragListener>();
+    drag->onBeginDrag = [ctrl](engine::PointerEventData&) { ctrl->MachineHandleBeginDrag(); };
+    drag->onDrag = [ctrl](engine::PointerEventData&) { ctrl->MachineHandleDrag(); };
+    drag->onEndDrag = [ctrl](engine::PointerEventData&) { ctrl->MachineHandleEndDrag(); };
+}
+
+void BuildFlavorPanel(engine::Element* topBar, FlavorFillController* ctrl) {
+    ui::CategoryPanelElements panel =
+        ui::MakeCategoryPanel(topBar, "FlavorPanel", flavorPanelHiddenPos, flavorPanelSize);
+    ctrl->flavorScrollViewTrans = panel.panel;
+    ctrl->flavorScrollContentTrans = panel.content;
+
+    // The custom flavour control leads the list; the stock flavours follow it.
+    std::unique_ptr<engine::Element> entry = ui::BuildCategoryItemPrefab();
+    entry->SetName("MyFlavor");
+    auto* item = entry->GetComponent<CategoryItem>();
+    item->baseImage->SetTexture(engine::Engine::Get().Res().LoadTexture(Art("MyFlavor")));
+    item->baseAspectRatioFitter->SetAspectRatio(1);
+    item->mainButton->AddListener([ctrl] { ctrl->OnMyFlavorItemClicked(); });
+    panel.content->AddChild(std::move(entry));
+}
+
+void BuildTopBar(engine::Element* safe, FlavorFillController* ctrl) {
+    engine::Element* top = Bar(safe, "TopBar", true, 300);
+    BuildFlavorPanel(top, ctrl);
+
+    // The category button: the chosen flavour's picture on a round plate.
+    engine::Button* category =
+        ui::MakeButton(top, "FlavorButton", Art("CategoryFrame"), {-560, -170}, {280, 280}, [ctrl] { ctrl->FlavorClick(); });
+    engine::Element* pictureNode = ui::Node(&category->Owner(), "Flavor", {0, 6}, {220, 220});
+    ctrl->flavorCategoryButton = pictureNode->AddComponent<engine::TextureImage>();
+    ctrl->flavorCategoryButton->SetTexture(engine::Engine::Get().Res().LoadTexture(Art("ChooseFlavor")));
+    ctrl->flavorCategoryButton->SetReceivesTouches(false);
+
+    ctrl->flavorNameText = ui::MakeText(top, "FlavorName", "", 64, {-560, -350}, {400, 90}, palette::outline);
+    ctrl->flavorNameText->SetBestFit(true, 36);
+    ctrl->flavorNameText->SetEllipsis(true);
+}
+
+void BuildBottomBar(engine::Element* safe, FlavorFillController* ctrl) {
+    engine::Element* bottom = Bar(safe, "BottomBar", false, 360);
+    ui::MakeButton(bottom, "PreviousButton", "Textures/UI/ButtonPrevious", {-560, 160}, {220, 220},
+                   [ctrl] { ctrl->PreviousClick(); });
+    ctrl->instructionImage = ui::MakeImage(bottom, "Instruction", Art("Instruction"), {540, 200}, {380, 380});
+    ctrl->nextBtn = ui::MakeButton(bottom, "NextButton", "Textures/UI/ButtonNext", {560, 160}, {220, 220},
+                                   [ctrl] { ctrl->NextClick(); });
+    ctrl->nextBtn->Owner().SetActive(false);
+}
+}  // namespace
+
+std::vector<std::unique_ptr<engine::Element>> BuildFlavorFillScene() {
+    std::vector<std::unique_ptr<engine::Element>> roots;
+    auto scene = std::make_unique<engine::Element>("FlavorFill");
+    auto* ctrl = scene->AddComponent<FlavorFillController>();
+    ctrl->requiresKivoRoot = true;
+    auto& templates = engine::Engine::Get().Templates();
+    ctrl->categoryItemPrefab = templates.Find(ui::categoryItemPrefabPath);
+    ctrl->myFlavorPopupPrefab = templates.Find(myFlavorPopupPrefabPath);
+
+    std::unique_ptr<engine::Element> canvasRoot = ui::MakeCanvasRoot("Canvas");
+    engine::Element* canvas = canvasRoot.get();
+    ctrl->mainCanvas = canvas->GetComponent<engine::Canvas>();
+
+    engine::Image* background = ui::MakeImage(canvas, "Background", Art("Background"), {0, 0}, ui::referenceSize);
+    auto* fitter = background->Owner().AddComponent<engine::AspectRatioFitter>();
+    fitter->SetAspectRatio(ui::referenceSize.x / ui::referenceSize.y);
+    fitter->SetMode(engine::AspectRatioFitter::Mode::EnvelopeParent);
+
+    BuildMachine(canvas, ctrl);
+    ctrl->kivoParentTrans = ui::Node(canvas, "KivoParent", drinkPos);
+    ctrl->kivoParentTrans->SetLocalScale({drinkScale, drinkScale, 1});
+
+    engine::Element* safe = SafeArea(canvas);
+    BuildBottomBar(safe, ctrl);
+    BuildTopBar(safe, ctrl);
+
+    roots.push_back(std::move(scene));
+    roots.push_back(std::move(canvasRoot));
+    return roots;
+}
+
+namespace {
+constexpr engine::Vec2 sliderSize{900, 90};
+
+engine::Slider* ColourSlider(engine::Element* panel, const char* name, const char* track, float y, float value,
+                             engine::Color trackColor = engine::Color::White()) {
+    engine::Image* image = ui::MakeImage(panel, name, Art(track), {0, y}, sliderSize, trackColor);
+    image->SetReceivesTouches(true);
+    auto* slider = image->Owner().AddComponent<engine::Slider>();
+    slider->SetTargetGraphic(image);
+    engine::Element* knobNode = ui::Node(&image->Owner(), "Knob", {0, 0}, {120, 120});
+    auto* knob = knobNode->AddComponent<engine::Image>();
+    knob->SetTexture(engine::Engine::Get().Res().LoadTexture(Art("SliderKnob")));
+    knob->SetReceivesTouches(false);
+    slider->SetHandleRect(knobNode);
+    slider->SetValueWithoutNotify(value);
+    return slider;
+}
+}  // namespace
+
+std::unique_ptr<engine::Element> BuildMyFlavorPopupPrefab() {
+    auto root = std::make_unique<engine::Element>("MyFlavorPopup");
+    auto* popup = ui::PopupFrame<MyFlavorController>(root.get());
+    engine::Element* panel = popup->rootTrans;
+    auto& res = engine::Engine::Get().Res();
+
+    // The name field: tapping it opens the keyboard; the label follows the typing.
+    engine::Button* field =
+        ui::MakeButton(panel, "NameField", Art("NameField"), {-20, 440}, {900, 170}, [popup] { popup->NameClick(); });
+    field->SetPressedScale(0.97f);
+    popup->nameText = ui::MakeText(&field->Owner(), "Name", MyFlavorController::kNamePlaceholder, 84, {-40, 0},
+                                   {700, 120}, palette::outline);
+    popup->nameText->SetBestFit(true, 44);
+    popup->nameText->SetEllipsis(true);
+
+    for (int i = 0; i < 5; ++i) popup->snowTexList.push_back(res.LoadTexture(Art(("Snow" + std::to_string(i)).c_str())));
+
+    popup->snowImage = ui::Node(panel, "Preview", {0, 90}, {400, 400})->AddComponent<engine::TextureImage>();
+    popup->snowImage->SetReceivesTouches(false);
+    popup->snowImage->SetTexture(popup->snowTexList[0]);
+
+    popup->iconRootTrans = ui::Node(panel, "Icons", {0, -230}, {1000, 180});
+    for (int i = 0; i < static_cast<int>(popup->snowTexList.size()); ++i) {
+        engine::Element* icon = ui::Node(popup->iconRootTrans, "Icon" + std::to_string(i), {-400.0f + i * 200, 0}, {160, 160});
+        auto* picture = icon->AddComponent<engine::TextureImage>();
+        picture->SetTexture(popup->snowTexList[i]);
+        picture->SetColor(engine::Color::Hex(0xB5E9FB));
+        auto* button = icon->AddComponent<engine::Button>();
+        button->SetTargetGraphic(picture);
+        button->SetPressedScale(0.9f);
+        button->AddListener([popup, i] { popup->IconClick(i); });
+        auto* outline = icon->AddComponent<engine::Outline>();
+        outline->SetColor(engine::Color::Hex(0xFFD23F));
+        outline->SetDistance({9, -9});
+        outline->SetEnabled(i == 0);
+    }
+
+    constexpr float startHue = 0.9f;
+    popup->hueSlider = ColourSlider(panel, "HueSlider", "HueTrack", -410, startHue);
+    // The luminosity track is the pure hue under a white-to-black shade, so it shows the colours
+    // it mixes; the hue slider keeps its tint up to date.
+    popup->luminositySlider = ColourSlider(panel, "LuminositySlider", "LuminosityBand", -570, 0.5f,
+                                           GlobalObject::HSL2RGB(startHue, 1, 0.5f));
+    engine::Image* hueBand = popup->luminositySlider->Owner().GetComponent<engine::Image>();
+    ui::MakeImage(&popup->luminositySlider->Owner(), "Shade", Art("LuminosityShade"), {0, 0}, sliderSize)
+        ->Owner()
+        .SetSiblingIndex(0);
+    popup->hueSlider->AddListener([popup](float h) { popup->OnHueSliderChanged(h); });
+    popup->hueSlider->AddListener([hueBand](float h) { hueBand->SetColor(GlobalObject::HSL2RGB(h, 1, 0.5f)); });
+    popup->luminositySlider->AddListener([popup](float l) { popup->OnLuminositySliderChanged(l); });
+    popup->snowImage->SetColor(GlobalObject::HSL2RGB(startHue, 1, 0.5f));
+    return root;
+}
+
+}  // namespace kivo
