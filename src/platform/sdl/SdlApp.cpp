@@ -21,6 +21,7 @@
 #include "platform/desktop/ScreenshotScript.h"
 #include "platform/desktop/Services.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/sdl/SdlSubtreePicture.h"
 #include "platform/services/PicturesFolder.h"
 
@@ -44,6 +45,21 @@ double RefreshPeriod(SDL_Window* window) {
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
         return 1.0 / mode.refresh_rate;
     return 1.0 / 60;
+}
+
+// The per-user cache folder for rasterised pictures: $XDG_CACHE_HOME/KIVO, else ~/.cache/KIVO.
+std::string PictureCacheFolder() {
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    if (xdg && xdg[0] == '/') return (std::filesystem::path(xdg) / "KIVO").string();
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return (std::filesystem::path(home) / ".cache" / "KIVO").string();
+    return {};
+}
+
+// Pictures rasterised at the size this screen shows them, kept across runs.
+void PreparePictures(Engine& engine, int screenWidth, int screenHeight) {
+    engine.Res().SetDiskCache(PictureCacheFolder());
+    engine.Res().SetPixelScale(Canvas::ScaleFor(Canvas::defaultReferenceResolution, screenWidth, screenHeight));
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
@@ -164,6 +180,7 @@ int SdlApp::RunScreenshots(const GameSetup& setupGame) {
     }
     int result = 0;
     Engine engine(config);
+    PreparePictures(engine, profile.screenWidth, profile.screenHeight);
     InstallHeadlessServices(engine, profile);
     // Pictures the player keeps are drawn for real and land beside the screenshots.
     engine.SetService<SubtreePicture>(std::make_shared<SdlSubtreePicture>(options.verbose));
@@ -275,6 +292,7 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         if (device) device->SetScreenSize(metrics.pixelWidth, metrics.pixelHeight);
     };
     measure();
+    PreparePictures(engine, metrics.pixelWidth, metrics.pixelHeight);
     if (device) device->SetFullScreen(options.fullscreen);
     if (options.verbose)
         std::fprintf(stderr, "kivo: %s renderer, %s, %d x %d pixels, profile %s\n", renderer->BackendName(),
@@ -287,6 +305,7 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
     Uint64 last = SDL_GetPerformanceCounter();
     std::vector<InputEvent> events;
     bool quit = false;
+    int presentedFrames = 0;
     // With --verbose, the frame rate and the cost of a frame every few seconds.
     Uint64 statStart = last;
     int statFrames = 0;
@@ -295,7 +314,12 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) measure();
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                measure();
+                // A larger window wants sharper pictures; they are made again in the background.
+                engine.Res().SetPixelScale(Canvas::ScaleFor(Canvas::defaultReferenceResolution, metrics.pixelWidth,
+                                                            metrics.pixelHeight));
+            }
             if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
                 period = RefreshPeriod(window.get());
             metrics.hasBackKey = input && input->HasBackKey();
@@ -313,6 +337,8 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         Guarded("a frame", [&] { engine.RunFrame(dt); });
         const Uint64 drawStart = SDL_GetPerformanceCounter();
         Guarded("drawing", [&] { renderer->Render(engine); });
+        ++presentedFrames;
+        if (options.quitAfterFrames > 0 && presentedFrames >= options.quitAfterFrames) quit = true;
         if (quit) break;
         if (options.verbose) {
             ++statFrames;
