@@ -2,6 +2,8 @@
 
 #include "platform/scene/Engine.h"
 #include "scenes/CatalogKit.h"
+#include "scenes/ChillingMinigameScene.h"
+#include "scenes/ChillingScoresScene.h"
 #include "scenes/CleaningMinigameScene.h"
 #include "scenes/CupLidSelectScene.h"
 #include "scenes/FlavorFillScene.h"
@@ -30,6 +32,8 @@ void SetupGame(engine::Engine& engine) {
     engine.Scenes().Register("CupLidSelect", BuildCupLidSelectScene);
     engine.Scenes().Register("FlavorFill", BuildFlavorFillScene);
     engine.Scenes().Register("Drink", BuildDrinkScene);
+    engine.Scenes().Register("ChillingMinigame", BuildChillingMinigameScene);
+    engine.Scenes().Register("ChillingScores", BuildChillingScoresScene);
     engine.Scenes().Register("Decorate", BuildDecorateScene);
 }
 
