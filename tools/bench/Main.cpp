@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ChillingFrameBench.h"
 #include "FrameLoopBench.h"
 #include "MenuFrameBench.h"
 #include "RenderBench.h"
@@ -44,6 +45,11 @@ int main() {
                 "frame (in %d frames of them), %llu in drawing it (the most of %zu frames); drawing median %.2f ms\n",
                 menu.quads, static_cast<unsigned long long>(menu.frameAllocations), menu.framesAllocating,
                 static_cast<unsigned long long>(menu.renderAllocations), menu.render.Count(), menu.render.Median());
+    const ChillingFrameFigures chilling = RunChillingFrameBench(1500);
+    std::printf("chilling game while drinking (phone, whole drink, %d cups in %zu frames): update median %.3f ms, "
+                "95th percentile %.3f ms, most %.3f ms (%.1f %% of an 8.3 ms frame at the median)\n",
+                chilling.cups, chilling.update.Count(), chilling.update.Median(), chilling.update.Percentile(0.95),
+                chilling.update.Percentile(1.0), 100.0 * chilling.update.Median() / 8.3);
     const ValueTextFigures values = RunValueTextBench(200);
     std::printf("value texts: a 20-layer filling text (%zu bytes): write median %.1f us, read median %.1f us\n",
                 values.textBytes, values.write.Median() * 1000, values.read.Median() * 1000);
