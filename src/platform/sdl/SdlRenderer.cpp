@@ -79,28 +79,46 @@ const char* SdlRenderer::BackendName() const {
 
 void SdlRenderer::Render(Engine& engine) { RenderWorld(engine.World()); }
 
+GameArea SdlRenderer::Area() const {
+    const int width = TargetWidth();
+    const int height = TargetHeight();
+    return fitsGameArea ? GameArea::Fit(width, height) : GameArea{0, 0, width, height};
+}
+
 void SdlRenderer::RenderWorld(Element& world) {
     ++frame;
     uploadedBytes = 0;
     const int width = TargetWidth();
     const int height = TargetHeight();
-    CollectDrawList(world, width, height, list);
-    Draw(list, height);
+    const GameArea area = Area();
+    CollectDrawList(world, area, width, height, list, bars);
+    areaOffset = {static_cast<float>(area.x), static_cast<float>(area.y)};
+    Draw(list, height, &bars);
 }
 
 void SdlRenderer::RenderDrawList(const DrawList& items) {
     ++frame;
     uploadedBytes = 0;
+    areaOffset = {0, 0};
     Draw(items, TargetHeight());
 }
 
-void SdlRenderer::Draw(const DrawList& items, int height) {
+void SdlRenderer::Draw(const DrawList& items, int height, const DrawList* barItems) {
     const SDL_Color clear = ToSdl(clearColor);
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer);
 
     frameHeight = static_cast<float>(height);
     SDL_Texture* batchTexture = nullptr;
+    // The bars and the game area never overlap: which is drawn first does not matter.
+    if (barItems) DrawItems(*barItems, batchTexture);
+    DrawItems(items, batchTexture);
+    Flush(batchTexture);
+    Sweep();
+    SDL_RenderPresent(renderer);
+}
+
+void SdlRenderer::DrawItems(const DrawList& items, SDL_Texture*& batchTexture) {
     for (const DrawItem& item : items.items) {
         SDL_Texture* texture = item.texture ? Prepare(item.texture) : white;
         if (!texture) continue;
@@ -117,13 +135,12 @@ void SdlRenderer::Draw(const DrawList& items, int height) {
             EmitPolygon(polygon);
         }
     }
-    Flush(batchTexture);
-    Sweep();
-    SDL_RenderPresent(renderer);
 }
 
 void SdlRenderer::Emit(const DrawVertex& v) {
-    vertices.push_back({{v.position.x, frameHeight - v.position.y}, ToSdl(v.color), {ClampUv(v.uv.x), ClampUv(v.uv.y)}});
+    const float x = v.position.x + areaOffset.x;
+    const float y = frameHeight - (v.position.y + areaOffset.y);
+    vertices.push_back({{x, y}, ToSdl(v.color), {ClampUv(v.uv.x), ClampUv(v.uv.y)}});
 }
 
 void SdlRenderer::EmitQuad(const DrawVertex* v) {

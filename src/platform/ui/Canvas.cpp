@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/input/Camera.h"
+#include "platform/ui/AspectRatioFitter.h"
 #include "platform/scene/Element.h"
 
 namespace engine {
@@ -59,9 +60,23 @@ void Canvas::TopLevelsInDrawOrder(const Element& world, std::vector<Element*>& o
     }
 }
 
+namespace {
+// Parents before children, so that a fitter inside a fitted element sees its final size.
+void SettleFitters(Element& e) {
+    if (!e.ActiveInHierarchy()) return;
+    for (auto& c : e.Components())
+        if (auto* fitter = dynamic_cast<AspectRatioFitter*>(c.get()); fitter && fitter->Enabled()) fitter->Apply();
+    for (auto& child : e.Children()) SettleFitters(*child);
+}
+}  // namespace
+
 void Canvas::FitAll(const Element& world, int screenWidth, int screenHeight) {
-    for (auto& child : world.Children())
-        if (Canvas* canvas = child->GetComponent<Canvas>()) canvas->FitToScreen(screenWidth, screenHeight);
+    for (auto& child : world.Children()) {
+        if (Canvas* canvas = child->GetComponent<Canvas>()) {
+            canvas->FitToScreen(screenWidth, screenHeight);
+            SettleFitters(*child);
+        }
+    }
 }
 
 }  // namespace engine

@@ -28,7 +28,8 @@ public:
     static std::vector<Element*> TopLevelsInDrawOrder(const Element& world);
     // The same into `out`, reusing its storage.
     static void TopLevelsInDrawOrder(const Element& world, std::vector<Element*>& out);
-    // Fits the canvas of every top-level element to the screen.
+    // Fits the canvas of every top-level element to the screen, then settles the aspect-ratio
+    // fitters under it, so that the layout drawn or hit is never a frame behind the screen.
     static void FitAll(const Element& world, int screenWidth, int screenHeight);
 
 protected:
