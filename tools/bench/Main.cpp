@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "FlavorStationBench.h"
 #include "FrameLoopBench.h"
 #include "MenuFrameBench.h"
 #include "RenderBench.h"
@@ -47,6 +48,12 @@ int main() {
     const ValueTextFigures values = RunValueTextBench(200);
     std::printf("value texts: a 20-layer filling text (%zu bytes): write median %.1f us, read median %.1f us\n",
                 values.textBytes, values.write.Median() * 1000, values.read.Median() * 1000);
+
+    const FlavorStationFigures flavor = RunFlavorStationBench(12);
+    std::printf("flavour station pouring into a cup of %d layers (tablet, update only, %zu frames): median %.3f ms, "
+                "95th percentile %.3f ms (%.1f %% of an 8.3 ms frame)\n",
+                flavor.layers, flavor.frame.Count(), flavor.frame.Median(), flavor.frame.Percentile(0.95),
+                flavor.frame.Median() / 8.3 * 100);
 
     if (auto offscreen = engine::SdlRenderer::Offscreen(1080, 1920)) {
         Print("offscreen", RunRenderBench(*offscreen, 15));
