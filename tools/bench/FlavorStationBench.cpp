@@ -1,12 +1,7 @@
 #include "FlavorStationBench.h"
 
-#include "GameSetup.h"
+#include "BenchGame.h"
 #include "drink/KivoRoot.h"
-#include "platform/desktop/Services.h"
-#include "platform/input/EventSystem.h"
-#include "platform/input/GestureManager.h"
-#include "platform/scene/Engine.h"
-#include "platform/services/Device.h"
 #include "platform/ui/Image.h"
 #include "stations/FlavorFillController.h"
 
@@ -14,15 +9,8 @@ using namespace engine;
 
 FlavorStationFigures RunFlavorStationBench(int visits) {
     FlavorStationFigures figures;
-    const DeviceProfile profile = Device::Profile("tablet");
-    EngineConfig config;
-    config.assetsRoot = KIVO_SOURCE_ASSETS;
-    config.seed = 1;
-    Engine engine(config);
-    InstallHeadlessServices(engine, profile);
-    EventSystem::Install(engine);
-    GestureManager::Install(engine);
-    kivo::SetupGame(engine);
+    BenchGame game("tablet");
+    Engine& engine = game.Eng();
 
     std::string filling = "[";
     for (int i = 0; i < 19; ++i) filling += std::string(i ? "," : "") + "\"[1,0.3,0.5,1]\"";
