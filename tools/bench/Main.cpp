@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ChillingFrameBench.h"
 #include "CleaningFrameBench.h"
 #include "DecorateBench.h"
 #include "FlavorStationBench.h"
@@ -47,6 +48,11 @@ int main() {
                 "frame (in %d frames of them), %llu in drawing it (the most of %zu frames); drawing median %.2f ms\n",
                 menu.quads, static_cast<unsigned long long>(menu.frameAllocations), menu.framesAllocating,
                 static_cast<unsigned long long>(menu.renderAllocations), menu.render.Count(), menu.render.Median());
+    const ChillingFrameFigures chilling = RunChillingFrameBench(1500);
+    std::printf("chilling game while drinking (phone, whole drink, %d cups in %zu frames): update median %.3f ms, "
+                "95th percentile %.3f ms, most %.3f ms (%.1f %% of an 8.3 ms frame at the median)\n",
+                chilling.cups, chilling.update.Count(), chilling.update.Median(), chilling.update.Percentile(0.95),
+                chilling.update.Percentile(1.0), 100.0 * chilling.update.Median() / 8.3);
     const CleaningFrameFigures cleaning = RunCleaningFrameBench(600);
     std::printf("cleaning, spraying with %d splashes (engine frame, no drawing, %zu frames): median %.1f us, 95th "
                 "percentile %.1f us (%.2f %% of 8.3 ms); heap allocations: %llu in the worst frame, %d frames "
