@@ -8,6 +8,7 @@
 #include "ChillingFrameBench.h"
 #include "CleaningFrameBench.h"
 #include "DecorateBench.h"
+#include "FlavorStationBench.h"
 #include "FrameLoopBench.h"
 #include "PaintBench.h"
 #include "MenuFrameBench.h"
@@ -80,6 +81,11 @@ int main() {
                     paint.firstFrame.Median(), paint.firstDrawn.Median());
     }
 
+    const FlavorStationFigures flavor = RunFlavorStationBench(12);
+    std::printf("flavour station pouring into a cup of %d layers (tablet, update only, %zu frames): median %.3f ms, "
+                "95th percentile %.3f ms (%.1f %% of an 8.3 ms frame)\n",
+                flavor.layers, flavor.frame.Count(), flavor.frame.Median(), flavor.frame.Percentile(0.95),
+                flavor.frame.Median() / 8.3 * 100);
     const DecorateFigures decorate = RunDecorateBench(300, 20);
     std::printf("decorate, %d stickers while a pinch and twist run (tablet, no drawing): frame median %.3f ms, "
                 "95th percentile %.3f ms (%.1f %% of an 8.3 ms frame)%s\n",
