@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ChillingFrameBench.h"
+#include "CleaningFrameBench.h"
 #include "DecorateBench.h"
+#include "FlavorStationBench.h"
 #include "FrameLoopBench.h"
 #include "MenuFrameBench.h"
 #include "RenderBench.h"
@@ -45,10 +48,27 @@ int main() {
                 "frame (in %d frames of them), %llu in drawing it (the most of %zu frames); drawing median %.2f ms\n",
                 menu.quads, static_cast<unsigned long long>(menu.frameAllocations), menu.framesAllocating,
                 static_cast<unsigned long long>(menu.renderAllocations), menu.render.Count(), menu.render.Median());
+    const ChillingFrameFigures chilling = RunChillingFrameBench(1500);
+    std::printf("chilling game while drinking (phone, whole drink, %d cups in %zu frames): update median %.3f ms, "
+                "95th percentile %.3f ms, most %.3f ms (%.1f %% of an 8.3 ms frame at the median)\n",
+                chilling.cups, chilling.update.Count(), chilling.update.Median(), chilling.update.Percentile(0.95),
+                chilling.update.Percentile(1.0), 100.0 * chilling.update.Median() / 8.3);
+    const CleaningFrameFigures cleaning = RunCleaningFrameBench(600);
+    std::printf("cleaning, spraying with %d splashes (engine frame, no drawing, %zu frames): median %.1f us, 95th "
+                "percentile %.1f us (%.2f %% of 8.3 ms); heap allocations: %llu in the worst frame, %d frames "
+                "allocating\n",
+                cleaning.splashes, cleaning.frame.Count(), cleaning.frame.Median() * 1000,
+                cleaning.frame.Percentile(0.95) * 1000, cleaning.frame.Percentile(0.95) / 8.3 * 100,
+                static_cast<unsigned long long>(cleaning.allocations), cleaning.framesAllocating);
     const ValueTextFigures values = RunValueTextBench(200);
     std::printf("value texts: a 20-layer filling text (%zu bytes): write median %.1f us, read median %.1f us\n",
                 values.textBytes, values.write.Median() * 1000, values.read.Median() * 1000);
 
+    const FlavorStationFigures flavor = RunFlavorStationBench(12);
+    std::printf("flavour station pouring into a cup of %d layers (tablet, update only, %zu frames): median %.3f ms, "
+                "95th percentile %.3f ms (%.1f %% of an 8.3 ms frame)\n",
+                flavor.layers, flavor.frame.Count(), flavor.frame.Median(), flavor.frame.Percentile(0.95),
+                flavor.frame.Median() / 8.3 * 100);
     const DecorateFigures decorate = RunDecorateBench(300, 20);
     std::printf("decorate, %d stickers while a pinch and twist run (tablet, no drawing): frame median %.3f ms, "
                 "95th percentile %.3f ms (%.1f %% of an 8.3 ms frame)%s\n",

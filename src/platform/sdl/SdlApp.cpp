@@ -23,6 +23,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/sdl/SdlMixerAudio.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/sdl/SdlSubtreePicture.h"
 #include "platform/services/PicturesFolder.h"
 #include "platform/ui/GameArea.h"
@@ -47,6 +48,20 @@ double RefreshPeriod(SDL_Window* window) {
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
         return 1.0 / mode.refresh_rate;
     return 1.0 / 60;
+}
+
+// The per-user cache folder for rasterised pictures: $XDG_CACHE_HOME/KIVO, else ~/.cache/KIVO.
+std::string PictureCacheFolder() {
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    if (xdg && xdg[0] == '/') return (std::filesystem::path(xdg) / "KIVO").string();
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return (std::filesystem::path(home) / ".cache" / "KIVO").string();
+    return {};
+}
+
+// Pictures are rasterised at the size this screen shows them; a larger screen makes them again.
+void FitPictures(Engine& engine, int screenWidth, int screenHeight) {
+    engine.Res().SetPixelScale(Canvas::ScaleFor(Canvas::defaultReferenceResolution, screenWidth, screenHeight));
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
@@ -167,6 +182,8 @@ int SdlApp::RunScreenshots(const GameSetup& setupGame) {
     }
     int result = 0;
     Engine engine(config);
+    engine.Res().SetDiskCache(PictureCacheFolder());
+    FitPictures(engine, profile.screenWidth, profile.screenHeight);
     InstallHeadlessServices(engine, profile);
     // Pictures the player keeps are drawn for real and land beside the screenshots.
     engine.SetService<SubtreePicture>(std::make_shared<SdlSubtreePicture>(options.verbose));
@@ -284,7 +301,9 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         metrics.areaWidth = area.width;
         metrics.areaHeight = area.height;
         if (device) device->SetScreenSize(area.width, area.height);
+        FitPictures(engine, area.width, area.height);
     };
+    engine.Res().SetDiskCache(PictureCacheFolder());
     measure();
     if (device) device->SetFullScreen(options.fullscreen);
     if (options.verbose)
@@ -298,9 +317,10 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
     Uint64 last = SDL_GetPerformanceCounter();
     std::vector<InputEvent> events;
     bool quit = false;
-    // The game's focus as a phone game has it: told once per change, whether the window lost
-    // the keyboard or went out of sight.
-    bool focused = true;
+    int presentedFrames = 0;
+    // The game's focus as a phone game has it: given at the start, then told once per change,
+    // whether the window lost the keyboard or went out of sight.
+    bool focused = false;
     auto push = [&](InputEvent event) {
         if (const auto* f = std::get_if<FocusChanged>(&event)) {
             if (f->gained == focused) return;
@@ -318,6 +338,7 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         Translate(e, metrics, events);
         for (InputEvent& event : events) push(std::move(event));
     };
+    push(FocusChanged{true});
     auto outOfSight = [&] { return (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0; };
     auto* mixer = dynamic_cast<SdlMixerAudio*>(engine.FindService<AudioSystem>());
     // With --verbose, the frame rate and the cost of a frame every few seconds.
@@ -349,6 +370,8 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         Guarded("a frame", [&] { engine.RunFrame(dt); });
         const Uint64 drawStart = SDL_GetPerformanceCounter();
         Guarded("drawing", [&] { renderer->Render(engine); });
+        ++presentedFrames;
+        if (options.quitAfterFrames > 0 && presentedFrames >= options.quitAfterFrames) quit = true;
         if (quit) break;
         if (options.verbose) {
             ++statFrames;

@@ -79,8 +79,11 @@ private:
         int height = 0;
         uint64_t version = 0;
         uint64_t lastUsedFrame = 0;
+        uint64_t deliveries = 0;  // of the loader's rasters, for a loaded picture
+        bool fromRaster = false;  // holds a loader's raster, not the texture's own pixels
     };
 
+    bool Create(CachedTexture& entry, int width, int height);
     // Draws the items (and first the bars beside the game area, when given) and presents.
     void Draw(const DrawList& items, int height, const DrawList* bars = nullptr);
     SDL_Texture* Prepare(const Texture* texture);
@@ -109,7 +112,6 @@ private:
     std::vector<int> indices;
     std::vector<DrawVertex> polygon;
     float frameHeight = 0;
-    std::vector<uint8_t> staging;
 };
 
 }  // namespace engine

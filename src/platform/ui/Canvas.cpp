@@ -8,13 +8,17 @@
 
 namespace engine {
 
+float Canvas::ScaleFor(Vec2 reference, int screenWidth, int screenHeight) {
+    float s = 1;
+    if (reference.x > 0 && reference.y > 0)
+        s = std::min(static_cast<float>(screenWidth) / reference.x, static_cast<float>(screenHeight) / reference.y);
+    return s > 0 ? s : 1;
+}
+
 void Canvas::FitToScreen(int screenWidth, int screenHeight) {
     const float w = static_cast<float>(screenWidth);
     const float h = static_cast<float>(screenHeight);
-    float s = 1;
-    if (referenceResolution.x > 0 && referenceResolution.y > 0)
-        s = std::min(w / referenceResolution.x, h / referenceResolution.y);
-    if (!(s > 0)) s = 1;
+    const float s = ScaleFor(referenceResolution, screenWidth, screenHeight);
     scaleFactor = s;
 
     // Every setter dirties the whole subtree's transforms, and this runs each frame: set only what changed.
