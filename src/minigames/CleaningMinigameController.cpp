@@ -117,6 +117,7 @@ void CleaningMinigameController::StartSpraying() {
     if (auto* audio = AudioManager::instance()) {
         audio->PlaySound(AudioManager::kSoundStartSprayingKey);
         audio->PlayMusic(AudioManager::kMusicSprayingLoopUpgradeKey, true);
+        isSprayingLoopOn = true;
     }
     if (!isInstructionHidden) {
         isInstructionHidden = true;
@@ -138,8 +139,15 @@ void CleaningMinigameController::StartSpraying() {
 
 void CleaningMinigameController::StopSpraying() {
     if (auto* audio = AudioManager::instance()) audio->StopCurrentMusic();
+    isSprayingLoopOn = false;
     if (sprayRootTrans) sprayRootTrans->SetActive(false);
     if (superSprayRootTrans) superSprayRootTrans->SetActive(false);
+}
+
+void CleaningMinigameController::OnDisable() {
+    if (!isSprayingLoopOn) return;
+    isSprayingLoopOn = false;
+    if (auto* audio = AudioManager::instance()) audio->StopCurrentMusic();
 }
 
 void CleaningMinigameController::PreviousClick() {

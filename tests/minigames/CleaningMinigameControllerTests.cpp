@@ -263,6 +263,18 @@ TEST_F(Cleaning, PreviousByButtonOrBackKeyEmptiesTheFillingButNotWhileAPopupIsSh
     }
 }
 
+TEST_F(Cleaning, LeavingWhileTheHoseIsHeldTakesTheSprayingLoopAlong) {
+    // A scene that plays nothing of its own, so only this one can have stopped the loop.
+    game.Eng().Scenes().Register("Decorate", [] { return std::vector<std::unique_ptr<Element>>{}; });
+    Spray();
+    ctrl->NextClick();  // a second finger on Next
+    game.Step();
+    ASSERT_EQ(game.Scene(), "Decorate");
+    EXPECT_FALSE(MusicPlaying("SprayingLoopUpgrade"));
+    game.Input().Release();
+    game.Step();
+}
+
 TEST_F(Cleaning, BothSpraysShowTheSameFrameNeverTheSameTwiceInARowAndTheSpiralTurns) {
     auto shown = [](const std::vector<Element*>& frames) {
         std::vector<size_t> on;
