@@ -101,6 +101,7 @@ TEST_F(MyFlavor, TappingAnIconShowsItsPictureAndMovesTheOutlineToIt) {
 }
 
 TEST_F(MyFlavor, TheNameFollowsTheTypingAndGoesToTheStationWithTheColour) {
+    Keyboard().SetCharacterLimit(10);  // as a high-score name entry may leave it
     game.Tap(popupPath + "/Panel/NameField");
     ASSERT_EQ(Keyboard().opened.size(), 1u);
     EXPECT_EQ(Keyboard().opened[0].initialText, "");
