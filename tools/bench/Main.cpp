@@ -92,9 +92,9 @@ int main() {
                 decorate.stickers, decorate.pinchFrame.Median(), decorate.pinchFrame.Percentile(0.95),
                 100 * decorate.pinchFrame.Median() / 8.333,
                 decorate.newestTurned ? "" : "; the gestures did not reach the newest sticker");
-    std::printf("decorate, entering the scene with its three lists, warm (load and first frame, %zu times): median "
-                "%.2f ms, worst %.2f ms\n",
-                decorate.enter.Count(), decorate.enter.Median(), decorate.enter.Percentile(1.0));
+    std::printf("decorate, entering the scene with its three lists (%d entries), warm (load and first frame, %zu "
+                "times): median %.2f ms, worst %.2f ms\n",
+                decorate.entries, decorate.enter.Count(), decorate.enter.Median(), decorate.enter.Percentile(1.0));
 
     if (auto offscreen = engine::SdlRenderer::Offscreen(1080, 1920)) {
         Print("offscreen", RunRenderBench(*offscreen, 15));
