@@ -59,6 +59,11 @@ TEST_F(MyFlavor, OpensOverTheStationWithTheListClosedAndKnowsItsStation) {
 
 TEST_F(MyFlavor, SlidersTintThePreviewAtOnceAndTheMachineOnlyOnClosing) {
     const engine::Color machineBefore = station->machineFlavorImage->GetColor();
+    // Dragged by a finger to the track's far left end: red.
+    const std::string hue = popupPath + "/Panel/HueSlider";
+    game.Input().DragTo(hue, game.Input().ScreenPointOf(hue) - engine::Vec2{600, 0});
+    EXPECT_EQ(popup->hueSlider->Value(), 0);
+    EXPECT_EQ(popup->snowImage->GetColor(), Mixed(0, popup->luminositySlider->Value()));
     popup->hueSlider->SetValue(0.33333334f);
     EXPECT_EQ(popup->snowImage->GetColor(), Mixed(0.33333334f, popup->luminositySlider->Value()));
     popup->luminositySlider->SetValue(0.25f);
