@@ -96,11 +96,13 @@ TEST_F(MyFlavor, TappingAnIconShowsItsPictureAndMovesTheOutlineToIt) {
     EXPECT_EQ(popup->snowImage->GetTexture(), popup->snowTexList[2]);
     for (size_t i = 0; i < popup->iconRootTrans->ChildCount(); ++i)
         EXPECT_EQ(popup->iconRootTrans->Child(i)->GetComponent<engine::Outline>()->Enabled(), i == 2) << i;
+    const engine::TexturePtr third = popup->snowTexList[2];
     Close();
-    EXPECT_EQ(station->flavorCategoryButton->GetTexture(), popup->snowTexList[2]);
+    EXPECT_EQ(station->flavorCategoryButton->GetTexture(), third);
 }
 
 TEST_F(MyFlavor, TheNameFollowsTheTypingAndGoesToTheStationWithTheColour) {
+    Keyboard().SetCharacterLimit(10);  // as a high-score name entry may leave it
     game.Tap(popupPath + "/Panel/NameField");
     ASSERT_EQ(Keyboard().opened.size(), 1u);
     EXPECT_EQ(Keyboard().opened[0].initialText, "");
@@ -122,9 +124,10 @@ TEST_F(MyFlavor, TheNameFollowsTheTypingAndGoesToTheStationWithTheColour) {
     EXPECT_EQ(popup->nameText->GetText(), "Mint") << "the label keeps the last text";
 
     popup->hueSlider->SetValue(0.5f);
+    const engine::Color mixed = Mixed(0.5f, popup->luminositySlider->Value());
     Close();
     EXPECT_EQ(station->flavorNameText->GetText(), "Mint");
-    EXPECT_EQ(station->flavorCategoryButton->GetColor(), Mixed(0.5f, popup->luminositySlider->Value()));
+    EXPECT_EQ(station->flavorCategoryButton->GetColor(), mixed);
 }
 
 TEST_F(MyFlavor, TheNameFieldStartsOverEachTimeAndAnEmptyNameLeavesTheButtonWhite) {

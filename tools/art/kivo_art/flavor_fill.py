@@ -129,13 +129,13 @@ def machine_window():
     r = 56
     svg.add(rect(0, 0, WINDOW_W, WINDOW_H, r, fill=SNOW[2]))
     rng = random.Random(7)
-    points = crest_points(rng, WINDOW_W, 120, 16, 6)
-    body = crest_d(points, WINDOW_H - r, 26)
-    svg.add(path(body, fill=SNOW[4], transform="translate(0 -6)"))
+    points = crest_points(rng, WINDOW_W, 120, 14, 4)
+    body = crest_d(points, WINDOW_H - r, 18)
+    svg.add(path(body, fill=SNOW[3], transform="translate(0 -5)"))
     svg.add(path(body, fill=svg.linear([(0, SNOW[0]), (0.5, SNOW[1]), (1, SNOW[2])], 0, 90, 0, WINDOW_H)))
     svg.add(rect(0, WINDOW_H - 2 * r, WINDOW_W, 2 * r, r, fill=SNOW[2]))
     # A second band of slush lower down, so the tank reads as churning.
-    low = crest_d(crest_points(rng, WINDOW_W, 250, 14, 5), WINDOW_H - r, 20)
+    low = crest_d(crest_points(rng, WINDOW_W, 250, 12, 3), WINDOW_H - r, 14)
     svg.add(path(low, fill=SNOW[3], transform="translate(0 -4)"))
     svg.add(path(low, fill=svg.linear([(0, SNOW[1]), (1, SNOW[2])], 0, 230, 0, WINDOW_H)))
     svg.add(rect(0, WINDOW_H - 2 * r, WINDOW_W, 2 * r, r, fill=SNOW[2]))
