@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "FlavorFillStation.h"
 #include "GameHarness.h"
 #include "app/GlobalObject.h"
 #include "platform/services/HeadlessKeyboard.h"
@@ -25,9 +26,7 @@ struct MyFlavor : ::testing::Test {
     MyFlavorController* popup = nullptr;
 
     void SetUp() override {
-        game.Load("FlavorFill");
-        game.Step();
-        station = game.Find("FlavorFill")->GetComponent<FlavorFillController>();
+        station = StartFlavorFill(game);
         game.Tap("Canvas/SafeArea/TopBar/FlavorButton");
         game.StepSeconds(0.6f);
         game.Tap("Canvas/SafeArea/TopBar/FlavorPanel/Viewport/Content/MyFlavor");
@@ -59,6 +58,11 @@ TEST_F(MyFlavor, OpensOverTheStationWithTheListClosedAndKnowsItsStation) {
 
 TEST_F(MyFlavor, SlidersTintThePreviewAtOnceAndTheMachineOnlyOnClosing) {
     const engine::Color machineBefore = station->machineFlavorImage->GetColor();
+    // Dragged by a finger to the track's far left end: red.
+    const std::string hue = popupPath + "/Panel/HueSlider";
+    game.Input().DragTo(hue, game.Input().ScreenPointOf(hue) - engine::Vec2{600, 0});
+    EXPECT_EQ(popup->hueSlider->Value(), 0);
+    EXPECT_EQ(popup->snowImage->GetColor(), Mixed(0, popup->luminositySlider->Value()));
     popup->hueSlider->SetValue(0.33333334f);
     EXPECT_EQ(popup->snowImage->GetColor(), Mixed(0.33333334f, popup->luminositySlider->Value()));
     popup->luminositySlider->SetValue(0.25f);
@@ -77,9 +81,7 @@ TEST(MyFlavorLuminosity, NoLuminosityIsWhiteAndFullLuminosityBlackWhateverTheHue
     for (auto c : cases) {
         SCOPED_TRACE(c.hue);
         GameHarness game;
-        game.Load("FlavorFill");
-        game.Step();
-        auto* station = game.Find("FlavorFill")->GetComponent<FlavorFillController>();
+        auto* station = StartFlavorFill(game);
         engine::Element* e = game.Eng().Instantiate(myFlavorPopupPrefabPath, &station->mainCanvas->Owner());
         auto* popup = e->GetComponent<MyFlavorController>();
         popup->flavorFillCtrl = station;

@@ -520,12 +520,11 @@ def choose_flavor():
     return svg
 
 
-def category_frame():
-    """The round plate behind the flavour category button's picture."""
-    S = 300
+def cream_plate(S, lip):
+    """A round Cream candy plate: behind the category button's picture, and the sliders' knob."""
     svg = Svg(S, S)
-    r = (S - 14) / 2.0
-    candy_circle(svg, S / 2, r + 2, r, CREAM, lip=10)
+    r = (S - lip - 4) / 2.0
+    candy_circle(svg, S / 2, r + 2, r, CREAM, lip=lip)
     return svg
 
 
@@ -716,14 +715,6 @@ def luminosity_shade():
     return svg
 
 
-def slider_knob():
-    S = 120
-    svg = Svg(S, S)
-    r = (S - 12) / 2.0
-    candy_circle(svg, S / 2, r + 2, r, CREAM, lip=8)
-    return svg
-
-
 def name_field():
     """The name field: a white pill with a pencil at its right end."""
     W, H = 900, 170
@@ -764,12 +755,12 @@ ART = {
     "Textures/FlavorFill/Stream.svg": lambda: stream(5),
     "Textures/FlavorFill/Instruction.svg": instruction,
     "Textures/FlavorFill/ChooseFlavor.svg": choose_flavor,
-    "Textures/FlavorFill/CategoryFrame.svg": category_frame,
+    "Textures/FlavorFill/CategoryFrame.svg": lambda: cream_plate(300, 10),
     "Textures/FlavorFill/MyFlavor.svg": my_flavor_thumb,
     "Textures/FlavorFill/HueTrack.svg": hue_track,
     "Textures/FlavorFill/LuminosityBand.svg": luminosity_band,
     "Textures/FlavorFill/LuminosityShade.svg": luminosity_shade,
-    "Textures/FlavorFill/SliderKnob.svg": slider_knob,
+    "Textures/FlavorFill/SliderKnob.svg": lambda: cream_plate(120, 8),
     "Textures/FlavorFill/NameField.svg": name_field,
 }
 for _name, _colour in FLAVORS:
