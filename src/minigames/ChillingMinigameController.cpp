@@ -1,6 +1,7 @@
 #include "minigames/ChillingMinigameController.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "drink/KivoRoot.h"
@@ -40,8 +41,9 @@ std::string ChillingMinigameController::FormatClock(float seconds) {
     const long long ms = std::llround(static_cast<double>(seconds) * 1000.0);
     const long long whole = ms / 1000;  // toward zero
     const long long minutes = std::llabs(whole / 60), rest = std::llabs(whole % 60);
-    auto two = [](long long v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-    return two(minutes) + ":" + two(rest);
+    char text[48];
+    std::snprintf(text, sizeof text, "%02lld:%02lld", minutes, rest);
+    return text;
 }
 
 void ChillingMinigameController::StartClick() {
