@@ -2,10 +2,13 @@
 
 #include "platform/scene/Engine.h"
 #include "scenes/CatalogKit.h"
+#include "scenes/ChillingMinigameScene.h"
+#include "scenes/ChillingScoresScene.h"
 #include "scenes/CleaningMinigameScene.h"
 #include "scenes/CupLidSelectScene.h"
 #include "scenes/FlavorFillScene.h"
 #include "scenes/GlobalObjectPrefab.h"
+#include "scenes/DecorateScene.h"
 #include "scenes/DrinkScene.h"
 #include "scenes/KivoRootPrefab.h"
 #include "scenes/MainMenuScene.h"
@@ -29,6 +32,9 @@ void SetupGame(engine::Engine& engine) {
     engine.Scenes().Register("CupLidSelect", BuildCupLidSelectScene);
     engine.Scenes().Register("FlavorFill", BuildFlavorFillScene);
     engine.Scenes().Register("Drink", BuildDrinkScene);
+    engine.Scenes().Register("ChillingMinigame", BuildChillingMinigameScene);
+    engine.Scenes().Register("ChillingScores", BuildChillingScoresScene);
+    engine.Scenes().Register("Decorate", BuildDecorateScene);
 }
 
 }  // namespace kivo

@@ -42,8 +42,8 @@ constexpr engine::Vec2 streamWindowPos{0, -350};
 constexpr engine::Vec2 streamWindowSize{140, 374};
 constexpr engine::Vec2 streamSize{110, 375};
 
-constexpr engine::Vec2 drinkPos{0, -520};
-constexpr float drinkScale = 0.85f;
+constexpr engine::Vec2 drinkPos{0, -560};
+constexpr float drinkScale = 1.0f;
 
 // The flavour list hangs above the screen and drops by its fixed distance to show below the
 // category button.
@@ -118,8 +118,8 @@ void BuildTopBar(engine::Element* safe, FlavorFillController* ctrl) {
     ctrl->flavorCategoryButton->SetTexture(engine::Engine::Get().Res().LoadTexture(Art("ChooseFlavor")));
     ctrl->flavorCategoryButton->SetReceivesTouches(false);
 
-    ctrl->flavorNameText = ui::MakeText(top, "FlavorName", "", 64, {-560, -350}, {400, 90}, palette::outline);
-    ctrl->flavorNameText->SetBestFit(true, 36);
+    ctrl->flavorNameText = ui::MakeText(top, "FlavorName", "", 60, {-572, -350}, {360, 84}, palette::outline);
+    ctrl->flavorNameText->SetBestFit(true, 32);
     ctrl->flavorNameText->SetEllipsis(true);
 }
 
@@ -192,7 +192,7 @@ std::unique_ptr<engine::Element> BuildMyFlavorPopupPrefab() {
 
     // The name field: tapping it opens the keyboard; the label follows the typing.
     engine::Button* field =
-        ui::MakeButton(panel, "NameField", Art("NameField"), {-20, 440}, {900, 170}, [popup] { popup->NameClick(); });
+        ui::MakeButton(panel, "NameField", Art("NameField"), {-20, 410}, {900, 170}, [popup] { popup->NameClick(); });
     field->SetPressedScale(0.97f);
     popup->nameText = ui::MakeText(&field->Owner(), "Name", MyFlavorController::kNamePlaceholder, 84, {-40, 0},
                                    {700, 120}, palette::outline);

@@ -66,14 +66,11 @@ void DrinkController::RestartClick() {
     if (kivoRootScript) {
         kivoRootScript->SetCup("");
         kivoRootScript->SetLid("");
-        // Filling, stickers and paint are cleared by hand until the drink has operations for them.
-        KivoRoot::lastFillingJson = "[]";
+        KivoRoot::ResetLastFillingData();
         kivoRootScript->SetStraw("");
         kivoRootScript->SetLogo("");
-        KivoRoot::lastDecalNameJson = KivoRoot::lastDecalPosJson = KivoRoot::lastDecalRotJson =
-            KivoRoot::lastDecalScaleJson = "[]";
-        KivoRoot::lastPaintCupTex.reset();
-        KivoRoot::lastPaintLidTex.reset();
+        kivoRootScript->RemoveAllDecals(true);
+        kivoRootScript->ResetLastPaintTextures();
     }
     SwitchScene("MainMenu");
 }

@@ -48,6 +48,7 @@ MODULES = [
     "app_icon",
     "catalogs",
     "cleaning",
+    "chilling",
     "common",
     "cup_lid",
     "decorate",
@@ -55,6 +56,7 @@ MODULES = [
     "flavor_fill",
     "main_menu",
     "popups",
+    "scores",
 ]
 
 

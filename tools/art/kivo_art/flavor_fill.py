@@ -43,30 +43,28 @@ def crest_d(points, bottom, lift):
 
 def snow_layer(seed):
     """One slush layer. Only its top 40 to 60 units show in the cup: the layer below covers the rest,
-    so the crest carries the look: bright scoops, a soft shade under them, ice sparkles."""
-    rng = random.Random(seed)
+    so the crest carries the look: a few wide, soft mounds (shifted differently in each picture so
+    that neighbouring layers never line up), a faint shade under them, ice sparkles."""
+    rng = random.Random(seed * 7 + 3)
     svg = Svg(LAYER_W, LAYER_H)
-    bumps = 5 + seed % 3
-    points = crest_points(rng, LAYER_W, 26, 12, bumps)
-    body = crest_d(points, LAYER_H, 22)
-    fill = svg.linear([(0, SNOW[0]), (0.28, SNOW[1]), (0.55, SNOW[2]), (1, SNOW[3])], 0, 0, 0, LAYER_H)
-    # A darker rim under the crest draws the line between one layer and the next.
-    svg.add(path(body, fill=SNOW[4], transform="translate(0 -5)"))
+    bumps = 3 + seed % 2
+    step = LAYER_W / bumps
+    shift = rng.uniform(0, step)
+    points = [(-shift + k * step + rng.uniform(-12, 12), 30 + rng.uniform(0, 8)) for k in range(bumps + 2)]
+    body = crest_d(points, LAYER_H, 12)
+    fill = svg.linear([(0, SNOW[0]), (0.3, SNOW[1]), (0.6, SNOW[2]), (1, SNOW[3])], 0, 0, 0, LAYER_H)
+    # A soft rim under the crest keeps one layer apart from the next without drawing scales.
+    svg.add(path(body, fill=SNOW[3], transform="translate(0 -3)"))
     svg.add(path(body, fill=fill))
-    # Gloss on each scoop.
     for (x0, y0), (x1, y1) in zip(points, points[1:]):
-        cx = (x0 + x1) / 2 + rng.uniform(-8, 8)
-        cy = min(y0, y1) - 8
-        svg.add(ellipse(cx, cy, (x1 - x0) * 0.2, 6, fill=WHITE, opacity=0.9))
+        cx = (x0 + x1) / 2 + rng.uniform(-14, 14)
+        svg.add(ellipse(cx, min(y0, y1) - 4, (x1 - x0) * 0.16, 4, fill=WHITE, opacity=0.55))
     # Ice crystals in the visible band.
-    for _ in range(18):
-        x = rng.uniform(10, LAYER_W - 10)
-        y = rng.uniform(34, 70)
-        svg.add(circle(x, y, rng.uniform(2.5, 5), fill=WHITE, opacity=rng.uniform(0.6, 1)))
-    for _ in range(8):
-        x = rng.uniform(10, LAYER_W - 10)
-        y = rng.uniform(40, 80)
-        svg.add(circle(x, y, rng.uniform(2, 4), fill=SNOW[3], opacity=0.8))
+    for _ in range(14):
+        svg.add(circle(rng.uniform(10, LAYER_W - 10), rng.uniform(34, 68), rng.uniform(2.5, 4.5), fill=WHITE,
+                       opacity=rng.uniform(0.5, 0.9)))
+    for _ in range(6):
+        svg.add(circle(rng.uniform(10, LAYER_W - 10), rng.uniform(40, 76), rng.uniform(2, 3.5), fill=SNOW[3], opacity=0.6))
     return svg
 
 
@@ -488,12 +486,26 @@ def rainbow_scoop(cx, cy, s):
 
 
 def my_flavor_thumb():
-    """The custom flavour control: a colour wheel with a sparkle: make your own."""
+    """The custom flavour control: a snow heart in rainbow stripes with a plus badge: make your own."""
     svg = Svg(THUMB, THUMB)
-    for e in rainbow_scoop(THUMB / 2, THUMB / 2, THUMB * 0.9):
+    S = THUMB
+    cx = S / 2
+    heart = "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % tuple(num(v) for v in (
+        cx, S * 0.88, S * 0.02, S * 0.52, S * 0.18, S * 0.1, cx, S * 0.32, S * 0.82, S * 0.1, S * 0.98, S * 0.52, cx, S * 0.88))
+    stripes = svg.linear([(0, CHERRY[1]), (0.2, ORANGE[1]), (0.4, LEMON[1]), (0.6, LIME[1]), (0.8, BLUE[1]), (1, GRAPE[1])],
+                         S * 0.1, S * 0.15, S * 0.9, S * 0.85)
+    for e in inked(heart, stripes, round_=10):
         svg.add(e)
-    svg.add(path(sparkle_d(THUMB / 2, THUMB / 2, THUMB * 0.17), fill=LEMON[1], stroke=INK, stroke_width=7,
-                 stroke_linejoin="round"))
+    svg.add(ellipse(S * 0.32, S * 0.36, S * 0.08, S * 0.045, fill=WHITE, opacity=0.7,
+                    transform="rotate(-40 %s %s)" % (num(S * 0.32), num(S * 0.36))))
+    for e in face(cx, S * 0.55, S * 0.34):
+        svg.add(e)
+    bx, by, br = S * 0.8, S * 0.2, S * 0.15
+    svg.add(circle(bx, by + 5, br + OUTLINE, fill=INK))
+    svg.add(circle(bx, by, br + OUTLINE, fill=INK))
+    svg.add(circle(bx, by, br, fill=LIME[1]))
+    plus = pts([(bx - br * 0.5, by), (bx + br * 0.5, by)]) + " " + pts([(bx, by - br * 0.5), (bx, by + br * 0.5)])
+    svg.add(path(plus, fill="none", stroke=WHITE, stroke_width=br * 0.32, stroke_linecap="round"))
     return svg
 
 
@@ -527,14 +539,20 @@ def snow_shape(kind):
     cx, cy = S / 2, S / 2
     fill = svg.linear([(0, SNOW[0]), (0.6, SNOW[1]), (1, SNOW[3])], 0, 40, 0, S - 40)
     if kind == "scoop":
-        rng = random.Random(3)
-        pts_ = crest_points(rng, S * 0.74, 0, 10, 4)
-        pts_ = [(x + S * 0.13, y + S * 0.3) for x, y in pts_]
-        d = crest_d(pts_, S * 0.7, 40)
-        cone = pts([(S * 0.22, S * 0.64), (S * 0.78, S * 0.64), (S * 0.5, S * 0.95)]) + " Z"
-        for e in inked(cone, SNOW[3], round_=20):
+        # A round scoop with a wavy rim sitting in a cone.
+        cone = pts([(S * 0.28, S * 0.58), (S * 0.72, S * 0.58), (S * 0.5, S * 0.95)]) + " Z"
+        for e in inked(cone, SNOW[2], round_=24):
             svg.add(e)
-        for e in inked(d.replace("M0,", "M%s," % num(S * 0.13)), fill, round_=10):
+        for k in range(3):
+            svg.add(path(pts([(S * (0.34 + k * 0.12), S * 0.6), (S * (0.44 + k * 0.06), S * 0.82)]), fill="none",
+                         stroke=SNOW[4], stroke_width=6, stroke_linecap="round"))
+        r = S * 0.3
+        top = "M%s,%s A%s,%s 0 1 1 %s,%s" % tuple(num(v) for v in (cx - r, S * 0.5, r, r * 0.95, cx + r, S * 0.5))
+        for k in range(4):
+            x0 = cx + r - k * r / 2
+            top += " Q%s,%s %s,%s" % tuple(num(v) for v in (x0 - r / 4, S * 0.5 + 26, x0 - r / 2, S * 0.5))
+        top += " Z"
+        for e in inked(top, fill, round_=10):
             svg.add(e)
     elif kind == "heart":
         d = "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % tuple(num(v) for v in (
@@ -568,7 +586,7 @@ def snow_shape(kind):
             svg.add(e)
     # Every snow picture smiles and sparkles.
     if kind != "flake":
-        fy = {"scoop": S * 0.5, "heart": S * 0.45, "star": S * 0.55, "cloud": S * 0.55}[kind]
+        fy = {"scoop": S * 0.38, "heart": S * 0.45, "star": S * 0.55, "cloud": S * 0.55}[kind]
         for e in face(cx, fy, S * 0.36):
             svg.add(e)
     svg.add(path(sparkle_d(S * 0.82, S * 0.18, S * 0.07), fill=WHITE, stroke=INK, stroke_width=6, stroke_linejoin="round"))
@@ -581,38 +599,40 @@ SNOW_KINDS = ["scoop", "heart", "star", "flake", "cloud"]
 # --- Instruction and background -------------------------------------------------------------
 
 def instruction():
-    """A hand pulling a handle down, with a round arrow: pull me."""
+    """A hand pulling the machine's handle down, with an arrow: pull me."""
     W, H = 380, 380
     svg = Svg(W, H)
     candy_rounded_rect(svg, 6, 6, W - 12, H - 22, 90, CREAM, lip=10)
-    # The handle, turned down, on its hub.
-    hx, hy = 90, 150
-    a = math.radians(28)
-    kx, ky = hx + 210 * math.cos(a), hy + 210 * math.sin(a)
-    for e in inked_line(pts([(hx, hy), (kx, ky)]), MUTED[1], 26, outline=9):
+    # The handle, turned down from its hub.
+    hx, hy = 70, 84
+    a = math.radians(30)
+    kx, ky = hx + 170 * math.cos(a), hy + 170 * math.sin(a)
+    for e in inked_line(pts([(hx, hy), (kx, ky)]), MUTED[1], 24, outline=9):
         svg.add(e)
-    svg.add(circle(hx, hy, 30, fill=INK))
-    svg.add(circle(hx, hy, 20, fill=MUTED[2]))
-    svg.add(circle(kx, ky, 42, fill=INK))
-    svg.add(circle(kx, ky, 32, fill=CHERRY[1]))
-    svg.add(circle(kx - 10, ky - 10, 9, fill=WHITE, opacity=0.7))
-    # The hand holding the knob, a pointing glove seen from above.
-    gx, gy = kx - 6, ky + 20
-    palm = rounded_rect_d(gx - 48, gy, 96, 84, 36)
-    fingers = [rounded_rect_d(gx - 46 + k * 24, gy - 44, 22, 70, 11) for k in range(4)]
-    for d in fingers:
-        svg.add(path(d, fill=INK, stroke=INK, stroke_width=2 * 9, stroke_linejoin="round"))
-    svg.add(path(palm, fill=INK, stroke=INK, stroke_width=2 * 9, stroke_linejoin="round"))
-    for d in fingers:
-        svg.add(path(d, fill=WHITE))
-    svg.add(path(palm, fill=WHITE))
-    svg.add(rect(gx - 40, gy + 60, 80, 14, 7, fill=MUTED[0]))
-    # Arrow curving down beside it.
-    arc = "M%s,%s A%s,%s 0 0 1 %s,%s" % tuple(num(v) for v in (250, 60, 120, 120, 320, 200))
-    for e in inked_line(arc, LIME[1], 22, outline=9):
+    svg.add(circle(hx, hy, 32, fill=INK))
+    svg.add(circle(hx, hy, 21, fill=MUTED[2]))
+    svg.add(circle(hx - 5, hy - 6, 6, fill=WHITE, opacity=0.7))
+    svg.add(circle(kx, ky, 40, fill=INK))
+    svg.add(circle(kx, ky, 29, fill=CHERRY[1]))
+    # A white glove closed round the knob from below: a round fist and a thumb over the top.
+    fx, fy = kx + 8, ky + 44
+    fist = rounded_rect_d(fx - 62, fy - 40, 124, 104, 46)
+    thumb = rounded_rect_d(kx - 58, ky - 34, 64, 34, 17)
+    cuff = rounded_rect_d(fx - 46, fy + 56, 92, 44, 16)
+    for d in (cuff, fist, thumb):
+        svg.add(path(d, fill=INK, stroke=INK, stroke_width=18, stroke_linejoin="round"))
+    svg.add(path(cuff, fill=BLUE[1]))
+    svg.add(path(fist, fill=WHITE))
+    svg.add(path(thumb, fill=WHITE))
+    for k in range(3):
+        x = fx - 30 + k * 30
+        svg.add(path(pts([(x, fy - 30), (x, fy - 2)]), fill="none", stroke=MUTED[2], stroke_width=6, stroke_linecap="round"))
+    # The arrow down beside it.
+    shaft = pts([(336, 60), (336, 226)])
+    for e in inked_line(shaft, LIME[1], 26, outline=9):
         svg.add(e)
-    head = pts([(292, 190), (322, 236), (348, 186)]) + " Z"
-    for e in inked(head, LIME[1], round_=10, outline=9):
+    head = pts([(304, 214), (336, 270), (368, 214)]) + " Z"
+    for e in inked(head, LIME[1], round_=12, outline=9):
         svg.add(e)
     return svg
 

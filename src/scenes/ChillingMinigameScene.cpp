@@ -1,0 +1,63 @@
+#include "scenes/ChillingMinigameScene.h"
+
+#include "minigames/ChillingMinigameController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/Palette.h"
+#include "scenes/UiKit.h"
+
+namespace kivo {
+
+namespace {
+// A plate with an icon on its left and big digits on its right.
+engine::Text* Plate(engine::Element* parent, const std::string& name, const std::string& texture,
+                    engine::Vec2 position, const std::string& initial) {
+    engine::Image* plate = ui::MakeImage(parent, name, texture, position, {460, 210});
+    engine::Text* digits = ui::MakeText(&plate->Owner(), "Digits", initial, 112, {72, 8}, {290, 170}, palette::outline);
+    return digits;
+}
+}  // namespace
+
+std::vector<std::unique_ptr<engine::Element>> BuildChillingMinigameScene() {
+    std::vector<std::unique_ptr<engine::Element>> roots;
+    auto scene = std::make_unique<engine::Element>("ChillingMinigame");
+    auto* ctrl = scene->AddComponent<ChillingMinigameController>();
+    ctrl->requiresKivoRoot = true;
+
+    std::unique_ptr<engine::Element> canvasRoot = ui::MakeCanvasRoot("Canvas");
+    engine::Element* canvas = canvasRoot.get();
+    ctrl->mainCanvas = canvas->GetComponent<engine::Canvas>();
+    ui::MakeBackground(canvas, "Textures/Chilling/Background");
+
+    engine::Element* anchor = ui::Node(canvas, "KivoParent", {-40, -290});
+    anchor->SetLocalScale({1.15f, 1.15f, 1});
+    ctrl->kivoParentTrans = anchor;
+
+    engine::Element* hud = ui::Node(canvas, "Hud", {0, 700});
+    ctrl->timerText = Plate(hud, "Timer", "Textures/Chilling/TimerPlate", {-260, 0}, "00:30");
+    ctrl->counterText = Plate(hud, "Counter", "Textures/Chilling/CounterPlate", {260, 0}, "0");
+
+    engine::Image* bar = ui::MakeImage(canvas, "FreezeBar", "Textures/Chilling/FreezeBar", {0, 470}, {1100, 150});
+    ctrl->freezeBarFillImage =
+        ui::MakeImage(&bar->Owner(), "Fill", "Textures/Chilling/FreezeBarFill", {-50, 0}, {960, 86});
+    ctrl->freezeBarFillImage->SetFillAmount(0);
+
+    ctrl->brainFrozenImage = ui::MakeImage(canvas, "BrainFreeze", "Textures/Chilling/BrainFreeze", {0, 60}, {560, 560});
+    ctrl->brainFrozenImage->Owner().SetActive(false);
+
+    ctrl->instructionImage = ui::MakeImage(canvas, "Instruction", "Textures/Chilling/Instruction", {0, -90}, {1200, 880});
+
+    ui::SafeBars bars = ui::MakeSafeBars(canvas, 260, 380);
+    ui::MakeButton(bars.top, "PreviousButton", "Textures/UI/ButtonPrevious", {-580, -140}, {220, 220},
+                   [ctrl] { ctrl->PreviousClick(); });
+    ctrl->startBtn = ui::MakeButton(bars.bottom, "StartButton", "Textures/Chilling/StartButton", {0, 170},
+                                    {280, 280}, [ctrl] { ctrl->StartClick(); });
+
+    roots.push_back(std::move(scene));
+    roots.push_back(std::move(canvasRoot));
+    return roots;
+}
+
+}  // namespace kivo

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "GameHarness.h"
+#include "minigames/ChillingMinigameController.h"
+#include "minigames/ChillingScoreTable.h"
+#include "minigames/ChillingScoresController.h"
+#include "platform/input/Camera.h"
+#include "platform/services/HeadlessKeyboard.h"
+#include "platform/ui/Text.h"
+
+using namespace kivo;
+
+namespace {
+const std::string previous = "Canvas/SafeArea/TopBar/PreviousButton";
+
+struct Scores : ::testing::Test {
+    GameHarness game;
+    engine::HeadlessKeyboard& Keyboard() { return game.Eng().GetService<engine::HeadlessKeyboard>(); }
+    void Store(const std::string& scores, const std::string& names) {
+        game.Eng().Prefs().SetString(ChillingScoresController::kChillingScores, scores);
+        game.Eng().Prefs().SetString(ChillingScoresController::kChillingNames, names);
+    }
+    void Open(int rank) {
+        ChillingScoresController::lastScoreRank = rank;
+        game.Load("ChillingScores");
+        game.Step();
+    }
+    ChillingScoresController& Ctrl() { return *game.Find("ChillingScores")->GetComponent<ChillingScoresController>(); }
+    std::string Score(int row) { return Ctrl().scoreTextList[row]->GetText(); }
+    std::string Name(int row) { return Ctrl().nameTextList[row]->GetText(); }
+    std::string StoredNames() { return game.Eng().Prefs().GetString(ChillingScoresController::kChillingNames); }
+    void TearDown() override { ChillingScoresController::lastScoreRank = -1; }
+};
+}  // namespace
+
+TEST_F(Scores, AnEmptyTableShowsTenBlankRowsAndNoKeyboard) {
+    Open(-1);
+    ASSERT_GE(Ctrl().scoreTextList.size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(Score(i), "") << i;
+        EXPECT_EQ(Name(i), "") << i;
+    }
+    EXPECT_TRUE(Keyboard().opened.empty());
+}
+
+TEST_F(Scores, RowsShowTheScoresInKivosWithTheirNames) {
+    Store("[12,7,1]", "[\"Mia\",\"\",\"Zoë\"]");
+    Open(-1);
+    EXPECT_EQ(Score(0), "12 KIVOs");
+    EXPECT_EQ(Score(2), "1 KIVOs");
+    EXPECT_EQ(Score(3), "");
+    EXPECT_EQ(Name(0), "Mia");
+    EXPECT_EQ(Name(2), "Zoë");
+}
+
+TEST_F(Scores, WithoutANewEntryPreviousStoresNothing) {
+    Store("[5,3]", "[\"a\",\"b\"]");
+    Open(-1);
+    Keyboard().TypeText("x");
+    game.Tap(previous);
+    EXPECT_EQ(StoredNames(), "[\"a\",\"b\"]");
+}
+
+TEST_F(Scores, TheNewRowFollowsTheTypedNameAndPreviousStoresItAlone) {
+    Store("[9,8,7,6,5]", "[\"a\",\"b\",\"c\",\"\",\"e\"]");
+    Open(3);
+    ASSERT_EQ(Keyboard().opened.size(), 1u);
+    EXPECT_EQ(Keyboard().opened[0].initialText, "");
+    EXPECT_EQ(Keyboard().opened[0].placeholder, "Player");
+    EXPECT_EQ(Keyboard().opened[0].kind, engine::KeyboardKind::AsciiCapable);
+    EXPECT_EQ(Keyboard().CharacterLimit(), 20);
+    Keyboard().TypeText("Anna");
+    game.Step();
+    EXPECT_EQ(Name(3), "Anna");
+    Keyboard().Submit();
+    Keyboard().SetText("changed after closing");
+    game.Step();
+    EXPECT_EQ(Name(3), "Anna") << "a closed keyboard leaves the label as it was";
+    game.Tap(previous);
+    EXPECT_EQ(StoredNames(), "[\"a\",\"b\",\"c\",\"Anna\",\"e\"]");
+    EXPECT_EQ(game.Eng().Prefs().GetString(ChillingScoresController::kChillingScores), "[9,8,7,6,5]");
+    EXPECT_EQ(ChillingScoresController::lastScoreRank, -1);
+}
+
+TEST_F(Scores, ClosingTheKeyboardWithoutTypingStoresAnEmptyName) {
+    Store("[9,8]", "[\"a\",\"\"]");
+    Open(1);
+    Keyboard().Cancel();
+    game.Step();
+    game.Tap(previous);
+    EXPECT_EQ(StoredNames(), "[\"a\",\"\"]");
+}
+
+TEST_F(Scores, ANameHoldsTwentyCharactersWithoutCuttingOneApart) {
+    Store("[9]", "[\"\"]");
+    Open(0);
+    std::string typed;
+    for (int i = 0; i < 25; ++i) typed += i % 2 ? "é" : "🍒";
+    Keyboard().TypeText(typed);
+    game.Step();
+    EXPECT_EQ(engine::OnScreenKeyboard::CountCharacters(Name(0)), 20u);
+    const std::string shown = Name(0);
+    EXPECT_EQ(shown, ChillingScoresController::CutToCharacters(typed, 20));
+    game.Tap(previous);
+    EXPECT_EQ(ChillingScoreTable::ParseNames(StoredNames()), std::vector<std::string>{shown});
+}
+
+TEST(ChillingScoresNames, CutToCharactersCountsCodePoints) {
+    const struct { std::string in; size_t limit; std::string out; } cases[] = {
+        {"Anna", 20, "Anna"}, {"abcdef", 3, "abc"}, {"ééé", 2, "éé"}, {"🍒a🍒", 2, "🍒a"}, {"", 5, ""}, {"abc", 0, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ChillingScoresController::CutToCharacters(c.in, c.limit), c.out) << c.in;
+}
+
+TEST_F(Scores, PreviousLeadsBackToTheChillingGameWhereANewGameCanStart) {
+    KivoRoot::lastStrawName = "StrawTest";
+    game.Load("ChillingMinigame");
+    game.Step();
+    game.Tap("Canvas/SafeArea/BottomBar/StartButton");
+    game.StepSeconds(30.2f);
+    ASSERT_EQ(game.Scene(), "ChillingScores");
+    game.Back();
+    game.Step();
+    EXPECT_EQ(game.Scene(), "ChillingMinigame");
+    game.Tap("Canvas/SafeArea/BottomBar/StartButton");
+    EXPECT_TRUE(game.Find("ChillingMinigame")->GetComponent<ChillingMinigameController>()->isPlaying);
+}
+
+TEST(ChillingScoresLayout, TheTableIsFittedToTheScreenShapeAndItsLettersKeepTheirShape) {
+    for (const char* profile : {"tablet", "phone", "notch"}) {
+        GameHarness::Options options;
+        options.profile = profile;
+        GameHarness game(options);
+        game.Load("ChillingScores");
+        game.Step();
+        auto& ctrl = *game.Find("ChillingScores")->GetComponent<ChillingScoresController>();
+        EXPECT_NEAR(ctrl.textRootTrans->LocalScale().y, 0.75f / engine::Camera::Main().Aspect(), 1e-5f) << profile;
+        EXPECT_EQ(ctrl.textRootTrans->LocalScale().x, 1) << profile;
+        const engine::Affine& m = ctrl.nameTextList[0]->Owner().LocalToWorld();
+        const engine::Vec2 x = m.Apply({1, 0}) - m.Apply({0, 0}), y = m.Apply({0, 1}) - m.Apply({0, 0});
+        EXPECT_NEAR(x.Length(), y.Length(), 1e-3f) << profile;
+    }
+}
+
+TEST_F(Scores, DamagedStoredArraysShowTheirConsistentPartAndTheNameSaveMendsThem) {
+    Store("[8,6,\"x\",2]", "{\"not\":\"names\"}");
+    Open(1);
+    EXPECT_EQ(Score(0), "8 KIVOs");
+    EXPECT_EQ(Score(1), "6 KIVOs");
+    EXPECT_EQ(Score(2), "");
+    EXPECT_EQ(Name(0), "");
+    Keyboard().TypeText("Li");
+    game.Step();
+    game.Tap(previous);
+    EXPECT_EQ(StoredNames(), "[\"\",\"Li\"]");
+    EXPECT_EQ(game.Eng().Prefs().GetString(ChillingScoresController::kChillingScores), "[8,6]");
+
+    Store("[3]", "[]");
+    Open(7);  // a rank beyond the stored table: nothing to name
+    game.Tap(previous);
+    EXPECT_EQ(StoredNames(), "[]");
+    EXPECT_EQ(ChillingScoresController::lastScoreRank, -1);
+}
