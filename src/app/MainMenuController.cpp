@@ -13,11 +13,21 @@ namespace kivo {
 
 void MainMenuController::Awake() {
     SceneController::Awake();
-    if (logoTrans) {
-        const float a = engine::Camera::Main().Aspect();
-        const engine::Vec3 p = logoTrans->LocalPosition();
-        logoTrans->SetLocalPosition({p.x, 0.75f / a * 375, p.z});
-    }
+    PlaceLogo();
+}
+
+void MainMenuController::PlaceLogo() {
+    if (!logoTrans) return;
+    const float a = engine::Camera::Main().Aspect();
+    placedForAspect = a;
+    const engine::Vec3 p = logoTrans->LocalPosition();
+    logoTrans->SetLocalPosition({p.x, 0.75f / a * 375, p.z});
+}
+
+void MainMenuController::Update() {
+    // A phone's screen keeps its shape; a desktop window may change it: the logo follows, so that
+    // a resized window shows what one opened at that size does.
+    if (engine::Camera::Main().Aspect() != placedForAspect) PlaceLogo();
 }
 
 void MainMenuController::Start() {

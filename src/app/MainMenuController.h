@@ -30,9 +30,13 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     void OpenPopup(const engine::ObjectTemplate& popupPrefab);
+    void PlaceLogo();
+
+    float placedForAspect = 0;
 };
 
 }  // namespace kivo

@@ -60,8 +60,8 @@ std::unique_ptr<engine::Element> BuildSnowLayerPrefab() {
 }
 
 // Stickers may reach a little past the cup's sides, so that a large one can still be moved, but
-// stay below the lid, which is drawn over them.
-constexpr engine::Vec2 decalAreaSize{480, 587};
+// stay below the lid's rim, which is drawn over them.
+constexpr engine::Vec2 decalAreaSize{480, 496};
 
 // One sticker, centred on its position, dragged inside the sticker area.
 std::unique_ptr<engine::Element> BuildDecalPrefab(engine::Element* decalArea) {

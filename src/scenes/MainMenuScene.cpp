@@ -14,6 +14,14 @@
 
 namespace kivo {
 
+namespace {
+// Where the background's horizon is, as a share of its height from the bottom, and the boat's
+// picture with the depth of its water line.
+constexpr float horizonShare = (2048.0f - 1540.0f) / 2048.0f;
+constexpr engine::Vec2 boatSize{200, 230};
+constexpr float boatWater = 200;
+}  // namespace
+
 std::vector<std::unique_ptr<engine::Element>> BuildMainMenuScene() {
     std::vector<std::unique_ptr<engine::Element>> roots;
     auto scene = std::make_unique<engine::Element>("MainMenu");
@@ -33,6 +41,28 @@ std::vector<std::unique_ptr<engine::Element>> BuildMainMenuScene() {
     fitter->SetAspectRatio(ui::referenceSize.x / ui::referenceSize.y);
     fitter->SetMode(engine::AspectRatioFitter::Mode::EnvelopeParent);
 
+    // The decorations are pictures of their own, held to an edge of the visible area, so that on
+    // every screen shape they show whole and keep clear of the controls.
+    auto pin = [](engine::Image* image, engine::Vec2 anchor, engine::Vec2 pivot, engine::Vec2 offset) {
+        engine::Element& e = image->Owner();
+        e.SetAnchors(anchor, anchor);
+        e.SetPivot(pivot);
+        e.SetAnchoredPosition(offset);
+    };
+    // The boat rides on the background's horizon, which keeps its height share of the canvas.
+    engine::Image* boat = ui::MakeImage(canvas, "Boat", "Textures/MainMenu/Boat", {0, 0}, boatSize);
+    pin(boat, {0, horizonShare}, {0.5f, (boatSize.y - boatWater) / boatSize.y}, {230, 0});
+    engine::Element* decor = canvas->CreateChild("Decorations");
+    decor->Stretch();
+    decor->AddComponent<SafeAreaPanel>();
+    // The sun's face sits below the sound switches and beside the logo.
+    pin(ui::MakeImage(decor, "Sun", "Textures/MainMenu/Sun", {0, 0}, {660, 660}), {1, 1}, {0.5f, 0.5f}, {-186, -380});
+    // On the sand between the parents' buttons and the more-games button.
+    pin(ui::MakeImage(decor, "Starfish", "Textures/MainMenu/Starfish", {0, 0}, {150, 150}), {0.5f, 0}, {0.5f, 0.5f},
+        {-120, 120});
+    pin(ui::MakeImage(decor, "BeachBall", "Textures/MainMenu/BeachBall", {0, 0}, {190, 190}), {0.5f, 0},
+        {0.5f, 0.5f}, {290, 150});
+
     engine::Image* logo = ui::MakeImage(canvas, "Logo", "Textures/MainMenu/Logo", {0, 375}, {1100, 560});
     ctrl->logoTrans = &logo->Owner();
 
@@ -42,6 +72,12 @@ std::vector<std::unique_ptr<engine::Element>> BuildMainMenuScene() {
     play->AddComponent<Pulse>();
     ui::MakeButton(play, "PlayButton", "Textures/MainMenu/PlayButton", {0, 0}, {460, 460},
                    [ctrl] { ctrl->PlayClick(); });
+
+    engine::Image* awning = ui::MakeImage(canvas, "Awning", "Textures/MainMenu/Awning", {0, 0}, {ui::referenceSize.x, 240});
+    awning->Owner().SetAnchors({0, 1}, {1, 1});
+    awning->Owner().SetPivot({0.5f, 1});
+    awning->Owner().SetSizeDelta({0, 240});
+    awning->Owner().SetAnchoredPosition({0, 0});
 
     // The small controls keep to the screen's edges, inside the safe area, on every screen shape.
     engine::Element* safe = canvas->CreateChild("SafeArea");
@@ -77,6 +113,11 @@ std::vector<std::unique_ptr<engine::Element>> BuildMainMenuScene() {
                                            "Textures/MainMenu/SoundOff", {640, -130}, {180, 180});
     ctrl->soundToggle->SetIsOnWithoutNotify(true);
     ctrl->soundToggle->AddListener([ctrl](bool on) { ctrl->OnSoundToggleChanged(on); });
+
+    // What the menu can open loads with it, after its own pictures, so that no tap waits.
+    engine::Resources& res = engine::Engine::Get().Res();
+    res.Preload(ctrl->infoPopupPrefab);
+    res.Preload(ctrl->moreGamesPopupPrefab);
 
     roots.push_back(std::move(scene));
     roots.push_back(std::move(canvasRoot));

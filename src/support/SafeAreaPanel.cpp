@@ -8,8 +8,21 @@ namespace kivo {
 
 void SafeAreaPanel::Start() {
     rectTransform = &Owner();
+    Apply();
+}
+
+void SafeAreaPanel::Update() {
+    // A phone's screen never changes size; a desktop window does, and must then look as if
+    // opened at the new size.
     auto* device = engine::Engine::Get().FindService<engine::Device>();
-    if (!device) return;
+    if (device && (device->ScreenWidth() != appliedWidth || device->ScreenHeight() != appliedHeight)) Apply();
+}
+
+void SafeAreaPanel::Apply() {
+    auto* device = engine::Engine::Get().FindService<engine::Device>();
+    if (!device || !rectTransform) return;
+    appliedWidth = device->ScreenWidth();
+    appliedHeight = device->ScreenHeight();
     const engine::Rect s = device->SafeArea();
     const float w = static_cast<float>(device->ScreenWidth());
     const float h = static_cast<float>(device->ScreenHeight());

@@ -8,7 +8,8 @@ class Element;
 namespace kivo {
 
 // Shrinks and moves a panel that stretches over the whole canvas into the device's safe area
-// (the screen less notches and rounded corners), once, on its first frame.
+// (the screen less notches and rounded corners) on its first frame, and again whenever the screen
+// changes size (a desktop window being resized).
 class SafeAreaPanel : public engine::Component {
 public:
     // Scene-configured: leave the horizontal or vertical position alone.
@@ -17,9 +18,14 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
+    void Apply();
+
     engine::Element* rectTransform = nullptr;
+    int appliedWidth = -1;
+    int appliedHeight = -1;
 };
 
 }  // namespace kivo

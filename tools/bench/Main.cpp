@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "DecorateBench.h"
 #include "FrameLoopBench.h"
 #include "MenuFrameBench.h"
 #include "RenderBench.h"
@@ -47,6 +48,16 @@ int main() {
     const ValueTextFigures values = RunValueTextBench(200);
     std::printf("value texts: a 20-layer filling text (%zu bytes): write median %.1f us, read median %.1f us\n",
                 values.textBytes, values.write.Median() * 1000, values.read.Median() * 1000);
+
+    const DecorateFigures decorate = RunDecorateBench(300, 20);
+    std::printf("decorate, %d stickers while a pinch and twist run (tablet, no drawing): frame median %.3f ms, "
+                "95th percentile %.3f ms (%.1f %% of an 8.3 ms frame)%s\n",
+                decorate.stickers, decorate.pinchFrame.Median(), decorate.pinchFrame.Percentile(0.95),
+                100 * decorate.pinchFrame.Median() / 8.333,
+                decorate.newestTurned ? "" : "; the gestures did not reach the newest sticker");
+    std::printf("decorate, entering the scene with its three lists, warm (load and first frame, %zu times): median "
+                "%.2f ms, worst %.2f ms\n",
+                decorate.enter.Count(), decorate.enter.Median(), decorate.enter.Percentile(1.0));
 
     if (auto offscreen = engine::SdlRenderer::Offscreen(1080, 1920)) {
         Print("offscreen", RunRenderBench(*offscreen, 15));

@@ -1,14 +1,18 @@
 #include "platform/data/Resources.h"
 
+#include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <algorithm>
 #include <sstream>
 #include <system_error>
 
 #include "platform/data/Decoders.h"
+#include "platform/data/RasterSlot.h"
+#include "platform/data/WorkerPool.h"
 #include "platform/scene/TemplateRegistry.h"
 
 namespace engine {
@@ -22,8 +26,114 @@ bool EndsWith(const std::string& s, const char* suffix) {
 }
 }  // namespace
 
+// A loaded picture, as the main thread knows it.
+struct Resources::Picture {
+    std::string path;
+    std::string file;
+    PictureInfo info;
+    uint64_t hash = 0;  // of the file's content when it was loaded
+    std::shared_ptr<RasterSlot> slot;
+    int rasterWidth = 0;  // the size last asked of the workers
+    int rasterHeight = 0;
+    bool stale = false;  // sharper pixels wanted when it is next used
+};
+
+namespace {
+
+// A picture file is never larger than this (an 8192 x 8192 picture needs no more).
+constexpr std::uintmax_t maxPictureFile = 256u << 20;
+
+std::optional<std::string> ReadBytes(const std::string& file, std::uintmax_t limit) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (ec || size > limit) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    if (!in || in.gcount() != static_cast<std::streamsize>(size)) return std::nullopt;
+    return bytes;
+}
+
+uint64_t ContentHash(std::string_view bytes) {
+    uint64_t h = 1469598103934665603ull;  // FNV-1a
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h ^ bytes.size();
+}
+
+int ScaledSide(int side, float scale) {
+    const double v = std::round(static_cast<double>(side) * scale);
+    if (!(v >= 1)) return 1;
+    return v > maxPictureSide ? maxPictureSide : static_cast<int>(v);
+}
+
+std::string CacheName(uint64_t hash, int w, int h) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%016llx-%dx%d.png", static_cast<unsigned long long>(hash), w, h);
+    return name;
+}
+
+// Written to a temporary name and renamed, so that a reader never sees half an entry.
+void WriteCacheEntry(const fs::path& file, const std::string& png) {
+    static std::atomic<unsigned> counter{0};
+    const fs::path temporary = file.string() + ".tmp" + std::to_string(counter++);
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) return;
+        out.write(png.data(), static_cast<std::streamsize>(png.size()));
+        if (!out) {
+            out.close();
+            std::error_code ec;
+            fs::remove(temporary, ec);
+            return;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temporary, file, ec);
+    if (ec) fs::remove(temporary, ec);
+}
+
+// The worker's part: the picture at w x h, from the disk cache when it holds a sound entry, else
+// from the source (then kept in the cache).
+Raster MakeRaster(const std::string& file, std::string bytes, const PictureInfo& info, uint64_t hash, int w, int h,
+                  const std::string& cacheFolder, std::string& error) {
+    Raster raster{w, h, {}};
+    const bool cached = !cacheFolder.empty() && info.format == PictureFormat::Svg;
+    const fs::path entry = cached ? fs::path(cacheFolder) / CacheName(hash, w, h) : fs::path();
+    if (cached) {
+        std::string ignored;
+        if (std::optional<std::string> png = ReadBytes(entry.string(), maxPictureFile)) {
+            const std::optional<PictureInfo> entryInfo = InspectPicture(entry.string(), *png, ignored);
+            if (entryInfo && entryInfo->width == w && entryInfo->height == h)
+                raster.rgba = DecodePicture(*png, *entryInfo, w, h, ignored);
+            if (!raster.rgba.empty()) return raster;
+            // A damaged entry: made again below and written over.
+        }
+    }
+    if (bytes.empty()) {
+        std::optional<std::string> read = ReadBytes(file, maxPictureFile);
+        if (!read) {
+            error = "cannot read " + file;
+            return raster;
+        }
+        bytes = std::move(*read);
+    }
+    raster.rgba = DecodePicture(bytes, info, w, h, error);
+    if (cached && !raster.rgba.empty() && ContentHash(bytes) == hash) {
+        const std::string png = EncodePng(raster.rgba.data(), w, h);
+        if (!png.empty()) WriteCacheEntry(entry, png);
+    }
+    return raster;
+}
+
+}  // namespace
+
 Resources::Resources(std::string assetsRoot, const TemplateRegistry& templates_)
     : root(std::move(assetsRoot)), templates(templates_) {}
+
+Resources::~Resources() = default;
 
 std::optional<std::string> Resources::FindFile(const std::string& path,
                                                std::initializer_list<const char*> extensions) const {
@@ -70,14 +180,134 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
 }
 
 TexturePtr Resources::LoadTexture(const std::string& path) {
-    return CachedLoad(textures, path, "texture", verbose, "no .png or .svg file", [&](std::string& error) {
-        TexturePtr result;
-        if (auto file = FindFile(path, {".png", ".svg"})) {
-            result = DecodeTexture(*file, error);
-            if (result) result->SetName(path);
+    if (auto it = textures.find(path); it != textures.end()) {
+        if (it->second) {
+            auto picture = pictures.find(path);
+            if (picture != pictures.end() && picture->second->stale && !it->second->HasPixels())
+                Rasterise(picture->second, {});
         }
-        return result;
+        return it->second;
+    }
+    std::string error = "no .png or .svg file";
+    TexturePtr result;
+    try {
+        result = LoadPicture(path, error);
+    } catch (const std::exception& e) {
+        error = e.what();
+        result = nullptr;
+    }
+    if (!result && verbose) std::fprintf(stderr, "kivo: texture \"%s\" not loaded: %s\n", path.c_str(), error.c_str());
+    textures[path] = result;
+    return result;
+}
+
+TexturePtr Resources::LoadPicture(const std::string& path, std::string& error) {
+    const std::optional<std::string> file = FindFile(path, {".png", ".svg"});
+    if (!file) return nullptr;
+    std::optional<std::string> bytes = ReadBytes(*file, maxPictureFile);
+    if (!bytes) {
+        error = "cannot read " + *file;
+        return nullptr;
+    }
+    // Checked here, at once, so that a bad file gives nothing rather than a picture that fails later.
+    const std::optional<PictureInfo> info = InspectPicture(*file, *bytes, error);
+    if (!info) return nullptr;
+    auto picture = std::make_shared<Picture>();
+    picture->path = path;
+    picture->file = *file;
+    picture->info = *info;
+    picture->hash = ContentHash(*bytes);
+    picture->slot = std::make_shared<RasterSlot>();
+    // Copy on read: the picture at its declared size, made once on the main thread. At scale 1
+    // the workers' raster is that very picture: wait for it rather than decode twice.
+    auto readPixels = [picture]() -> std::vector<uint8_t> {
+        const PictureInfo& i = picture->info;
+        if (picture->rasterWidth == i.width && picture->rasterHeight == i.height && picture->slot->Expecting()) {
+            Raster raster;
+            if (picture->slot->Take(raster, true) && raster.width == i.width && raster.height == i.height)
+                return std::move(raster.rgba);
+        }
+        std::string ignored;
+        std::optional<std::string> again = ReadBytes(picture->file, maxPictureFile);
+        if (!again) return {};
+        return DecodePicture(*again, i, i.width, i.height, ignored);
+    };
+    auto texture = std::make_shared<Texture>(info->width, info->height, picture->slot, std::move(readPixels));
+    texture->SetName(path);
+    pictures[path] = picture;
+    picture->slot->SetRemake([alive = std::weak_ptr<int>(alive), this, weak = std::weak_ptr<Picture>(picture)] {
+        std::shared_ptr<Picture> p = weak.lock();
+        if (p && alive.lock()) Rasterise(p, {});
     });
+    Rasterise(picture, std::move(*bytes));
+    return texture;
+}
+
+void Resources::Rasterise(const std::shared_ptr<Picture>& picture, std::string bytes) {
+    const int w = ScaledSide(picture->info.width, pixelScale);
+    const int h = ScaledSide(picture->info.height, pixelScale);
+    picture->rasterWidth = w;
+    picture->rasterHeight = h;
+    picture->stale = false;
+    if (!workers) workers = std::make_unique<WorkerPool>();
+    picture->slot->Expect();
+    workers->Post([slot = picture->slot, file = picture->file, bytes = std::move(bytes), info = picture->info,
+                   hash = picture->hash, w, h, cache = diskCache, verbose = verbose, path = picture->path]() mutable {
+        std::string error;
+        Raster raster;
+        try {
+            raster = MakeRaster(file, std::move(bytes), info, hash, w, h, cache, error);
+        } catch (const std::exception& e) {
+            error = e.what();
+            raster = {};
+        }
+        if (raster.rgba.empty() && verbose)
+            std::fprintf(stderr, "kivo: texture \"%s\" not decoded: %s\n", path.c_str(), error.c_str());
+        slot->Deliver(std::move(raster));
+    });
+}
+
+void Resources::Preload(const ObjectTemplate& objectTemplate) {
+    // Building the tree asks for its pictures, which the workers start on; the cache keeps them.
+    try {
+        std::unique_ptr<Element> tree = objectTemplate.Build();
+    } catch (const std::exception& e) {
+        if (verbose) std::fprintf(stderr, "kivo: template \"%s\" not preloaded: %s\n", objectTemplate.Path().c_str(), e.what());
+    }
+}
+
+void Resources::SetPixelScale(float scale) {
+    if (!std::isfinite(scale) || scale <= 0) return;
+    scale = std::clamp(scale, 1.0f / 16, 8.0f);
+    const bool sharper = scale > pixelScale * 1.001f;
+    pixelScale = scale;
+    if (!sharper) return;
+    for (auto& [path, picture] : pictures) {
+        auto it = textures.find(path);
+        if (it == textures.end() || !it->second || it->second->HasPixels()) continue;
+        if (ScaledSide(picture->info.width, scale) <= picture->rasterWidth &&
+            ScaledSide(picture->info.height, scale) <= picture->rasterHeight)
+            continue;
+        // Pictures on screen now are made again at once; the others when they are next used.
+        if (it->second.use_count() > 1) Rasterise(picture, {});
+        else picture->stale = true;
+    }
+}
+
+void Resources::SetDiskCache(std::string folder) {
+    diskCache.clear();
+    if (folder.empty()) return;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder, ec)) {
+        if (verbose) std::fprintf(stderr, "kivo: no picture cache at '%s': pictures are made at every start\n", folder.c_str());
+        return;
+    }
+    diskCache = std::move(folder);
+}
+
+void Resources::FinishLoads() {
+    if (workers) workers->WaitIdle();
 }
 
 AudioClipPtr Resources::LoadAudioClip(const std::string& path) {
@@ -107,6 +337,7 @@ ObjectTemplate Resources::LoadTemplate(const std::string& path) const {
 void Resources::ClearCache() {
     texts.clear();
     textures.clear();
+    pictures.clear();
     clips.clear();
 }
 

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "platform/data/AudioClip.h"
+#include "platform/data/Decoders.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/data/Texture.h"
 
 namespace engine {
 
 class TemplateRegistry;
+class WorkerPool;
 
 // Loads resources by path without extension, relative to the assets folder ("Textures/Cups/Blue"
 // finds assets/Textures/Cups/Blue.png or .svg). Loads are cached. A missing or unreadable
@@ -18,13 +20,33 @@ class TemplateRegistry;
 class Resources {
 public:
     Resources(std::string assetsRoot, const TemplateRegistry& templates);
+    ~Resources();
+    Resources(const Resources&) = delete;
+    Resources& operator=(const Resources&) = delete;
 
     const std::string& Root() const { return root; }
     // .json or .txt
     std::optional<std::string> LoadText(const std::string& path);
     // .png or .svg, decoded without any window. The cached texture is shared: copy it before
-    // writing to it.
+    // writing to it. Its size (what layout reads) is the size the file declares; the file is
+    // checked at once, and nothing comes back when it does not pass. Its pixels are made on the
+    // loader's worker threads at the size the screen shows them (the pixel scale) and handed to
+    // the renderer; reading them gives them at the declared size (see Texture).
     TexturePtr LoadTexture(const std::string& path);
+    // Loads the pictures (and fonts) a template will show, so that instantiating it later does
+    // not wait: builds it once, detached, and lets it go. What a scene can open, it preloads.
+    void Preload(const ObjectTemplate& objectTemplate);
+    // The canvas scale of the screen that shows the pictures: pictures are rasterised at their
+    // declared size times this (1 until set). A larger scale re-rasterises the pictures in use,
+    // on the workers, while the old ones stay on screen; a smaller one keeps them.
+    void SetPixelScale(float scale);
+    float PixelScale() const { return pixelScale; }
+    // A folder that keeps rasterised pictures across runs, by the source's content and the size
+    // (empty: none). A damaged entry is ignored and written again; a folder that cannot be
+    // written only costs the time of rasterising again.
+    void SetDiskCache(std::string folder);
+    // Returns when every picture asked for so far has been made (benchmarks, tests).
+    void FinishLoads();
     // .wav (any format SDL reads, converted to signed 16-bit with its channels and rate), decoded
     // without any audio device. An .ogg file is found but not decoded: the build has no Vorbis
     // decoder usable without an open device, so it loads as nothing.
@@ -37,11 +59,20 @@ public:
 
 private:
     std::optional<std::string> FindFile(const std::string& path, std::initializer_list<const char*> extensions) const;
+    TexturePtr LoadPicture(const std::string& path, std::string& error);
+    struct Picture;
+    void Rasterise(const std::shared_ptr<Picture>& picture, std::string bytes);
     std::string root;
     const TemplateRegistry& templates;
     bool verbose = false;
     std::map<std::string, std::optional<std::string>> texts;
     std::map<std::string, TexturePtr> textures;
+    std::map<std::string, std::shared_ptr<Picture>> pictures;
+    float pixelScale = 1;
+    std::string diskCache;
+    // Whether this object still lives, for the pictures' remake requests that may outlive it.
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
+    std::unique_ptr<WorkerPool> workers;
     std::map<std::string, AudioClipPtr> clips;
 };
 

@@ -40,6 +40,22 @@ Texture::Texture(int width_, int height_, std::vector<uint8_t> data)
     if (width > 0 && height > 0) dirty = {0, 0, width, height};
 }
 
+Texture::Texture(int width_, int height_, std::shared_ptr<RasterSlot> slot_,
+                 std::function<std::vector<uint8_t>()> readPixels_)
+    : width(std::max(width_, 0)), height(std::max(height_, 0)), slot(std::move(slot_)), readPixels(std::move(readPixels_)) {}
+
+void Texture::MakePixels() const {
+    std::vector<uint8_t> made;
+    try {
+        made = readPixels();
+    } catch (const std::exception&) {
+        made.clear();  // a picture that cannot be read again reads as clear
+    }
+    readPixels = nullptr;
+    made.resize(BlockPixels(width, height) * 4, 0);
+    rgba = std::move(made);
+}
+
 uint8_t Texture::ToByte(float v) {
     if (!(v > 0.0f)) return 0;  // also NaN
     if (v >= 1.0f) return 255;
@@ -48,12 +64,14 @@ uint8_t Texture::ToByte(float v) {
 
 Color Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
+    EnsurePixels();
     const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
     return {FromByte(p[0]), FromByte(p[1]), FromByte(p[2]), FromByte(p[3])};
 }
 
 void Texture::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
+    EnsurePixels();
     uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
     p[0] = ToByte(c.r);
     p[1] = ToByte(c.g);
@@ -88,6 +106,7 @@ std::vector<uint8_t> Texture::GetPixels32(int x, int y, int blockWidth, int bloc
     std::vector<uint8_t> block(BlockPixels(blockWidth, blockHeight) * 4, 0);
     const Clip c = ClipBlock(x, y, blockWidth, blockHeight, width, height);
     if (c.Empty()) return block;
+    EnsurePixels();
     const size_t rowBytes = static_cast<size_t>(c.x1 - c.x0) * 4;
     for (int ty = c.y0; ty < c.y1; ++ty) {
         const size_t src = (static_cast<size_t>(ty) * width + c.x0) * 4;
@@ -101,6 +120,7 @@ void Texture::SetPixels32(int x, int y, int blockWidth, int blockHeight, const s
     if (block.size() < BlockPixels(blockWidth, blockHeight) * 4) return;
     const Clip c = ClipBlock(x, y, blockWidth, blockHeight, width, height);
     if (c.Empty()) return;
+    EnsurePixels();
     const size_t rowBytes = static_cast<size_t>(c.x1 - c.x0) * 4;
     for (int ty = c.y0; ty < c.y1; ++ty) {
         const size_t src = (static_cast<size_t>(ty - y) * blockWidth + (c.x0 - x)) * 4;
@@ -111,13 +131,14 @@ void Texture::SetPixels32(int x, int y, int blockWidth, int blockHeight, const s
 }
 
 void Texture::Fill(Color c) {
+    EnsurePixels();
     const uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
     for (size_t i = 0; i < rgba.size(); i += 4) std::copy(px, px + 4, rgba.begin() + i);
     Touch(0, 0, width, height);
 }
 
 std::shared_ptr<Texture> Texture::Copy() const {
-    auto copy = std::make_shared<Texture>(width, height, rgba);
+    auto copy = std::make_shared<Texture>(width, height, Data());
     copy->SetName(name);
     return copy;
 }
@@ -127,6 +148,7 @@ std::shared_ptr<Texture> Texture::Resized(int newWidth, int newHeight) const {
     newHeight = std::max(newHeight, 1);
     std::vector<uint8_t> out(static_cast<size_t>(newWidth) * newHeight * 4, 0);
     if (width > 0 && height > 0) {
+        EnsurePixels();
         // Sample at destination pixel centres mapped into the source; past the outer source
         // centres the edge pixels repeat.
         auto source = [](int dst, int srcSize, int dstSize, int& i0, int& i1, float& f) {

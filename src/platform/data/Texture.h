@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,15 +9,24 @@
 
 namespace engine {
 
+class RasterSlot;
+
 // An RGBA picture in CPU memory, 8 bits per channel, straight (not premultiplied) alpha.
 // Pixel (0, 0) is the bottom-left; blocks are listed row by row from the bottom row up, each row
 // left to right. Every write bumps Version() and grows the dirty rectangle, so a renderer uploads
 // only what changed. A new texture starts with all of it dirty.
+//
+// A picture loaded from a file keeps no pixels of its own at first: the loader delivers them
+// through its RasterSlot at the size the screen shows the picture, and the renderer uploads them
+// and lets them go. Its first read (or write) makes the pixels at width x height, once, from the
+// file (copy on read); from then on it is like any other texture.
 class Texture {
 public:
     Texture(int width, int height, Color fill = Color::Clear());
     // rgba: width * height * 4 bytes, rows bottom-up; a shorter vector is padded with clear pixels.
     Texture(int width, int height, std::vector<uint8_t> rgba);
+    // A loaded picture laid out at width x height; `readPixels` makes its width * height * 4 bytes.
+    Texture(int width, int height, std::shared_ptr<RasterSlot> slot, std::function<std::vector<uint8_t>()> readPixels);
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -45,7 +55,14 @@ public:
     // Bilinear resample to a new size (both at least 1).
     std::shared_ptr<Texture> Resized(int newWidth, int newHeight) const;
 
-    const std::vector<uint8_t>& Data() const { return rgba; }
+    const std::vector<uint8_t>& Data() const {
+        EnsurePixels();
+        return rgba;
+    }
+    // Whether the pixels are in memory (false for a loaded picture nothing has read yet).
+    bool HasPixels() const { return !readPixels; }
+    // The loader's hand-over of shown-size pixels; nullptr for textures made in code.
+    const std::shared_ptr<RasterSlot>& Slot() const { return slot; }
     uint64_t Version() const { return version; }
     // Changed area since the last ClearDirty, in pixels; empty (w or h 0) when nothing changed.
     struct Area { int x = 0, y = 0, w = 0, h = 0; };
@@ -54,9 +71,15 @@ public:
 
 private:
     void Touch(int x, int y, int w, int h);
+    void EnsurePixels() const {
+        if (readPixels) MakePixels();
+    }
+    void MakePixels() const;
     int width;
     int height;
-    std::vector<uint8_t> rgba;
+    mutable std::vector<uint8_t> rgba;
+    std::shared_ptr<RasterSlot> slot;
+    mutable std::function<std::vector<uint8_t>()> readPixels;
     std::string name;
     uint64_t version = 1;
     Area dirty;

@@ -83,6 +83,12 @@ ProgramOptions ProgramOptions::Parse(const std::vector<std::string>& args) {
                 throw std::invalid_argument("--frames wants a number of frames from 1 to 1000000, not '" + v + "'");
             o.frames = static_cast<int>(frames);
             framesGiven = true;
+        } else if (name == "--quit-after") {
+            const std::string v = value();
+            long long frames = 0;
+            if (!ParseInt(v, frames) || frames < 1 || frames > 1000000)
+                throw std::invalid_argument("--quit-after wants a number of frames from 1 to 1000000, not '" + v + "'");
+            o.quitAfterFrames = static_cast<int>(frames);
         } else {
             throw std::invalid_argument("unknown option '" + name + "'");
         }
@@ -94,6 +100,7 @@ ProgramOptions ProgramOptions::Parse(const std::vector<std::string>& args) {
         const std::string size = "the pictures have the profile's screen size";
         if (windowGiven) o.warnings.push_back("--window has no effect with --screenshot: " + size);
         if (o.fullscreen) o.warnings.push_back("--fullscreen has no effect with --screenshot: " + size);
+        if (o.quitAfterFrames > 0) o.warnings.push_back("--quit-after has no effect with --screenshot: use --frames");
         if (framesGiven && !o.scriptFile.empty())
             o.warnings.push_back("--frames has no effect with --script: the script's waits and shots decide");
     }
@@ -122,6 +129,7 @@ std::string ProgramOptions::Usage() {
            "                      writes DIR/<scene>-<profile>.png (saved files stay in memory unless\n"
            "                      --data or $KIVO_DATA_DIR is given)\n"
            "  --frames N          with --screenshot: frames of 1/60 s before the picture (default 60)\n"
+           "  --quit-after N      in a window: quit after N presented frames (to time the start)\n"
            "  --script FILE       with --screenshot: run a script instead, one command a line:\n"
            "                        wait SECONDS | tap PATH | press PATH | release | drag PATH X Y |\n"
            "                        back | shot NAME (writes DIR/NAME.png) | # comment\n"

@@ -10,6 +10,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/audio/HeadlessAudio.h"
 #include "platform/services/HeadlessKeyboard.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/KeyboardField.h"
 #include "platform/input/Input.h"
 #include "platform/render/HeadlessSubtreePicture.h"
@@ -36,9 +37,14 @@ Input& InstallDeviceAndInput(Engine& engine, const DeviceProfile& profile) {
     Input& input = engine.GetService<Input>();
     input.SetHasBackKey(device->IsAndroid());
     std::weak_ptr<Device> weak = device;
-    input.AddListener([weak](const InputEvent& event) {
-        if (const auto* resized = std::get_if<ScreenResized>(&event))
+    Engine* eng = &engine;
+    input.AddListener([weak, eng](const InputEvent& event) {
+        if (const auto* resized = std::get_if<ScreenResized>(&event)) {
             if (auto d = weak.lock()) d->SetScreenSize(resized->width, resized->height);
+            // The layout follows at once, so that everything that runs in this frame sees the
+            // new screen, not only what is drawn at its end.
+            Canvas::FitAll(eng->World(), resized->width, resized->height);
+        }
     });
     engine.SetService<AppEvents>(AppEvents::Create(input));
     return input;

@@ -1,5 +1,8 @@
 #include "platform/render/Renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/ui/Canvas.h"
 #include "platform/render/ConvexClip.h"
 #include "platform/scene/Element.h"
@@ -31,15 +34,178 @@ void Walk(const Element& e, DrawList& list) {
     if (mask) list.PopClip();
 }
 
+struct Box {
+    float x0, y0, x1, y1;
+    bool Empty() const { return !(x1 > x0 && y1 > y0); }
+    Box Intersect(const Box& b) const {
+        return {std::max(x0, b.x0), std::max(y0, b.y0), std::min(x1, b.x1), std::min(y1, b.y1)};
+    }
+    std::vector<Vec2> Polygon() const { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
+};
+
+Box Bounds(const std::array<DrawVertex, 4>& vertices) {
+    Box b{vertices[0].position.x, vertices[0].position.y, vertices[0].position.x, vertices[0].position.y};
+    for (const DrawVertex& v : vertices) {
+        b.x0 = std::min(b.x0, v.position.x);
+        b.y0 = std::min(b.y0, v.position.y);
+        b.x1 = std::max(b.x1, v.position.x);
+        b.y1 = std::max(b.y1, v.position.y);
+    }
+    return b;
+}
+
+// The quad's own mapping from a point to texture coordinates and colour, held at its edges
+// beyond them: bilinear between the corners of the axis-aligned rectangle it fills.
+struct EdgeHeldQuad {
+    Box box;
+    DrawVertex corner[4];  // at (x0, y0), (x1, y0), (x1, y1), (x0, y1)
+
+    static bool From(const DrawItem& item, EdgeHeldQuad& out) {
+        if (item.clip >= 0) return false;
+        out.box = Bounds(item.vertices);
+        auto near = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+        bool found[4] = {};
+        for (const DrawVertex& v : item.vertices) {
+            const bool right = near(v.position.x, out.box.x1), top = near(v.position.y, out.box.y1);
+            if (!right && !near(v.position.x, out.box.x0)) return false;  // not axis-aligned
+            if (!top && !near(v.position.y, out.box.y0)) return false;
+            const int k = top ? (right ? 2 : 3) : (right ? 1 : 0);
+            out.corner[k] = v;
+            found[k] = true;
+        }
+        return found[0] && found[1] && found[2] && found[3];
+    }
+    DrawVertex At(float x, float y) const {
+        const float s = std::clamp((x - box.x0) / (box.x1 - box.x0), 0.0f, 1.0f);
+        const float t = std::clamp((y - box.y0) / (box.y1 - box.y0), 0.0f, 1.0f);
+        const float w[4] = {(1 - s) * (1 - t), s * (1 - t), s * t, (1 - s) * t};
+        DrawVertex v{{x, y}, {0, 0}, {0, 0, 0, 0}};
+        for (int k = 0; k < 4; ++k) {
+            v.uv += corner[k].uv * w[k];
+            const Color& c = corner[k].color;
+            v.color = {v.color.r + c.r * w[k], v.color.g + c.g * w[k], v.color.b + c.b * w[k], v.color.a + c.a * w[k]};
+        }
+        return v;
+    }
+};
+
+void ClipToArea(DrawList& list, const Box& area) {
+    // Polygons are cut a little outside the area: SDL's software rasteriser has written past the
+    // target for vertices exactly on its far edge, and it clips the last pixels well itself.
+    constexpr float margin = 2;
+    const std::vector<Vec2> cut = Box{area.x0 - margin, area.y0 - margin, area.x1 + margin, area.y1 + margin}.Polygon();
+    // Every mask's clip is narrowed to the target; the items under none that reach past it and
+    // are not upright rectangles share one more clip, the target itself.
+    thread_local std::vector<Vec2> narrowed;
+    for (int c = 0; c < list.ClipCount(); ++c) {
+        ConvexClip::Intersect(list.Clip(c), cut, narrowed);
+        list.Clip(c).swap(narrowed);
+    }
+    int targetClip = -1;
+    std::vector<DrawItem>& items = list.items;
+    size_t kept = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        DrawItem& item = items[i];
+        const Box b = Bounds(item.vertices);
+        if (b.Intersect(area).Empty()) continue;  // wholly off the target
+        if (item.clip < 0 && (b.x0 < area.x0 || b.y0 < area.y0 || b.x1 > area.x1 || b.y1 > area.y1)) {
+            EdgeHeldQuad quad;
+            if (EdgeHeldQuad::From(item, quad)) {
+                // An upright rectangle is cut exactly and stays one, which backends draw fastest.
+                const Box part = b.Intersect(area);
+                item.vertices = {quad.At(part.x0, part.y0), quad.At(part.x1, part.y0), quad.At(part.x1, part.y1),
+                                 quad.At(part.x0, part.y1)};
+            } else {
+                if (targetClip < 0) {
+                    targetClip = list.ClipCount();
+                    list.PushClip(cut);
+                    list.PopClip();
+                }
+                item.clip = targetClip;
+            }
+        }
+        if (kept != i) items[kept] = item;
+        ++kept;
+    }
+    items.resize(kept);
+}
+
+// A stretched edge samples one line of texture coordinates, which a backend may read as an
+// empty source (SDL's software renderer copies whole texels and then draws nothing): give it
+// one texel toward the inside, the edge texel itself.
+void OpenEdgeStrip(DrawItem& piece) {
+    for (const bool across : {true, false}) {
+        auto coordinate = [across](DrawVertex& v) -> float& { return across ? v.uv.x : v.uv.y; };
+        float lo = 1, hi = 0;
+        for (DrawVertex& v : piece.vertices) {
+            lo = std::min(lo, coordinate(v));
+            hi = std::max(hi, coordinate(v));
+        }
+        if (hi - lo > 1e-6f) continue;
+        const int texels = piece.texture ? (across ? piece.texture->Width() : piece.texture->Height()) : 1;
+        const float d = 1.0f / static_cast<float>(std::max(texels, 1));
+        const float far = lo + d <= 1 ? lo + d : lo - d;
+        // The far corners along that direction: right (1, 2) across, top (2, 3) up.
+        for (int k : {across ? 1 : 3, 2}) coordinate(piece.vertices[k]) = far;
+    }
+}
+
+void ExtendIntoBars(const DrawList& list, const Box& area, const Box& target, DrawList& bars) {
+    std::vector<Box> barBoxes;
+    if (target.x0 < area.x0) barBoxes.push_back({target.x0, target.y0, area.x0, target.y1});
+    if (target.x1 > area.x1) barBoxes.push_back({area.x1, target.y0, target.x1, target.y1});
+    if (target.y0 < area.y0) barBoxes.push_back({area.x0, target.y0, area.x1, area.y0});
+    if (target.y1 > area.y1) barBoxes.push_back({area.x0, area.y1, area.x1, target.y1});
+    constexpr float slack = 0.5f;  // a background fitted to the area may miss it by rounding
+    for (const DrawItem& item : list.items) {
+        EdgeHeldQuad quad;
+        if (!EdgeHeldQuad::From(item, quad)) continue;
+        const Box& q = quad.box;
+        if (q.x0 > area.x0 + slack || q.y0 > area.y0 + slack || q.x1 < area.x1 - slack || q.y1 < area.y1 - slack)
+            continue;
+        // Up to three columns and rows: beyond each edge of the quad, and the quad itself.
+        const float xs[4] = {target.x0, q.x0, q.x1, target.x1};
+        const float ys[4] = {target.y0, q.y0, q.y1, target.y1};
+        for (const Box& bar : barBoxes) {
+            for (int col = 0; col < 3; ++col) {
+                for (int row = 0; row < 3; ++row) {
+                    const Box part = Box{xs[col], ys[row], xs[col + 1], ys[row + 1]}.Intersect(bar);
+                    if (part.Empty()) continue;
+                    DrawItem piece;
+                    piece.texture = item.texture;
+                    piece.vertices = {quad.At(part.x0, part.y0), quad.At(part.x1, part.y0), quad.At(part.x1, part.y1),
+                                      quad.At(part.x0, part.y1)};
+                    OpenEdgeStrip(piece);
+                    bars.items.push_back(std::move(piece));
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void Renderer::CollectDrawList(Element& world, int targetWidth, int targetHeight, DrawList& list) {
-    Canvas::FitAll(world, targetWidth, targetHeight);
+    thread_local DrawList noBars;
+    CollectDrawList(world, GameArea{0, 0, targetWidth, targetHeight}, targetWidth, targetHeight, list, noBars);
+}
+
+void Renderer::CollectDrawList(Element& world, const GameArea& area, int targetWidth, int targetHeight, DrawList& list,
+                               DrawList& bars) {
+    Canvas::FitAll(world, area.width, area.height);
     list.Clear();
+    bars.Clear();
     // Kept from frame to frame: the walk allocates nothing for a scene it drew before.
     thread_local std::vector<Element*> tops;
     Canvas::TopLevelsInDrawOrder(world, tops);
     for (Element* top : tops) Walk(*top, list);
+    const Box areaBox{0, 0, static_cast<float>(area.width), static_cast<float>(area.height)};
+    if (!area.Covers(targetWidth, targetHeight)) {
+        const Box targetBox{static_cast<float>(-area.x), static_cast<float>(-area.y),
+                            static_cast<float>(targetWidth - area.x), static_cast<float>(targetHeight - area.y)};
+        ExtendIntoBars(list, areaBox, targetBox, bars);
+    }
+    ClipToArea(list, areaBox);
 }
 
 void Renderer::CollectSubtree(const Element& root, DrawList& list) {

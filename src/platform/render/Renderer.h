@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/render/DrawList.h"
+#include "platform/ui/GameArea.h"
 
 namespace engine {
 
@@ -27,7 +28,16 @@ public:
     // children, siblings in order. An enabled mask narrows the clip for its element and subtree
     // (hiding the element's own graphic when it does not show it); a subtree whose clip has no
     // area is skipped.
+    // Nothing drawn reaches past the target: items wholly outside it are dropped and those that
+    // cross its edge are clipped to it, so that no backend is handed geometry far larger than
+    // the screen (a software renderer allocates by the size of what it draws).
     static void CollectDrawList(Element& world, int targetWidth, int targetHeight, DrawList& list);
+    // The same for a game area inside a larger target: `list` is laid out and clipped to the
+    // area, in the area's coordinates. Every axis-aligned quad that covers the whole area (the
+    // scene's background, a popup's dimming) is also carried on to the target's edges into
+    // `bars`, outside the area only: its own picture where it reaches, its edge stretched beyond.
+    static void CollectDrawList(Element& world, const GameArea& area, int targetWidth, int targetHeight, DrawList& list,
+                                DrawList& bars);
     // The same walk over one element and its subtree only, in world coordinates, as it stands
     // (canvases are not fitted again; masks above the element do not clip it).
     static void CollectSubtree(const Element& root, DrawList& list);

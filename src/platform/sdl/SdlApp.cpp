@@ -21,11 +21,15 @@
 #include "platform/input/InputDriver.h"
 #include "platform/desktop/ScreenshotScript.h"
 #include "platform/desktop/Services.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/sdl/SdlMixerAudio.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/sdl/SdlSubtreePicture.h"
 #include "platform/services/DesktopAnalytics.h"
 #include "platform/services/DesktopNotifications.h"
 #include "platform/services/PicturesFolder.h"
+#include "platform/ui/GameArea.h"
 
 namespace engine {
 
@@ -47,6 +51,20 @@ double RefreshPeriod(SDL_Window* window) {
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
         return 1.0 / mode.refresh_rate;
     return 1.0 / 60;
+}
+
+// The per-user cache folder for rasterised pictures: $XDG_CACHE_HOME/KIVO, else ~/.cache/KIVO.
+std::string PictureCacheFolder() {
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    if (xdg && xdg[0] == '/') return (std::filesystem::path(xdg) / "KIVO").string();
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return (std::filesystem::path(home) / ".cache" / "KIVO").string();
+    return {};
+}
+
+// Pictures are rasterised at the size this screen shows them; a larger screen makes them again.
+void FitPictures(Engine& engine, int screenWidth, int screenHeight) {
+    engine.Res().SetPixelScale(Canvas::ScaleFor(Canvas::defaultReferenceResolution, screenWidth, screenHeight));
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
@@ -176,6 +194,8 @@ int SdlApp::RunScreenshots(const GameSetup& setupGame) {
     }
     int result = 0;
     Engine engine(config);
+    engine.Res().SetDiskCache(PictureCacheFolder());
+    FitPictures(engine, profile.screenWidth, profile.screenHeight);
     InstallHeadlessServices(engine, profile);
     // With a data folder, the session and the reminders are kept where a window's run keeps them.
     if (!config.dataFolder.empty()) {
@@ -294,13 +314,23 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         return 1;
     }
 
+    // The game is laid out in a portrait area of the window; the bars beside it show the scene's
+    // background, and input is mapped through the same fit.
+    renderer->SetFitsGameArea(true);
     WindowMetrics metrics;
     auto measure = [&] {
         SDL_GetWindowSize(window.get(), &metrics.windowWidth, &metrics.windowHeight);
         metrics.pixelWidth = renderer->TargetWidth();
         metrics.pixelHeight = renderer->TargetHeight();
-        if (device) device->SetScreenSize(metrics.pixelWidth, metrics.pixelHeight);
+        const GameArea area = renderer->Area();
+        metrics.areaX = area.x;
+        metrics.areaY = area.y;
+        metrics.areaWidth = area.width;
+        metrics.areaHeight = area.height;
+        if (device) device->SetScreenSize(area.width, area.height);
+        FitPictures(engine, area.width, area.height);
     };
+    engine.Res().SetDiskCache(PictureCacheFolder());
     measure();
     if (device) device->SetFullScreen(options.fullscreen);
     if (options.verbose)
@@ -315,6 +345,30 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
     Uint64 last = SDL_GetPerformanceCounter();
     std::vector<InputEvent> events;
     bool quit = false;
+    int presentedFrames = 0;
+    // The game's focus as a phone game has it: told once per change, whether the window lost
+    // the keyboard or went out of sight.
+    bool focused = true;
+    auto push = [&](InputEvent event) {
+        if (const auto* f = std::get_if<FocusChanged>(&event)) {
+            if (f->gained == focused) return;
+            focused = f->gained;
+        }
+        // The quit itself is queued by AppQuit::Finish, after the loss of focus.
+        if (std::holds_alternative<QuitRequested>(event)) quit = true;
+        else if (input) input->Push(std::move(event));
+    };
+    auto handle = [&](const SDL_Event& e) {
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) measure();
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+            period = RefreshPeriod(window.get());
+        metrics.hasBackKey = input && input->HasBackKey();
+        events.clear();
+        Translate(e, metrics, events);
+        for (InputEvent& event : events) push(std::move(event));
+    };
+    auto outOfSight = [&] { return (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0; };
+    auto* mixer = dynamic_cast<SdlMixerAudio*>(engine.FindService<AudioSystem>());
     // With --verbose, the frame rate and the cost of a frame every few seconds.
     Uint64 statStart = last;
     int statFrames = 0;
@@ -322,18 +376,21 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
     while (!quit) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) measure();
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
-                period = RefreshPeriod(window.get());
-            metrics.hasBackKey = input && input->HasBackKey();
-            events.clear();
-            Translate(e, metrics, events);
-            for (InputEvent& event : events) {
-                // The quit itself is queued by AppQuit::Finish, after the loss of focus.
-                if (std::holds_alternative<QuitRequested>(event)) quit = true;
-                else if (input) input->Push(std::move(event));
-            }
+        while (SDL_PollEvent(&e)) handle(e);
+        if (!quit && outOfSight()) {
+            // Like a phone game sent to the background: the focus goes (its listeners run in one
+            // last frame), then nothing is drawn or heard and the loop sleeps until the window is
+            // back, when the focus returns.
+            push(FocusChanged{false});
+            Guarded("a frame", [&] { engine.RunFrame(0); });
+            if (mixer) mixer->SetSuspended(true);
+            while (!quit && !AppQuit::PendingSignal() && outOfSight())
+                if (SDL_WaitEventTimeout(&e, 1000)) handle(e);
+            if (mixer) mixer->SetSuspended(false);
+            // Ended while away, the game stays in the background to the end.
+            if (!quit && !AppQuit::PendingSignal()) push(FocusChanged{true});
+            last = SDL_GetPerformanceCounter();
+            continue;
         }
         if (AppQuit::PendingSignal()) quit = true;
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -343,6 +400,8 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         Guarded("a frame", [&] { engine.RunFrame(dt); });
         const Uint64 drawStart = SDL_GetPerformanceCounter();
         Guarded("drawing", [&] { renderer->Render(engine); });
+        ++presentedFrames;
+        if (options.quitAfterFrames > 0 && presentedFrames >= options.quitAfterFrames) quit = true;
         if (quit) break;
         if (options.verbose) {
             ++statFrames;
@@ -376,20 +435,31 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
 void SdlApp::Translate(const SDL_Event& e, const WindowMetrics& m, std::vector<InputEvent>& out) {
     const float sx = m.windowWidth > 0 ? static_cast<float>(m.pixelWidth) / m.windowWidth : 1.0f;
     const float sy = m.windowHeight > 0 ? static_cast<float>(m.pixelHeight) / m.windowHeight : 1.0f;
+    // Window pixels become the game area's, by the fit that the renderer draws with.
+    const bool wholeWindow = m.areaWidth <= 0 || m.areaHeight <= 0;
+    const Vec2 origin = wholeWindow ? Vec2{0, 0} : Vec2{static_cast<float>(m.areaX), static_cast<float>(m.areaY)};
+    const Vec2 areaSize = wholeWindow ? Vec2{static_cast<float>(m.pixelWidth), static_cast<float>(m.pixelHeight)}
+                                      : Vec2{static_cast<float>(m.areaWidth), static_cast<float>(m.areaHeight)};
     // The centre of the pixel under the mouse.
     auto mouseAt = [&](int x, int y) {
-        return Vec2{(x + 0.5f) * sx, static_cast<float>(m.pixelHeight) - (y + 0.5f) * sy};
+        return Vec2{(x + 0.5f) * sx, static_cast<float>(m.pixelHeight) - (y + 0.5f) * sy} - origin;
     };
     auto fingerAt = [&](float x, float y) {
-        return Vec2{x * static_cast<float>(m.pixelWidth), (1.0f - y) * static_cast<float>(m.pixelHeight)};
+        return Vec2{x * static_cast<float>(m.pixelWidth), (1.0f - y) * static_cast<float>(m.pixelHeight)} - origin;
     };
+    // A press in the bars beside the game area lands on nothing that is drawn there.
+    auto inArea = [&](Vec2 p) { return p.x >= 0 && p.y >= 0 && p.x < areaSize.x && p.y < areaSize.y; };
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             // Touches also arrive as synthetic mouse events; the finger events already carry them.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-            if (e.type == SDL_MOUSEBUTTONDOWN) out.push_back(PointerDown{mousePointerId, mouseAt(e.button.x, e.button.y)});
-            else out.push_back(PointerUp{mousePointerId, mouseAt(e.button.x, e.button.y)});
+            if (e.type == SDL_MOUSEBUTTONDOWN) {
+                const Vec2 at = mouseAt(e.button.x, e.button.y);
+                if (inArea(at)) out.push_back(PointerDown{mousePointerId, at});
+            } else {
+                out.push_back(PointerUp{mousePointerId, mouseAt(e.button.x, e.button.y)});
+            }
             return;
         case SDL_MOUSEMOTION:
             // Like a finger, the mouse is only a pointer while it is held down.
@@ -406,9 +476,11 @@ void SdlApp::Translate(const SDL_Event& e, const WindowMetrics& m, std::vector<I
             if (steps != 0) out.push_back(MouseWheel{mouseAt(e.wheel.mouseX, e.wheel.mouseY), steps, turn});
             return;
         }
-        case SDL_FINGERDOWN:
-            out.push_back(PointerDown{static_cast<int64_t>(e.tfinger.fingerId), fingerAt(e.tfinger.x, e.tfinger.y)});
+        case SDL_FINGERDOWN: {
+            const Vec2 at = fingerAt(e.tfinger.x, e.tfinger.y);
+            if (inArea(at)) out.push_back(PointerDown{static_cast<int64_t>(e.tfinger.fingerId), at});
             return;
+        }
         case SDL_FINGERMOTION:
             out.push_back(PointerMove{static_cast<int64_t>(e.tfinger.fingerId), fingerAt(e.tfinger.x, e.tfinger.y)});
             return;
@@ -442,7 +514,9 @@ void SdlApp::Translate(const SDL_Event& e, const WindowMetrics& m, std::vector<I
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back(FocusChanged{true}); return;
                 case SDL_WINDOWEVENT_FOCUS_LOST: out.push_back(FocusChanged{false}); return;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: out.push_back(ScreenResized{m.pixelWidth, m.pixelHeight}); return;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    out.push_back(ScreenResized{static_cast<int>(areaSize.x), static_cast<int>(areaSize.y)});
+                    return;
                 default: return;
             }
         case SDL_APP_DIDENTERFOREGROUND: out.push_back(FocusChanged{true}); return;

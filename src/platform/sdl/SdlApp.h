@@ -31,15 +31,22 @@ public:
     // Runs the program to its end; returns the exit code (2: no display or a bad start-up argument).
     int Run(const GameSetup& setupGame);
 
-    // What Translate needs to know about the window: its size in SDL's units and in pixels.
+    // What Translate needs to know about the window: its size in SDL's units and in pixels, and
+    // the game area in pixels (y up; a size of 0: the whole window).
     struct WindowMetrics {
         int windowWidth = 0;
         int windowHeight = 0;
         int pixelWidth = 0;
         int pixelHeight = 0;
         bool hasBackKey = false;
+        int areaX = 0;
+        int areaY = 0;
+        int areaWidth = 0;
+        int areaHeight = 0;
     };
-    // Appends what one SDL event means to us (often nothing). Positions become pixels, y up.
+    // Appends what one SDL event means to us (often nothing). Positions become pixels of the game
+    // area, y up; a press outside the area is dropped (a move or release there is not, so that a
+    // drag may leave it). A resize reports the area's new size.
     static void Translate(const SDL_Event& event, const WindowMetrics& metrics, std::vector<InputEvent>& out);
     static constexpr int64_t mousePointerId = -1;
 

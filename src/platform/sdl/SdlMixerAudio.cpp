@@ -174,6 +174,16 @@ float SdlMixerAudio::Position(VoiceId voice) const {
     return it == voices.end() ? 0.0f : static_cast<float>(it->second.position);
 }
 
+void SdlMixerAudio::SetSuspended(bool suspended) {
+    if (suspended) {
+        Mix_Pause(-1);
+        return;
+    }
+    Mix_Resume(-1);
+    for (auto& [id, v] : voices)
+        if (v.paused) Mix_Pause(v.channel);
+}
+
 void SdlMixerAudio::Poll(float seconds) {
     DropQuietVoices();
     for (auto& [id, v] : voices) {

@@ -39,6 +39,9 @@ public:
     // Drops voices whose channel has gone quiet, moves positions on by the seconds and frees the
     // chunks of clips nobody holds any more. The end-of-frame hook calls it.
     void Poll(float seconds);
+    // Holds every voice while the game is away (a minimised window) and lets go of the ones
+    // that the game itself has not paused when it comes back.
+    void SetSuspended(bool suspended);
     size_t CachedChunkCount() const { return chunks.size(); }
 
     struct Private;  // the constructor's key: only Open makes one

@@ -8,6 +8,7 @@
 
 #include "platform/render/ConvexClip.h"
 #include "platform/scene/Engine.h"
+#include "platform/data/RasterSlot.h"
 #include "platform/data/Texture.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ SdlRenderer::SdlRenderer(Key, SDL_Renderer* renderer_, SDL_Surface* surface_) : 
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0) vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     const uint8_t px[4] = {255, 255, 255, 255};
-    white = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    white = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (white) {
         SDL_UpdateTexture(white, nullptr, px, 4);
         SDL_SetTextureBlendMode(white, SDL_BLENDMODE_BLEND);
@@ -79,28 +80,46 @@ const char* SdlRenderer::BackendName() const {
 
 void SdlRenderer::Render(Engine& engine) { RenderWorld(engine.World()); }
 
+GameArea SdlRenderer::Area() const {
+    const int width = TargetWidth();
+    const int height = TargetHeight();
+    return fitsGameArea ? GameArea::Fit(width, height) : GameArea{0, 0, width, height};
+}
+
 void SdlRenderer::RenderWorld(Element& world) {
     ++frame;
     uploadedBytes = 0;
     const int width = TargetWidth();
     const int height = TargetHeight();
-    CollectDrawList(world, width, height, list);
-    Draw(list, height);
+    const GameArea area = Area();
+    CollectDrawList(world, area, width, height, list, bars);
+    areaOffset = {static_cast<float>(area.x), static_cast<float>(area.y)};
+    Draw(list, height, &bars);
 }
 
 void SdlRenderer::RenderDrawList(const DrawList& items) {
     ++frame;
     uploadedBytes = 0;
+    areaOffset = {0, 0};
     Draw(items, TargetHeight());
 }
 
-void SdlRenderer::Draw(const DrawList& items, int height) {
+void SdlRenderer::Draw(const DrawList& items, int height, const DrawList* barItems) {
     const SDL_Color clear = ToSdl(clearColor);
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer);
 
     frameHeight = static_cast<float>(height);
     SDL_Texture* batchTexture = nullptr;
+    // The bars and the game area never overlap: which is drawn first does not matter.
+    if (barItems) DrawItems(*barItems, batchTexture);
+    DrawItems(items, batchTexture);
+    Flush(batchTexture);
+    Sweep();
+    SDL_RenderPresent(renderer);
+}
+
+void SdlRenderer::DrawItems(const DrawList& items, SDL_Texture*& batchTexture) {
     for (const DrawItem& item : items.items) {
         SDL_Texture* texture = item.texture ? Prepare(item.texture) : white;
         if (!texture) continue;
@@ -117,13 +136,13 @@ void SdlRenderer::Draw(const DrawList& items, int height) {
             EmitPolygon(polygon);
         }
     }
-    Flush(batchTexture);
-    Sweep();
-    SDL_RenderPresent(renderer);
 }
 
 void SdlRenderer::Emit(const DrawVertex& v) {
-    vertices.push_back({{v.position.x, frameHeight - v.position.y}, ToSdl(v.color), {ClampUv(v.uv.x), ClampUv(v.uv.y)}});
+    const float x = v.position.x + areaOffset.x;
+    const float y = frameHeight - (v.position.y + areaOffset.y);
+    // Texture rows sit in SDL bottom row first: v = 0 (the picture's top) is SDL's v = 1.
+    vertices.push_back({{x, y}, ToSdl(v.color), {ClampUv(v.uv.x), 1.0f - ClampUv(v.uv.y)}});
 }
 
 void SdlRenderer::EmitQuad(const DrawVertex* v) {
@@ -204,24 +223,54 @@ void SdlRenderer::Flush(SDL_Texture* texture) {
     indices.clear();
 }
 
+bool SdlRenderer::Create(CachedTexture& entry, int width, int height) {
+    if (entry.sdl && entry.width == width && entry.height == height) return true;
+    if (entry.sdl) SDL_DestroyTexture(entry.sdl);
+    // R, G, B, A in memory on every byte order: the texture's own layout, so uploads convert nothing.
+    entry.sdl = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!entry.sdl) return false;
+    SDL_SetTextureBlendMode(entry.sdl, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.sdl, SDL_ScaleModeLinear);
+    entry.width = width;
+    entry.height = height;
+    return true;
+}
+
 SDL_Texture* SdlRenderer::Prepare(const Texture* texture) {
     if (texture->Width() <= 0 || texture->Height() <= 0) return nullptr;
     CachedTexture& entry = cache[texture];
     entry.lastUsedFrame = frame;
+    if (!texture->HasPixels() && texture->Slot()) {
+        // A loaded picture: the loader's workers make its pixels at the size shown; upload them
+        // and let them go. The first time, wait for them (they were started when it was loaded).
+        RasterSlot& slot = *texture->Slot();
+        if (!entry.sdl || slot.Deliveries() != entry.deliveries) {
+            if (!entry.sdl && !slot.Expecting()) slot.Remake();  // taken by another renderer, or freed
+            Raster raster;
+            if (slot.Take(raster, !entry.sdl)) {
+                if (!Create(entry, raster.width, raster.height)) {
+                    cache.erase(texture);
+                    return nullptr;
+                }
+                SDL_UpdateTexture(entry.sdl, nullptr, raster.rgba.data(), raster.width * 4);
+                uploadedBytes += raster.rgba.size();
+                entry.fromRaster = true;
+                entry.version = texture->Version();
+            }
+            entry.deliveries = slot.Deliveries();
+        }
+        if (entry.sdl) return entry.sdl;
+        // Nothing came (it failed to decode): its pixels, as for any texture.
+    }
+    if (entry.sdl && entry.fromRaster && entry.version == texture->Version()) return entry.sdl;  // only read since
     bool whole = false;
-    if (!entry.sdl || entry.width != texture->Width() || entry.height != texture->Height()) {
-        // A new texture, or another one that now lives at the same address.
-        if (entry.sdl) SDL_DestroyTexture(entry.sdl);
-        entry.sdl = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, texture->Width(),
-                                      texture->Height());
-        if (!entry.sdl) {
+    if (!entry.sdl || entry.fromRaster || entry.width != texture->Width() || entry.height != texture->Height()) {
+        // A new texture, a loaded one written to, or another one that now lives at the same address.
+        if (!Create(entry, texture->Width(), texture->Height())) {
             cache.erase(texture);
             return nullptr;
         }
-        SDL_SetTextureBlendMode(entry.sdl, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(entry.sdl, SDL_ScaleModeLinear);
-        entry.width = texture->Width();
-        entry.height = texture->Height();
+        entry.fromRaster = false;
         whole = true;
     }
     const Texture::Area dirty = texture->Dirty();
@@ -244,22 +293,12 @@ void SdlRenderer::Upload(const Texture& texture, SDL_Texture* target, int x, int
     w = std::min(w, texture.Width() - x);
     h = std::min(h, texture.Height() - y);
     if (w <= 0 || h <= 0) return;
-    // Our rows run bottom-up, SDL's top-down; SDL also wants B, G, R, A bytes here.
-    staging.resize(static_cast<size_t>(w) * h * 4);
-    const uint8_t* src = texture.Data().data();
-    for (int row = 0; row < h; ++row) {
-        const uint8_t* s = src + (static_cast<size_t>(y + row) * texture.Width() + x) * 4;
-        uint8_t* d = staging.data() + static_cast<size_t>(h - 1 - row) * w * 4;
-        for (int i = 0; i < w; ++i, s += 4, d += 4) {
-            d[0] = s[2];
-            d[1] = s[1];
-            d[2] = s[0];
-            d[3] = s[3];
-        }
-    }
-    const SDL_Rect rect{x, texture.Height() - y - h, w, h};
-    SDL_UpdateTexture(target, &rect, staging.data(), w * 4);
-    uploadedBytes += staging.size();
+    // Rows go up as they are (the SDL texture's first row is the picture's bottom row, and Emit
+    // turns the texture coordinates over to match): the block is sent straight from the texture.
+    const SDL_Rect rect{x, y, w, h};
+    const uint8_t* start = texture.Data().data() + (static_cast<size_t>(y) * texture.Width() + x) * 4;
+    SDL_UpdateTexture(target, &rect, start, texture.Width() * 4);
+    uploadedBytes += static_cast<uint64_t>(w) * h * 4;
 }
 
 void SdlRenderer::Sweep() {

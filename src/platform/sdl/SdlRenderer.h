@@ -44,6 +44,10 @@ public:
     uint64_t UploadedBytesLastFrame() const override { return uploadedBytes; }
 
     void SetClearColor(Color c) { clearColor = c; }
+    // Whether the world is laid out in a game area of a supported portrait shape centred in the
+    // target (GameArea::Fit), rather than in the whole target; the window sets it.
+    void SetFitsGameArea(bool on) { fitsGameArea = on; }
+    GameArea Area() const;
     // Whether presenting waits for the display (so the frame loop need not sleep).
     bool HasVsync() const { return vsync; }
     bool IsOffscreen() const { return surface != nullptr; }
@@ -75,12 +79,17 @@ private:
         int height = 0;
         uint64_t version = 0;
         uint64_t lastUsedFrame = 0;
+        uint64_t deliveries = 0;  // of the loader's rasters, for a loaded picture
+        bool fromRaster = false;  // holds a loader's raster, not the texture's own pixels
     };
 
-    void Draw(const DrawList& items, int height);
+    bool Create(CachedTexture& entry, int width, int height);
+    // Draws the items (and first the bars beside the game area, when given) and presents.
+    void Draw(const DrawList& items, int height, const DrawList* bars = nullptr);
     SDL_Texture* Prepare(const Texture* texture);
     void Upload(const Texture& texture, SDL_Texture* target, int x, int y, int w, int h);
     void Sweep();
+    void DrawItems(const DrawList& items, SDL_Texture*& batchTexture);
     void Flush(SDL_Texture* texture);
     void Emit(const DrawVertex& v);
     void EmitQuad(const DrawVertex* corners);
@@ -95,12 +104,14 @@ private:
     uint64_t frame = 0;
     uint64_t uploadedBytes = 0;
     std::unordered_map<const Texture*, CachedTexture> cache;
+    bool fitsGameArea = false;
     DrawList list;
+    DrawList bars;
+    Vec2 areaOffset;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::vector<DrawVertex> polygon;
     float frameHeight = 0;
-    std::vector<uint8_t> staging;
 };
 
 }  // namespace engine

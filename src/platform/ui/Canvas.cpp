@@ -3,17 +3,22 @@
 #include <algorithm>
 
 #include "platform/input/Camera.h"
+#include "platform/ui/AspectRatioFitter.h"
 #include "platform/scene/Element.h"
 
 namespace engine {
 
+float Canvas::ScaleFor(Vec2 reference, int screenWidth, int screenHeight) {
+    float s = 1;
+    if (reference.x > 0 && reference.y > 0)
+        s = std::min(static_cast<float>(screenWidth) / reference.x, static_cast<float>(screenHeight) / reference.y);
+    return s > 0 ? s : 1;
+}
+
 void Canvas::FitToScreen(int screenWidth, int screenHeight) {
     const float w = static_cast<float>(screenWidth);
     const float h = static_cast<float>(screenHeight);
-    float s = 1;
-    if (referenceResolution.x > 0 && referenceResolution.y > 0)
-        s = std::min(w / referenceResolution.x, h / referenceResolution.y);
-    if (!(s > 0)) s = 1;
+    const float s = ScaleFor(referenceResolution, screenWidth, screenHeight);
     scaleFactor = s;
 
     // Every setter dirties the whole subtree's transforms, and this runs each frame: set only what changed.
@@ -59,9 +64,23 @@ void Canvas::TopLevelsInDrawOrder(const Element& world, std::vector<Element*>& o
     }
 }
 
+namespace {
+// Parents before children, so that a fitter inside a fitted element sees its final size.
+void SettleFitters(Element& e) {
+    if (!e.ActiveInHierarchy()) return;
+    for (auto& c : e.Components())
+        if (auto* fitter = dynamic_cast<AspectRatioFitter*>(c.get()); fitter && fitter->Enabled()) fitter->Apply();
+    for (auto& child : e.Children()) SettleFitters(*child);
+}
+}  // namespace
+
 void Canvas::FitAll(const Element& world, int screenWidth, int screenHeight) {
-    for (auto& child : world.Children())
-        if (Canvas* canvas = child->GetComponent<Canvas>()) canvas->FitToScreen(screenWidth, screenHeight);
+    for (auto& child : world.Children()) {
+        if (Canvas* canvas = child->GetComponent<Canvas>()) {
+            canvas->FitToScreen(screenWidth, screenHeight);
+            SettleFitters(*child);
+        }
+    }
 }
 
 }  // namespace engine

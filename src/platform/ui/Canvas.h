@@ -20,6 +20,9 @@ public:
     // Fits the canvas element to a screen of the given size (called every frame by the renderer
     // and the pointer-event system, and once at creation).
     void FitToScreen(int screenWidth, int screenHeight);
+    // The scale factor a canvas with this reference resolution takes on such a screen.
+    static float ScaleFor(Vec2 reference, int screenWidth, int screenHeight);
+    static constexpr Vec2 defaultReferenceResolution{1536, 2048};
 
     // The top-level elements of the world in draw order: ascending sorting order of their canvas,
     // ties in tree order; those without a canvas come before canvases of order 0 and up, after
@@ -28,7 +31,8 @@ public:
     static std::vector<Element*> TopLevelsInDrawOrder(const Element& world);
     // The same into `out`, reusing its storage.
     static void TopLevelsInDrawOrder(const Element& world, std::vector<Element*>& out);
-    // Fits the canvas of every top-level element to the screen.
+    // Fits the canvas of every top-level element to the screen, then settles the aspect-ratio
+    // fitters under it, so that the layout drawn or hit is never a frame behind the screen.
     static void FitAll(const Element& world, int screenWidth, int screenHeight);
 
 protected:
@@ -36,7 +40,7 @@ protected:
 
 private:
     int sortingOrder = 0;
-    Vec2 referenceResolution{1536, 2048};
+    Vec2 referenceResolution = defaultReferenceResolution;
     float scaleFactor = 1;
 };
 

@@ -45,6 +45,8 @@ TEST(ProgramOptionsTest, GoodArguments) {
         {{"--screenshot", "out"}, [](auto& o) { return o.ScreenshotMode() && o.screenshotFolder == "out"; }},
         {{"--screenshot", "out", "--frames", "5"}, [](auto& o) { return o.frames == 5; }},
         {{"--script", "s.txt", "--screenshot", "out"}, [](auto& o) { return o.scriptFile == "s.txt"; }},
+        {{"--quit-after", "1"}, [](auto& o) { return o.quitAfterFrames == 1; }},
+        {{"--verbose"}, [](auto& o) { return o.quitAfterFrames == 0; }},
     };
     for (const Case& c : cases) {
         std::string joined;
@@ -63,6 +65,7 @@ TEST(ProgramOptionsTest, OptionsWithoutEffectInTheModeAreNamed) {
         {{"--screenshot", "out", "--frames", "5"}, {}},
         {{"--screenshot", "out", "--window", "600x800"}, {"--window"}},
         {{"--screenshot", "out", "--fullscreen"}, {"--fullscreen"}},
+        {{"--screenshot", "out", "--quit-after", "3"}, {"--quit-after"}},
         {{"--screenshot", "out", "--script", "s", "--frames", "5", "--window=9x9"}, {"--window", "--frames"}},
     };
     for (const auto& [args, named] : cases) {
@@ -94,6 +97,7 @@ TEST(ProgramOptionsTest, BadArgumentsSayWhatIsWrong) {
         {{"--seed", "12ab"}, "--seed wants"},
         {{"--screenshot", "o", "--frames", "0"}, "--frames wants"},
         {{"--frames", "10"}, "--frames needs --screenshot"},
+        {{"--quit-after", "0"}, "--quit-after wants"},
         {{"--script", "s.txt"}, "--script needs --screenshot"},
     };
     for (const Case& c : cases) {
@@ -110,7 +114,8 @@ TEST(ProgramOptionsTest, UsageAndVersionNameTheProgram) {
     EXPECT_EQ(ProgramOptions::VersionLine(), std::string("kivo ") + KIVO_VERSION);
     const std::string usage = ProgramOptions::Usage();
     for (const char* option : {"--help", "--version", "--profile", "--window", "--fullscreen", "--data", "--scene",
-                               "--seed", "--assets", "--verbose", "--screenshot", "--frames", "--script"})
+                               "--seed", "--assets", "--verbose", "--screenshot", "--frames", "--script",
+                               "--quit-after"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

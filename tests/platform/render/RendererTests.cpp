@@ -127,6 +127,39 @@ TEST_F(RendererTest, DrawsPlainTexturedRotatedAndMaskedQuadsWhereTheyBelong) {
     EXPECT_TRUE(Near(At(80, 75), black));
 }
 
+// A landscape window: the game is laid out in the 3:4 middle (75 x 100 of 200 x 100). A
+// picture covering that area is carried on into the bars, its edge columns stretched; anything
+// else stays inside the area, even where it reaches past it.
+TEST(RendererGameArea, BarsShowTheBackgroundsEdgesAndNothingElse) {
+    EngineFixture fixture;
+    auto renderer = SdlRenderer::Offscreen(200, 100);
+    renderer->SetFitsGameArea(true);
+    EXPECT_EQ(renderer->Area(), (GameArea{62, 0, 75, 100}));
+    Element* canvasRoot = fixture.Eng().World().CreateChild("Canvas");
+    canvasRoot->AddComponent<Canvas>()->SetReferenceResolution({75, 100});
+    // Left column red, right column blue: 2 x 1 picture.
+    auto picture = std::make_shared<Texture>(2, 1);
+    picture->SetPixel(0, 0, red);
+    picture->SetPixel(1, 0, blue);
+    Element* background = canvasRoot->CreateChild("Background");
+    background->Stretch();
+    auto* quad = background->AddComponent<QuadGraphic>();
+    quad->texture = picture;
+    // A green bar hanging off both sides of the area.
+    Element* bar = canvasRoot->CreateChild("Bar");
+    bar->SetSize({300, 10});
+    bar->AddComponent<QuadGraphic>()->SetColor(green);
+
+    renderer->RenderWorld(fixture.Eng().World());
+    auto at = [&](int x, int y) { return renderer->ReadPixel(x, y); };
+    EXPECT_TRUE(Near(at(5, 20), red)) << "the left edge, stretched to the window's edge";
+    EXPECT_TRUE(Near(at(195, 80), blue));
+    EXPECT_TRUE(Near(at(100, 50), green)) << "the bar inside the area";
+    EXPECT_TRUE(Near(at(64, 50), green));
+    EXPECT_TRUE(Near(at(40, 50), red)) << "but not in the bars";
+    EXPECT_TRUE(Near(at(160, 50), blue));
+}
+
 TEST_F(RendererTest, CanvasesFitTheTargetAndDrawInSortingOrder) {
     // Tree order puts the green canvas last, its order puts it first.
     Element& over = MakeCanvas("Over", {100, 100}, 1);

@@ -67,6 +67,28 @@ TEST(SdlAppTest, MouseBecomesPointerInPixelsWithYUp) {
     EXPECT_TRUE(Translate(motion).empty());
 }
 
+// A landscape window: the game area is the 3:4 middle of it and input lands in its pixels.
+TEST(SdlAppTest, PointersMapIntoTheGameAreaAndPressesInTheBarsAreDropped) {
+    SdlApp::WindowMetrics m{1600, 600, 1600, 600, false, 575, 0, 450, 600};
+    const auto down = Translate(MouseButton(SDL_MOUSEBUTTONDOWN, 800, 300), m);
+    ASSERT_EQ(down.size(), 1u);
+    EXPECT_EQ(std::get<PointerDown>(down[0]).position, Vec2(225.5f, 299.5f));
+    EXPECT_TRUE(Translate(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 300), m).empty()) << "in the left bar";
+    EXPECT_TRUE(Translate(MouseButton(SDL_MOUSEBUTTONDOWN, 1300, 300), m).empty()) << "in the right bar";
+    // A press that started inside may end outside.
+    EXPECT_EQ(std::get<PointerUp>(Translate(MouseButton(SDL_MOUSEBUTTONUP, 100, 300), m)[0]).position.x, -474.5f);
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.5f;
+    EXPECT_EQ(std::get<PointerDown>(Translate(finger, m)[0]).position, Vec2(225, 300));
+    finger.tfinger.x = 0.1f;
+    EXPECT_TRUE(Translate(finger, m).empty());
+    const auto resized = std::get<ScreenResized>(Translate(Window(SDL_WINDOWEVENT_SIZE_CHANGED), m)[0]);
+    EXPECT_EQ(resized.width, 450);
+    EXPECT_EQ(resized.height, 600);
+}
+
 TEST(SdlAppTest, FingersKeepTheirIdsAndFlipToYUp) {
     SDL_Event e{};
     e.tfinger.fingerId = 7;

@@ -199,11 +199,44 @@ def sailboat(svg, cx, water, s):
 
 
 def background():
+    """Sky, clouds, sea and sand only: its edges are plain, so a window wider than the game can
+    stretch them into the bars beside it. The sun, boat, starfish, beach ball and awning are
+    pictures of their own, placed by the scene for each screen shape."""
     W, H = 1536, 2048
     svg = Svg(W, H)
     svg.add(rect(0, 0, W, H, fill=svg.linear([(0, SKY_TOP), (0.72, SKY_BOTTOM), (1, SKY_BOTTOM)], 0, 0, 0, H)))
-    # Sun with soft rays, upper right, peeking past the logo.
-    sx, sy = 1350, 380
+    # Clouds, kept away from the middle where the play button sits and off the edges.
+    for e in cloud(300, 1010, 170) + cloud(1250, 1140, 140) + cloud(700, 330, 100, 0.8) + cloud(1150, 1455, 100, 0.85):
+        svg.add(e)
+    # Sea with a far shore line, running past both edges.
+    horizon = HORIZON
+    svg.add(rect(0, horizon, W, H - horizon, fill=svg.linear([(0, SEA[1]), (1, SEA[0])], 0, horizon, 0, horizon + 260)))
+    svg.add(rect(-20, horizon - 6, W + 40, 12, fill="#8EDCF7"))
+    for k, (wx, wy, ww) in enumerate(((150, 1600, 150), (560, 1640, 190), (1000, 1595, 140), (1240, 1650, 160), (330, 1690, 120), (820, 1700, 130))):
+        svg.add(path("M%s,%s q%s,-22 %s,0 q%s,-22 %s,0" % tuple(num(v) for v in (wx, wy, ww / 4, ww / 2, ww / 4, ww / 2)),
+                     fill="none", stroke=WHITE, stroke_width=10, stroke_linecap="round", opacity=0.7))
+    # Beach: a wavy shoreline, foam, then sand to the bottom. The waves meet both edges at the
+    # same height, so that the stretched edges line up with each other.
+    top = 1730
+    shore = ["M0,%s" % num(top)]
+    for k in range(8):
+        x0 = k * W / 8
+        shore.append("Q%s,%s %s,%s" % (num(x0 + W / 16), num(top + (-34 if k % 2 else 30)), num(x0 + W / 8), num(top)))
+    shore_d = " ".join(shore) + " L%s,%s L0,%s Z" % (num(W), num(H), num(H))
+    svg.add(path(shore_d, fill=WHITE, opacity=0.85, transform="translate(0 -16)"))
+    svg.add(path(shore_d, fill=svg.linear([(0, SAND[1]), (1, SAND[2])], 0, top, 0, H)))
+    for dx, dy, r in ((300, 1990, 7), (700, 1960, 8), (1150, 2010, 9), (880, 1860, 6), (520, 1880, 6)):
+        svg.add(circle(dx, dy, r, fill=SAND[2]))
+    return svg
+
+
+HORIZON = 1540
+
+
+def sun():
+    """The smiling sun with soft rays; 660 across, the face 280."""
+    svg = Svg(660, 660)
+    sx, sy = 330, 330
     svg.add(circle(sx, sy, 330, fill=svg.radial([(0, WHITE, 0.8), (0.5, WHITE, 0.3), (1, WHITE, 0)], sx, sy, 330)))
     rays = []
     for k in range(12):
@@ -216,35 +249,33 @@ def background():
     svg.add(circle(sx - 50, sy - 55, 30, fill=WHITE, opacity=0.5))
     for e in face(sx, sy + 10, 200, cheeks="#FF9E7A"):
         svg.add(e)
-    # Clouds, kept away from the middle where the play button sits.
-    for e in cloud(230, 1010, 190) + cloud(1330, 1140, 150) + cloud(700, 330, 100, 0.8) + cloud(1210, 1455, 100, 0.85):
-        svg.add(e)
-    # Sea with a far shore line.
-    horizon = 1540
-    svg.add(rect(0, horizon, W, H - horizon, fill=svg.linear([(0, SEA[1]), (1, SEA[0])], 0, horizon, 0, horizon + 260)))
-    svg.add(rect(0, horizon - 6, W, 12, 6, fill="#8EDCF7"))
-    for k, (wx, wy, ww) in enumerate(((150, 1600, 150), (560, 1640, 190), (1000, 1595, 140), (1320, 1650, 160), (330, 1690, 120), (820, 1700, 130))):
-        svg.add(path("M%s,%s q%s,-22 %s,0 q%s,-22 %s,0" % tuple(num(v) for v in (wx, wy, ww / 4, ww / 2, ww / 4, ww / 2)),
-                     fill="none", stroke=WHITE, stroke_width=10, stroke_linecap="round", opacity=0.7))
-    sailboat(svg, 250, 1585, 1.0)
-    # Beach: a wavy shoreline, foam, then sand to the bottom.
-    top = 1730
-    shore = ["M0,%s" % num(top)]
-    for k in range(8):
-        x0 = k * W / 8
-        shore.append("Q%s,%s %s,%s" % (num(x0 + W / 16), num(top + (-34 if k % 2 else 30)), num(x0 + W / 8), num(top)))
-    shore_d = " ".join(shore) + " L%s,%s L0,%s Z" % (num(W), num(H), num(H))
-    svg.add(path(shore_d, fill=WHITE, opacity=0.85, transform="translate(0 -16)"))
-    svg.add(path(shore_d, fill=svg.linear([(0, SAND[1]), (1, SAND[2])], 0, top, 0, H)))
-    for dx, dy, r in ((120, 1890, 10), (300, 1990, 7), (700, 1960, 8), (1150, 2010, 9), (1400, 1900, 7), (880, 1860, 6), (520, 1880, 6)):
-        svg.add(circle(dx, dy, r, fill=SAND[2]))
-    # A starfish and a beach ball at the sides, clear of the bottom buttons.
-    svg.add(path(star_d(110, 1960, 62, 30), fill=ORANGE[1], stroke=INK, stroke_width=10, stroke_linejoin="round",
-                 transform="rotate(-12 110 1960)"))
+    return svg
+
+
+BOAT_SIZE = (200, 230)
+BOAT_WATER = 200  # the hull sits in the water this far down the picture
+
+
+def boat():
+    svg = Svg(*BOAT_SIZE)
+    sailboat(svg, BOAT_SIZE[0] / 2, BOAT_WATER, 1.0)
+    return svg
+
+
+def starfish():
+    svg = Svg(160, 160)
+    c = 80
+    svg.add(path(star_d(c, c, 62, 30), fill=ORANGE[1], stroke=INK, stroke_width=10, stroke_linejoin="round",
+                 transform="rotate(-12 %s %s)" % (c, c)))
     for k in range(5):
         a = math.radians(-90 - 12 + k * 72)
-        svg.add(circle(110 + 26 * math.cos(a), 1960 + 26 * math.sin(a), 5, fill=ORANGE[0]))
-    bx, by, br = 1420, 1930, 80
+        svg.add(circle(c + 26 * math.cos(a), c + 26 * math.sin(a), 5, fill=ORANGE[0]))
+    return svg
+
+
+def beach_ball():
+    svg = Svg(200, 200)
+    bx, by, br = 100, 96, 80
     svg.add(ellipse(bx, by + br - 4, br * 0.9, 16, fill=INK, opacity=0.15))
     svg.add(circle(bx, by, br + 10, fill=INK))
     svg.add(circle(bx, by, br, fill=WHITE))
@@ -256,11 +287,17 @@ def background():
                      fill=colour))
     svg.add(circle(bx, by, 16, fill=WHITE, stroke=INK, stroke_width=6))
     svg.add(ellipse(bx - 30, by - 42, 26, 12, fill=WHITE, opacity=0.6, transform="rotate(-30 %s %s)" % (num(bx - 30), num(by - 42))))
-    # Shop awning along the top: the menu is the front of a slush stand.
+    return svg
+
+
+def awning():
+    """The shop awning along the top: the menu is the front of a slush stand."""
+    W = 1536
     stripes = 8
     sw = W / stripes
     depth = 150
     scallop = sw / 2
+    svg = Svg(W, 240)
     for k in range(stripes):
         colour = CHERRY if k % 2 == 0 else CREAM
         x0 = k * sw
@@ -281,6 +318,11 @@ def play_button():
 ART = {
     "Textures/MainMenu/Background.svg": background,
     "Textures/MainMenu/Logo.svg": logo,
+    "Textures/MainMenu/Sun.svg": sun,
+    "Textures/MainMenu/Boat.svg": boat,
+    "Textures/MainMenu/Starfish.svg": starfish,
+    "Textures/MainMenu/BeachBall.svg": beach_ball,
+    "Textures/MainMenu/Awning.svg": awning,
     "Textures/MainMenu/PlayButton.svg": play_button,
     "Textures/MainMenu/InfoButton.svg": lambda: round_button_svg(200, BLUE, icon_info),
     "Textures/MainMenu/MoreGamesButton.svg": lambda: round_button_svg(200, ORANGE, icon_grid),

@@ -1,0 +1,48 @@
+#pragma once
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+// Pixels of a picture at some size: RGBA, rows bottom-up.
+struct Raster {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+// Where a loaded picture's pixels cross from the loader's worker threads to the main thread: a
+// worker delivers a raster, the renderer takes it once, uploads it and lets it go.
+class RasterSlot {
+public:
+    // A raster will be delivered (call before handing the work to a worker).
+    void Expect();
+    // A worker's raster (an empty one when decoding failed); it replaces one not taken yet.
+    void Deliver(Raster raster);
+    // The newest raster not taken yet. With `wait`, waits while one is still expected. False when
+    // there is none (or an empty one came).
+    bool Take(Raster& out, bool wait);
+    // Rasters delivered so far.
+    uint64_t Deliveries() const;
+    bool Expecting() const;
+    // Asks the loader for the raster again (a renderer that freed its copy); nothing when the
+    // loader is gone. Main thread only.
+    void SetRemake(std::function<void()> remake) { remakeRaster = std::move(remake); }
+    void Remake() const {
+        if (remakeRaster) remakeRaster();
+    }
+
+private:
+    mutable std::mutex mutex;
+    std::condition_variable arrived;
+    std::optional<Raster> pending;
+    int expected = 0;
+    uint64_t deliveries = 0;
+    std::function<void()> remakeRaster;
+};
+
+}  // namespace engine

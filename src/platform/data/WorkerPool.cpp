@@ -1,0 +1,55 @@
+#include "platform/data/WorkerPool.h"
+
+#include <algorithm>
+
+namespace engine {
+
+WorkerPool::WorkerPool(int count) {
+    if (count <= 0) count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4);
+    for (int i = 0; i < count; ++i) threads.emplace_back([this] { Work(); });
+}
+
+WorkerPool::~WorkerPool() {
+    {
+        std::lock_guard lock(mutex);
+        stopping = true;
+        jobs.clear();
+    }
+    wake.notify_all();
+    for (std::thread& t : threads) t.join();
+}
+
+void WorkerPool::Post(std::function<void()> job) {
+    {
+        std::lock_guard lock(mutex);
+        jobs.push_back(std::move(job));
+    }
+    wake.notify_one();
+}
+
+void WorkerPool::WaitIdle() {
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [&] { return jobs.empty() && running == 0; });
+}
+
+void WorkerPool::Work() {
+    for (;;) {
+        std::function<void()> job;
+        {
+            std::unique_lock lock(mutex);
+            wake.wait(lock, [&] { return stopping || !jobs.empty(); });
+            if (stopping) return;
+            job = std::move(jobs.front());
+            jobs.pop_front();
+            ++running;
+        }
+        job();  // jobs catch what they throw: a picture that fails still delivers
+        {
+            std::lock_guard lock(mutex);
+            --running;
+        }
+        idle.notify_all();
+    }
+}
+
+}  // namespace engine
