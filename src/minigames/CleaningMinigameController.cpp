@@ -24,12 +24,11 @@ void Show(const std::vector<engine::Element*>& frames, size_t index, bool shown)
     if (index < frames.size() && frames[index]) frames[index]->SetActive(shown);
 }
 
-// Every index below count but one.
-std::vector<size_t> AllBut(size_t count, size_t excluded) {
-    std::vector<size_t> out;
+// Every index below count but one, into a list that keeps its storage from tick to tick.
+void AllBut(std::vector<size_t>& out, size_t count, size_t excluded) {
+    out.clear();
     for (size_t i = 0; i < count; ++i)
         if (i != excluded) out.push_back(i);
-    return out;
 }
 }  // namespace
 
@@ -168,11 +167,12 @@ engine::Routine CleaningMinigameController::SpiralTick() {
 
 engine::Routine CleaningMinigameController::SprayTick() {
     size_t current = 0;
-    std::vector<size_t> candidates = AllBut(sprayList.size(), current);
+    std::vector<size_t> candidates;
+    AllBut(candidates, sprayList.size(), current);
     for (;;) {
         co_await engine::WaitSeconds{frameSeconds};
         if (candidates.empty()) {
-            candidates = AllBut(sprayList.size(), current);
+            AllBut(candidates, sprayList.size(), current);
             continue;
         }
         Show(sprayList, current, false);
@@ -181,7 +181,7 @@ engine::Routine CleaningMinigameController::SprayTick() {
         current = candidates[static_cast<size_t>(pick)];
         Show(sprayList, current, true);
         Show(superSprayList, current, true);
-        candidates = AllBut(sprayList.size(), current);
+        AllBut(candidates, sprayList.size(), current);
     }
 }
 

@@ -26,12 +26,16 @@ std::unique_ptr<engine::Element> BuildInfoPopupPrefab() {
     auto root = std::make_unique<engine::Element>("InfoPopup");
     auto* info = ui::PopupFrame<InfoController>(root.get());
     engine::Element* panel = info->rootTrans;
-    auto* icon = Link(panel, "DeveloperIcon", "Textures/Popups/DeveloperIcon", {0, 180}, {420, 420});
+    // Top to bottom under the header: the developer's tile (a link), the name and version on a
+    // plain band, and a picture that fills the rest of the panel.
+    auto* icon = Link(panel, "DeveloperIcon", "Textures/Popups/DeveloperIcon", {0, 265}, {380, 380});
     icon->onDown = [info](engine::PointerEventData&) { info->IconDown(); };
     icon->onClick = [info](engine::PointerEventData&) { info->IconClick(); };
-    ui::MakeText(panel, "Title", settings::productName, 110, {0, -170}, {1000, 140}, palette::outline);
-    ui::MakeText(panel, "Version", std::string("version ") + KIVO_VERSION, 48, {0, -300}, {1000, 80},
+    engine::Element* band = &ui::MakeImage(panel, "TextBand", "Textures/Popups/TextBand", {0, -45}, {900, 220})->Owner();
+    ui::MakeText(band, "Title", settings::productName, 110, {0, 35}, {860, 130}, palette::outline);
+    ui::MakeText(band, "Version", std::string("version ") + KIVO_VERSION, 48, {0, -62}, {860, 70},
                  palette::outline.WithAlpha(0.7f));
+    ui::MakeImage(panel, "Illustration", "Textures/Popups/InfoIllustration", {0, -400}, {700, 455});
     return root;
 }
 

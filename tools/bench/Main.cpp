@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "CleaningFrameBench.h"
 #include "DecorateBench.h"
 #include "FrameLoopBench.h"
 #include "MenuFrameBench.h"
@@ -45,6 +46,13 @@ int main() {
                 "frame (in %d frames of them), %llu in drawing it (the most of %zu frames); drawing median %.2f ms\n",
                 menu.quads, static_cast<unsigned long long>(menu.frameAllocations), menu.framesAllocating,
                 static_cast<unsigned long long>(menu.renderAllocations), menu.render.Count(), menu.render.Median());
+    const CleaningFrameFigures cleaning = RunCleaningFrameBench(600);
+    std::printf("cleaning, spraying with %d splashes (engine frame, no drawing, %zu frames): median %.1f us, 95th "
+                "percentile %.1f us (%.2f %% of 8.3 ms); heap allocations: %llu in the worst frame, %d frames "
+                "allocating\n",
+                cleaning.splashes, cleaning.frame.Count(), cleaning.frame.Median() * 1000,
+                cleaning.frame.Percentile(0.95) * 1000, cleaning.frame.Percentile(0.95) / 8.3 * 100,
+                static_cast<unsigned long long>(cleaning.allocations), cleaning.framesAllocating);
     const ValueTextFigures values = RunValueTextBench(200);
     std::printf("value texts: a 20-layer filling text (%zu bytes): write median %.1f us, read median %.1f us\n",
                 values.textBytes, values.write.Median() * 1000, values.read.Median() * 1000);

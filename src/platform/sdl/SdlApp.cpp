@@ -346,9 +346,9 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
     std::vector<InputEvent> events;
     bool quit = false;
     int presentedFrames = 0;
-    // The game's focus as a phone game has it: told once per change, whether the window lost
-    // the keyboard or went out of sight.
-    bool focused = true;
+    // The game's focus as a phone game has it: given at the start, then told once per change,
+    // whether the window lost the keyboard or went out of sight.
+    bool focused = false;
     auto push = [&](InputEvent event) {
         if (const auto* f = std::get_if<FocusChanged>(&event)) {
             if (f->gained == focused) return;
@@ -367,6 +367,7 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         Translate(e, metrics, events);
         for (InputEvent& event : events) push(std::move(event));
     };
+    push(FocusChanged{true});
     auto outOfSight = [&] { return (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0; };
     auto* mixer = dynamic_cast<SdlMixerAudio*>(engine.FindService<AudioSystem>());
     // With --verbose, the frame rate and the cost of a frame every few seconds.

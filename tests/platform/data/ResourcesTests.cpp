@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 
+#include "platform/data/RasterSlot.h"
 #include "platform/data/Resources.h"
 #include "platform/scene/TemplateRegistry.h"
 
@@ -232,6 +233,114 @@ TEST_F(ResourcesTest, CorruptFilesGiveNothingAndExplainThemselvesOnceWhenVerbose
     testing::internal::CaptureStderr();
     res.LoadTexture("Textures/Junk");
     EXPECT_EQ(testing::internal::GetCapturedStderr().find("kivo: "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Red over the top half of 12 x 6.
+const char* halfRedSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="12" height="6">)"
+                         R"(<rect x="0" y="0" width="12" height="3" fill="#ff0000"/></svg>)";
+
+// The raster the workers hand over next (waiting for it).
+Raster NextRaster(const Texture& t) {
+    Raster r;
+    EXPECT_TRUE(t.Slot() && t.Slot()->Take(r, true));
+    return r;
+}
+
+uint32_t TopLeft(const Raster& r) {
+    const uint8_t* p = &r.rgba[static_cast<size_t>(r.height - 1) * r.width * 4];
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
+TEST_F(ResourcesTest, PicturesAreMadeAtThePixelScaleAndRemadeWhenItGrows) {
+    WriteFile(root / "Textures/Star.svg", halfRedSvg);
+    WriteFile(root / "Textures/Idle.svg", halfRedSvg);
+    Res().SetPixelScale(0.5f);
+    TexturePtr star = Res().LoadTexture("Textures/Star");
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->Width(), 12);
+    EXPECT_FALSE(star->HasPixels());
+    Raster half = NextRaster(*star);
+    EXPECT_EQ(half.width, 6);
+    EXPECT_EQ(half.height, 3);
+    EXPECT_EQ(TopLeft(half), 0xFF0000FFu) << "rows bottom-up";
+    Res().LoadTexture("Textures/Idle");  // loaded, then held by nothing but the cache
+    NextRaster(*Res().LoadTexture("Textures/Idle"));
+
+    Res().SetPixelScale(0.25f);
+    EXPECT_FALSE(star->Slot()->Expecting()) << "a smaller screen keeps what it has";
+    Res().SetPixelScale(1.5f);
+    EXPECT_EQ(NextRaster(*star).width, 18) << "a picture in use is made again at once";
+    TexturePtr idle = Res().LoadTexture("Textures/Idle");
+    EXPECT_EQ(NextRaster(*idle).width, 18) << "one not in use when it is next asked for";
+}
+
+TEST_F(ResourcesTest, ReadingALoadedPictureGivesItsDeclaredSize) {
+    WriteFile(root / "Textures/Star.svg", halfRedSvg);
+    Res().SetPixelScale(0.5f);
+    TexturePtr star = Res().LoadTexture("Textures/Star");
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->GetPixel(11, 5), Color(1, 0, 0, 1));
+    EXPECT_EQ(star->GetPixel(0, 0).a, 0.0f);
+    EXPECT_EQ(star->Data().size(), 12u * 6u * 4u);
+    EXPECT_EQ(star->Copy()->GetPixel(5, 4), Color(1, 0, 0, 1));
+    EXPECT_EQ(star->Resized(4, 2)->Width(), 4);
+}
+
+TEST_F(ResourcesTest, DiskCacheServesByContentAndSizeAndDamagedEntriesAreRewritten) {
+    const fs::path cache = root / "cache";
+    WriteFile(root / "Textures/Star.svg", halfRedSvg);
+    auto fresh = [&] {
+        resources = std::make_unique<Resources>(root.string(), templates);
+        Res().SetDiskCache(cache.string());
+        TexturePtr t = Res().LoadTexture("Textures/Star");
+        EXPECT_NE(t, nullptr);
+        Raster r = t ? NextRaster(*t) : Raster{};
+        Res().FinishLoads();
+        return r;
+    };
+    EXPECT_EQ(TopLeft(fresh()), 0xFF0000FFu);
+    std::vector<fs::path> entries;
+    for (const auto& e : fs::directory_iterator(cache)) entries.push_back(e.path());
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_NE(entries[0].filename().string().find("-12x6.png"), std::string::npos) << entries[0];
+
+    // An entry of the right kind is believed: a green one comes back green.
+    WritePng(entries[0], 12, 6, std::vector<uint32_t>(72, 0x00FF00FF));
+    EXPECT_EQ(TopLeft(fresh()), 0x00FF00FFu);
+    // A damaged one, or one of another size, is ignored and written again.
+    for (const std::string& damage : {std::string("junk"), std::string()}) {
+        if (damage.empty()) WritePng(entries[0], 3, 3, std::vector<uint32_t>(9, 0x00FF00FF));
+        else WriteFile(entries[0], damage);
+        EXPECT_EQ(TopLeft(fresh()), 0xFF0000FFu);
+        std::string ignored;
+        std::ifstream in(entries[0], std::ios::binary);
+        const std::string png((std::istreambuf_iterator<char>(in)), {});
+        const std::optional<PictureInfo> info = InspectPicture(entries[0].string(), png, ignored);
+        ASSERT_TRUE(info) << ignored;
+        EXPECT_EQ(info->width, 12);
+    }
+    // Another content is another entry: the old one is not used for it.
+    WriteFile(root / "Textures/Star.svg", std::string(halfRedSvg).replace(std::string(halfRedSvg).find("#ff0000"), 7, "#0000ff"));
+    EXPECT_EQ(TopLeft(fresh()), 0x0000FFFFu);
+}
+
+TEST_F(ResourcesTest, ACacheThatCannotBeWrittenCostsOnlySpeed) {
+    WriteFile(root / "Textures/Star.svg", halfRedSvg);
+    WriteFile(root / "NotAFolder", "a file where the cache folder would go");
+    Res().SetVerbose(true);
+    testing::internal::CaptureStderr();
+    Res().SetDiskCache((root / "NotAFolder" / "cache").string());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("no picture cache"), std::string::npos) << said;
+    TexturePtr star = Res().LoadTexture("Textures/Star");
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(TopLeft(NextRaster(*star)), 0xFF0000FFu);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "EngineFixture.h"
+#include "TempDir.h"
+#include "platform/data/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PolygonMask.h"
@@ -311,3 +315,59 @@ TEST_F(RendererTest, UploadsTexturesOnlyWhenAndWhereTheyChange) {
 }
 
 }  // namespace
+
+namespace {
+// An SVG of 40 x 20 whose top half is red and bottom half blue, in a fresh assets folder.
+struct SvgAssets {
+    TempDir dir;
+    SvgAssets() {
+        std::filesystem::create_directories(dir.path / "Textures");
+        std::ofstream(dir.path / "Textures/Flag.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+               R"(<rect width="40" height="10" fill="#ff0000"/><rect y="10" width="40" height="10" fill="#0000ff"/></svg>)";
+    }
+    EngineConfig Config() const {
+        EngineConfig config;
+        config.assetsRoot = dir.Str();
+        return config;
+    }
+};
+}  // namespace
+
+TEST(LoadedPictureRenderTest, UploadsTheShownSizeKeepsNoPixelsAndGoesUpWholeOnceWritten) {
+    SvgAssets assets;
+    EngineFixture fixture(assets.Config());
+    Resources& res = fixture.Eng().Res();
+    res.SetPixelScale(0.5f);
+    TexturePtr flag = res.LoadTexture("Textures/Flag");
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->Width(), 40) << "laid out at its declared size";
+    auto renderer = SdlRenderer::Offscreen(100, 100);
+    Element* canvas = fixture.Eng().World().CreateChild("Canvas");
+    canvas->AddComponent<Canvas>()->SetReferenceResolution({100, 100});
+    Element* e = canvas->CreateChild("Flag");
+    e->SetAnchors({0, 0}, {0, 0});
+    e->SetSize({80, 40});
+    e->SetAnchoredPosition({50, 50});
+    e->AddComponent<QuadGraphic>()->texture = flag;
+
+    renderer->RenderWorld(fixture.Eng().World());
+    EXPECT_EQ(renderer->UploadedBytesLastFrame(), 20u * 10u * 4u) << "rasterised at half size";
+    EXPECT_FALSE(flag->HasPixels()) << "no CPU copy once uploaded";
+    EXPECT_TRUE(Near(renderer->ReadPixel(50, 60), red));
+    EXPECT_TRUE(Near(renderer->ReadPixel(50, 40), blue));
+
+    // Another renderer (a picture of part of the world) finds the pixels gone and asks again.
+    auto second = SdlRenderer::Offscreen(100, 100);
+    second->RenderWorld(fixture.Eng().World());
+    EXPECT_TRUE(Near(second->ReadPixel(50, 60), red));
+
+    // Reading gives the declared size; a write makes the renderer send the texture's own pixels.
+    EXPECT_EQ(flag->GetPixel(20, 15), red);
+    renderer->RenderWorld(fixture.Eng().World());
+    EXPECT_EQ(renderer->UploadedBytesLastFrame(), 0u) << "a read alone changes nothing on screen";
+    flag->Fill(green);
+    renderer->RenderWorld(fixture.Eng().World());
+    EXPECT_EQ(renderer->UploadedBytesLastFrame(), 40u * 20u * 4u);
+    EXPECT_TRUE(Near(renderer->ReadPixel(50, 60), green));
+}

@@ -147,6 +147,21 @@ def more_games_promo():
     return svg
 
 
+TEXT_BAND = (900, 220)
+
+
+def text_band():
+    """A plain rounded band for the information popup's title and version, so that the panel's
+    sprinkles never run through the text."""
+    W, H = TEXT_BAND
+    svg = Svg(W, H)
+    r = 60
+    svg.add(rect(0, 6, W, H - 6, r, fill=CREAM[2]))
+    svg.add(rect(0, 0, W, H - 6, r, fill=WHITE))
+    svg.add(rect(4, 4, W - 8, H - 14, r - 4, fill="none", stroke=CREAM[2], stroke_width=4))
+    return svg
+
+
 def info_illustration():
     """For the information popup: two KIVO cups sharing a big heart."""
     W, H = 800, 520
@@ -173,4 +188,5 @@ ART = {
     "Textures/Popups/DeveloperIcon.svg": developer_icon,
     "Textures/Popups/MoreGamesPromo.svg": more_games_promo,
     "Textures/Popups/InfoIllustration.svg": info_illustration,
+    "Textures/Popups/TextBand.svg": text_band,
 }
