@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "drink/KivoRoot.h"
 #include "drink/PaintHistory.h"
@@ -40,21 +43,30 @@ void KivoRoot::WriteDab(const engine::TexturePtr& target, const engine::Texture&
     const int cw = cx1 - cx0, ch = cy1 - cy0;
     if (history) history->BeforeWrite(target, cx0, cy0, cw, ch);
 
-    std::vector<uint8_t> block = target->GetPixels32(cx0, cy0, cw, ch);
-    const uint8_t px[4] = {engine::Texture::ToByte(c.r), engine::Texture::ToByte(c.g), engine::Texture::ToByte(c.b),
-                           engine::Texture::ToByte(c.a)};
+    uint8_t px[4] = {engine::Texture::ToByte(c.r), engine::Texture::ToByte(c.g), engine::Texture::ToByte(c.b),
+                     engine::Texture::ToByte(c.a)};
+    uint32_t colour;
+    std::memcpy(&colour, px, 4);
     // Alpha "above 0.1" compared in bytes: a brush pixel stored as 0.1 does not paint.
     const uint8_t threshold = engine::Texture::ToByte(0.1f);
     const uint8_t* shape = brush.Data().data();
-    for (int y = cy0; y < cy1; ++y) {
+    // The block is changed in place: the texture keeps it as its dirty area, and the renderer
+    // uploads only that before the next picture.
+    uint8_t* block = target->EditBlock(cx0, cy0, cw, ch);
+    const size_t stride = static_cast<size_t>(tw) * 4;
+    // Whole pixels as words and without branches, so the compiler does several at once. On a
+    // little-endian machine the alpha byte is a word's top byte; elsewhere it is the lowest.
+    const int alphaShift = std::endian::native == std::endian::little ? 24 : 0;
+    for (int y = cy0; y < cy1; ++y, block += stride) {
         const uint8_t* brushRow = shape + (static_cast<size_t>(y - y0) * bw + (cx0 - x0)) * 4;
-        uint8_t* blockRow = block.data() + static_cast<size_t>(y - cy0) * cw * 4;
-        for (int i = 0; i < cw; ++i)
-            if (brushRow[i * 4 + 3] > threshold) std::copy_n(px, 4, blockRow + i * 4);
+        for (int i = 0; i < cw; ++i) {
+            uint32_t b, d;
+            std::memcpy(&b, brushRow + i * 4, 4);
+            std::memcpy(&d, block + i * 4, 4);
+            d = ((b >> alphaShift) & 0xFF) > threshold ? colour : d;
+            std::memcpy(block + i * 4, &d, 4);
+        }
     }
-    // The texture keeps the changed rectangle as its dirty area; the renderer uploads only that
-    // before the next picture.
-    target->SetPixels32(cx0, cy0, cw, ch, block);
 }
 
 void KivoRoot::SavePaintTextures() {

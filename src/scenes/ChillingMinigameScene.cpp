@@ -30,26 +30,26 @@ std::vector<std::unique_ptr<engine::Element>> BuildChillingMinigameScene() {
     engine::Element* canvas = canvasRoot.get();
     ctrl->mainCanvas = canvas->GetComponent<engine::Canvas>();
     ui::MakeBackground(canvas, "Textures/Chilling/Background");
+    // The snow is laid from the drink's feet down, so the drink stands in it on every screen shape.
+    ui::MakeImage(canvas, "Snowfield", "Textures/Chilling/Snowfield", {0, -560 + 220 - 650}, {2400, 1300});
 
-    engine::Element* anchor = ui::Node(canvas, "KivoParent", {-40, -290});
-    anchor->SetLocalScale({1.15f, 1.15f, 1});
+    engine::Element* anchor = ui::Node(canvas, "KivoParent", {-40, -330});
     ctrl->kivoParentTrans = anchor;
-
-    engine::Element* hud = ui::Node(canvas, "Hud", {0, 700});
-    ctrl->timerText = Plate(hud, "Timer", "Textures/Chilling/TimerPlate", {-260, 0}, "00:30");
-    ctrl->counterText = Plate(hud, "Counter", "Textures/Chilling/CounterPlate", {260, 0}, "0");
-
-    engine::Image* bar = ui::MakeImage(canvas, "FreezeBar", "Textures/Chilling/FreezeBar", {0, 470}, {1100, 150});
-    ctrl->freezeBarFillImage =
-        ui::MakeImage(&bar->Owner(), "Fill", "Textures/Chilling/FreezeBarFill", {-50, 0}, {960, 86});
-    ctrl->freezeBarFillImage->SetFillAmount(0);
 
     ctrl->brainFrozenImage = ui::MakeImage(canvas, "BrainFreeze", "Textures/Chilling/BrainFreeze", {0, 60}, {560, 560});
     ctrl->brainFrozenImage->Owner().SetActive(false);
 
     ctrl->instructionImage = ui::MakeImage(canvas, "Instruction", "Textures/Chilling/Instruction", {0, -90}, {1200, 880});
 
-    ui::SafeBars bars = ui::MakeSafeBars(canvas, 260, 380);
+    // Clock, counter and bar keep to the top of the screen, above the straw on every screen shape.
+    ui::SafeBars bars = ui::MakeSafeBars(canvas, 460, 380);
+    engine::Element* hud = ui::Node(bars.top, "Hud", {130, -150});
+    ctrl->timerText = Plate(hud, "Timer", "Textures/Chilling/TimerPlate", {-250, 0}, "00:30");
+    ctrl->counterText = Plate(hud, "Counter", "Textures/Chilling/CounterPlate", {250, 0}, "0");
+    engine::Image* bar = ui::MakeImage(bars.top, "FreezeBar", "Textures/Chilling/FreezeBar", {40, -365}, {1100, 150});
+    ctrl->freezeBarFillImage =
+        ui::MakeImage(&bar->Owner(), "Fill", "Textures/Chilling/FreezeBarFill", {-50, 0}, {960, 86});
+    ctrl->freezeBarFillImage->SetFillAmount(0);
     ui::MakeButton(bars.top, "PreviousButton", "Textures/UI/ButtonPrevious", {-580, -140}, {220, 220},
                    [ctrl] { ctrl->PreviousClick(); });
     ctrl->startBtn = ui::MakeButton(bars.bottom, "StartButton", "Textures/Chilling/StartButton", {0, 170},

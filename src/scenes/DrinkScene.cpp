@@ -18,6 +18,8 @@ std::vector<std::unique_ptr<engine::Element>> BuildDrinkScene() {
     engine::Element* canvas = canvasRoot.get();
     ctrl->mainCanvas = canvas->GetComponent<engine::Canvas>();
     ui::MakeBackground(canvas, "Textures/Drink/Background");
+    // The table is laid from the drink's feet down, so the drink stands on it on every screen shape.
+    ui::MakeImage(canvas, "Table", "Textures/Drink/Table", {0, -560 - 600}, {2400, 1200});
 
     // The drink stands on the table, large: this is where it is admired and drunk.
     engine::Element* anchor = ui::Node(canvas, "KivoParent", {-40, -250});

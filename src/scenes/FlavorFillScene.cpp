@@ -19,7 +19,6 @@
 #include "stations/CategoryItem.h"
 #include "stations/FlavorFillController.h"
 #include "stations/MyFlavorController.h"
-#include "support/SafeAreaPanel.h"
 
 namespace kivo {
 
@@ -49,21 +48,6 @@ constexpr float drinkScale = 1.0f;
 // category button.
 constexpr engine::Vec2 flavorPanelHiddenPos{0, 620};
 constexpr engine::Vec2 flavorPanelSize{1400, 820};
-
-engine::Element* SafeArea(engine::Element* canvas) {
-    engine::Element* safe = canvas->CreateChild("SafeArea");
-    safe->Stretch();
-    safe->AddComponent<SafeAreaPanel>();
-    return safe;
-}
-
-engine::Element* Bar(engine::Element* parent, const char* name, bool top, float height) {
-    engine::Element* bar = parent->CreateChild(name);
-    bar->SetAnchors({0, top ? 1.0f : 0.0f}, {1, top ? 1.0f : 0.0f});
-    bar->SetPivot({0.5f, top ? 1.0f : 0.0f});
-    bar->SetSizeDelta({0, height});
-    return bar;
-}
 
 void BuildMachine(engine::Element* canvas, FlavorFillController* ctrl) {
     engine::Element* machine = ui::Node(canvas, "Machine", machinePos, bodySize);
@@ -106,8 +90,7 @@ void BuildFlavorPanel(engine::Element* topBar, FlavorFillController* ctrl) {
     panel.content->AddChild(std::move(entry));
 }
 
-void BuildTopBar(engine::Element* safe, FlavorFillController* ctrl) {
-    engine::Element* top = Bar(safe, "TopBar", true, 300);
+void BuildTopBar(engine::Element* top, FlavorFillController* ctrl) {
     BuildFlavorPanel(top, ctrl);
 
     // The category button: the chosen flavour's picture on a round plate.
@@ -123,8 +106,7 @@ void BuildTopBar(engine::Element* safe, FlavorFillController* ctrl) {
     ctrl->flavorNameText->SetEllipsis(true);
 }
 
-void BuildBottomBar(engine::Element* safe, FlavorFillController* ctrl) {
-    engine::Element* bottom = Bar(safe, "BottomBar", false, 360);
+void BuildBottomBar(engine::Element* bottom, FlavorFillController* ctrl) {
     ui::MakeButton(bottom, "PreviousButton", "Textures/UI/ButtonPrevious", {-560, 160}, {220, 220},
                    [ctrl] { ctrl->PreviousClick(); });
     ctrl->instructionImage = ui::MakeImage(bottom, "Instruction", Art("Instruction"), {540, 200}, {380, 380});
@@ -147,18 +129,15 @@ std::vector<std::unique_ptr<engine::Element>> BuildFlavorFillScene() {
     engine::Element* canvas = canvasRoot.get();
     ctrl->mainCanvas = canvas->GetComponent<engine::Canvas>();
 
-    engine::Image* background = ui::MakeImage(canvas, "Background", Art("Background"), {0, 0}, ui::referenceSize);
-    auto* fitter = background->Owner().AddComponent<engine::AspectRatioFitter>();
-    fitter->SetAspectRatio(ui::referenceSize.x / ui::referenceSize.y);
-    fitter->SetMode(engine::AspectRatioFitter::Mode::EnvelopeParent);
+    ui::MakeBackground(canvas, Art("Background"));
 
     BuildMachine(canvas, ctrl);
     ctrl->kivoParentTrans = ui::Node(canvas, "KivoParent", drinkPos);
     ctrl->kivoParentTrans->SetLocalScale({drinkScale, drinkScale, 1});
 
-    engine::Element* safe = SafeArea(canvas);
-    BuildBottomBar(safe, ctrl);
-    BuildTopBar(safe, ctrl);
+    ui::SafeBars bars = ui::MakeSafeBars(canvas, 300, 360);
+    BuildBottomBar(bars.bottom, ctrl);
+    BuildTopBar(bars.top, ctrl);
 
     roots.push_back(std::move(scene));
     roots.push_back(std::move(canvasRoot));
@@ -170,14 +149,17 @@ constexpr engine::Vec2 sliderSize{900, 90};
 
 engine::Slider* ColourSlider(engine::Element* panel, const char* name, const char* track, float y, float value,
                              engine::Color trackColor = engine::Color::White()) {
-    engine::Image* image = ui::MakeImage(panel, name, Art(track), {0, y}, sliderSize, trackColor);
-    image->SetReceivesTouches(true);
-    auto* slider = image->Owner().AddComponent<engine::Slider>();
-    slider->SetTargetGraphic(image);
-    engine::Element* knobNode = ui::Node(&image->Owner(), "Knob", {0, 0}, {120, 120});
-    auto* knob = knobNode->AddComponent<engine::Image>();
-    knob->SetTexture(engine::Engine::Get().Res().LoadTexture(Art("SliderKnob")));
-    knob->SetReceivesTouches(false);
+    // The slider spans the knob's travel only, so that the knob's centre stays over the track's
+    // rounded ends at 0 and 1; the track picture reaches past it on both sides.
+    engine::Element* e = ui::Node(panel, name, {0, y}, {sliderSize.x - sliderSize.y, sliderSize.y});
+    auto* hit = e->AddComponent<engine::Image>();  // takes the touches; draws nothing
+    hit->SetColor(engine::Color::Clear());
+    ui::MakeImage(e, "Track", Art(track), {0, 0}, sliderSize, trackColor);
+    auto* slider = e->AddComponent<engine::Slider>();
+    engine::Element* knobNode = e->CreateChild("Knob");
+    knobNode->SetAnchors({0, 0.5f}, {0, 0.5f});
+    knobNode->SetSizeDelta({120, 120});
+    ui::MakeImage(knobNode, "Picture", Art("SliderKnob"), {0, 0}, {120, 120});
     slider->SetHandleRect(knobNode);
     slider->SetValueWithoutNotify(value);
     return slider;
@@ -227,10 +209,9 @@ std::unique_ptr<engine::Element> BuildMyFlavorPopupPrefab() {
     // it mixes; the hue slider keeps its tint up to date.
     popup->luminositySlider = ColourSlider(panel, "LuminositySlider", "LuminosityBand", -570, 0.5f,
                                            GlobalObject::HSL2RGB(startHue, 1, 0.5f));
-    engine::Image* hueBand = popup->luminositySlider->Owner().GetComponent<engine::Image>();
-    ui::MakeImage(&popup->luminositySlider->Owner(), "Shade", Art("LuminosityShade"), {0, 0}, sliderSize)
-        ->Owner()
-        .SetSiblingIndex(0);
+    engine::Element* lumTrack = popup->luminositySlider->Owner().Find("Track");
+    engine::Image* hueBand = lumTrack->GetComponent<engine::Image>();
+    ui::MakeImage(lumTrack, "Shade", Art("LuminosityShade"), {0, 0}, sliderSize);
     popup->hueSlider->AddListener([popup](float h) { popup->OnHueSliderChanged(h); });
     popup->hueSlider->AddListener([hueBand](float h) { hueBand->SetColor(GlobalObject::HSL2RGB(h, 1, 0.5f)); });
     popup->luminositySlider->AddListener([popup](float l) { popup->OnLuminositySliderChanged(l); });

@@ -5,9 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ChillingFrameBench.h"
 #include "CleaningFrameBench.h"
 #include "DecorateBench.h"
+#include "FlavorStationBench.h"
 #include "FrameLoopBench.h"
+#include "PaintBench.h"
 #include "MenuFrameBench.h"
 #include "RenderBench.h"
 #include "ValueTextBench.h"
@@ -46,6 +49,11 @@ int main() {
                 "frame (in %d frames of them), %llu in drawing it (the most of %zu frames); drawing median %.2f ms\n",
                 menu.quads, static_cast<unsigned long long>(menu.frameAllocations), menu.framesAllocating,
                 static_cast<unsigned long long>(menu.renderAllocations), menu.render.Count(), menu.render.Median());
+    const ChillingFrameFigures chilling = RunChillingFrameBench(1500);
+    std::printf("chilling game while drinking (phone, whole drink, %d cups in %zu frames): update median %.3f ms, "
+                "95th percentile %.3f ms, most %.3f ms (%.1f %% of an 8.3 ms frame at the median)\n",
+                chilling.cups, chilling.update.Count(), chilling.update.Median(), chilling.update.Percentile(0.95),
+                chilling.update.Percentile(1.0), 100.0 * chilling.update.Median() / 8.3);
     const CleaningFrameFigures cleaning = RunCleaningFrameBench(600);
     std::printf("cleaning, spraying with %d splashes (engine frame, no drawing, %zu frames): median %.1f us, 95th "
                 "percentile %.1f us (%.2f %% of 8.3 ms); heap allocations: %llu in the worst frame, %d frames "
@@ -57,6 +65,27 @@ int main() {
     std::printf("value texts: a 20-layer filling text (%zu bytes): write median %.1f us, read median %.1f us\n",
                 values.textBytes, values.write.Median() * 1000, values.read.Median() * 1000);
 
+    if (auto tablet = engine::SdlRenderer::Offscreen(1536, 2048)) {
+        const PaintFigures paint = RunPaintBench(*tablet, 40);
+        std::printf("paint: one %d x %d stamp on the 320 x 587 cup with its upload: median %.2f us; the same block "
+                    "copied row by row: %.2f us (ratio %.2f)\n",
+                    paint.brushSize, paint.brushSize, paint.dab.Median() * 1000, paint.blockCopy.Median() * 1000,
+                    paint.dab.Median() / paint.blockCopy.Median());
+        std::printf("paint: of which writing the stamp %.2f us\n", paint.dabOnly.Median() * 1000);
+        std::printf("paint: on a 640 x 1174 texture: stamp %.2f us, block copy %.2f us (ratio %.2f)\n",
+                    paint.dabLarge.Median() * 1000, paint.copyLarge.Median() * 1000,
+                    paint.dabLarge.Median() / paint.copyLarge.Median());
+        std::printf("enter CupLidSelect from the main menu, warm (%zu visits): building frame median %.2f ms (max %.2f), "
+                    "first frame %.2f ms, drawing it offscreen at 1536 x 2048 %.2f ms\n",
+                    paint.enterFrame.Count(), paint.enterFrame.Median(), paint.enterFrame.Percentile(1.0),
+                    paint.firstFrame.Median(), paint.firstDrawn.Median());
+    }
+
+    const FlavorStationFigures flavor = RunFlavorStationBench(12);
+    std::printf("flavour station pouring into a cup of %d layers (tablet, update only, %zu frames): median %.3f ms, "
+                "95th percentile %.3f ms (%.1f %% of an 8.3 ms frame)\n",
+                flavor.layers, flavor.frame.Count(), flavor.frame.Median(), flavor.frame.Percentile(0.95),
+                flavor.frame.Median() / 8.3 * 100);
     const DecorateFigures decorate = RunDecorateBench(300, 20);
     std::printf("decorate, %d stickers while a pinch and twist run (tablet, no drawing): frame median %.3f ms, "
                 "95th percentile %.3f ms (%.1f %% of an 8.3 ms frame)%s\n",

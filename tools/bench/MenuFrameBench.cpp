@@ -3,28 +3,17 @@
 #include <algorithm>
 
 #include "AllocationCounter.h"
-#include "GameSetup.h"
-#include "platform/desktop/Services.h"
-#include "platform/input/EventSystem.h"
-#include "platform/input/GestureManager.h"
+#include "BenchGame.h"
 #include "platform/render/Renderer.h"
-#include "platform/scene/Engine.h"
-#include "platform/services/Device.h"
 #include "platform/sdl/SdlRenderer.h"
 
 using namespace engine;
 
 MenuFrameFigures RunMenuFrameBench(int frames) {
     MenuFrameFigures figures;
-    const DeviceProfile profile = Device::Profile("tablet");
-    EngineConfig config;
-    config.assetsRoot = KIVO_SOURCE_ASSETS;
-    config.seed = 1;
-    Engine engine(config);
-    InstallHeadlessServices(engine, profile);
-    EventSystem::Install(engine);
-    GestureManager::Install(engine);
-    kivo::SetupGame(engine);
+    BenchGame game("tablet");
+    Engine& engine = game.Eng();
+    const DeviceProfile& profile = game.profile;
     engine.LoadSceneNow("MainMenu");
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::Offscreen(profile.screenWidth, profile.screenHeight);
     if (!renderer) return figures;

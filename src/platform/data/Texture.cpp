@@ -130,6 +130,13 @@ void Texture::SetPixels32(int x, int y, int blockWidth, int blockHeight, const s
     Touch(c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0);
 }
 
+uint8_t* Texture::EditBlock(int x, int y, int blockWidth, int blockHeight) {
+    const Clip c = ClipBlock(x, y, blockWidth, blockHeight, width, height);
+    if (c.Empty()) return nullptr;
+    Touch(c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0);
+    return &rgba[(static_cast<size_t>(c.y0) * width + c.x0) * 4];
+}
+
 void Texture::Fill(Color c) {
     EnsurePixels();
     const uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};

@@ -50,6 +50,10 @@ public:
     std::vector<uint8_t> GetPixels32(int x, int y, int blockWidth, int blockHeight) const;
     void SetPixels32(int x, int y, int blockWidth, int blockHeight, const std::vector<uint8_t>& block);
     void Fill(Color c);
+    // Writing in place: the bytes of pixel (x, y), whose rows lie Width() * 4 bytes apart, for a
+    // caller that changes the block x, y, w, h (clipped to the texture) and nothing else; the block
+    // counts as changed. nullptr when the clipped block is empty.
+    uint8_t* EditBlock(int x, int y, int blockWidth, int blockHeight);
 
     std::shared_ptr<Texture> Copy() const;
     // Bilinear resample to a new size (both at least 1).

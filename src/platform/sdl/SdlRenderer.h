@@ -42,6 +42,9 @@ public:
     int TargetWidth() const override;
     int TargetHeight() const override;
     uint64_t UploadedBytesLastFrame() const override { return uploadedBytes; }
+    // Brings the texture's SDL copy up to date now, as drawing it would (only its dirty rectangle
+    // once it has been uploaded); for benchmarks of texture writes.
+    void UploadChanges(const Texture& texture) { Prepare(&texture); }
 
     void SetClearColor(Color c) { clearColor = c; }
     // Whether the world is laid out in a game area of a supported portrait shape centred in the

@@ -131,9 +131,10 @@ void Text::Refresh() const {
     const int pixelSize = std::max(1, static_cast<int>(std::lround(size * scale)));
     const int pixelWidth = key.width > 0 ? static_cast<int>(std::lround(key.width * scale)) : key.width;
     shownText = text;
+    // Measured in local units, as best fit measures, so that the two agree on what fits.
     if (font && ellipsis && !wrap && key.width > 0 && text.find('\n') == std::string::npos &&
-        font->Measure(text, pixelSize).x > pixelWidth)
-        shownText = CutWithEllipsis(*font, text, pixelSize, pixelWidth);
+        font->Measure(text, size).x > key.width)
+        shownText = CutWithEllipsis(*font, text, size, key.width);
     rendered = font ? font->RenderText(shownText, pixelSize, pixelWidth, wrap, horizontalAlign) : nullptr;
     renderedSize = size;
     renderedKey = std::move(key);

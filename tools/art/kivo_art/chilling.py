@@ -29,20 +29,27 @@ def background():
         svg.add(path("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % tuple(num(v) for v in (
             x0 + w * 0.38, peak + 70, x0 + w * 0.45, peak + 10, x0 + w / 2, peak, x0 + w * 0.55, peak + 10,
             x0 + w * 0.62, peak + 70)), fill=WHITE, opacity=0.9))
-    # Snow field where the drink stands, with a gentle ridge.
-    top = 1520
-    d = "M0,%s Q%s,%s %s,%s Q%s,%s %s,%s L%s,%s L0,%s Z" % tuple(num(v) for v in (
-        top + 40, W * 0.25, top - 50, W * 0.5, top + 10, W * 0.8, top + 70, W, top, W, H, H))
-    svg.add(path(d, fill=svg.linear([(0, WHITE), (1, "#DDF3FC")], 0, top, 0, H)))
-    svg.add(ellipse(716, 1668, 240, 40, fill=FROST[2], opacity=0.18))
     # Falling snow at the sides, clear of the clock, the bar and the drink.
     for x, y, s in ((110, 300, 40), (1420, 380, 34), (190, 1000, 30), (1380, 1120, 44), (90, 1350, 26),
                     (1460, 720, 24), (300, 620, 22), (1250, 560, 20)):
         flake(svg, x, y, s)
     for x, y, r in ((1320, 260, 22), (220, 820, 18), (1440, 1420, 20)):
         svg.add(path(sparkle_d(x, y, r), fill=WHITE, stroke=INK, stroke_width=6, stroke_linejoin="round"))
+    return svg
+
+
+def snowfield():
+    """The snow the drink stands on, from its feet down past the bottom of the tallest screen,
+    with an igloo on the left; the band above the snow's edge is left clear for the igloo."""
+    W, H = 2400, 1300
+    svg = Svg(W, H)
+    top = 220
+    d = "M0,%s Q%s,%s %s,%s Q%s,%s %s,%s L%s,%s L0,%s Z" % tuple(num(v) for v in (
+        top + 30, W * 0.25, top - 40, W * 0.5, top + 10, W * 0.8, top + 60, W, top, W, H, H))
+    svg.add(path(d, fill=svg.linear([(0, WHITE), (1, "#DDF3FC")], 0, top, 0, H)))
+    svg.add(ellipse(1160, 290, 240, 40, fill=FROST[2], opacity=0.18))
     # An igloo on the left, a little friend in the cold.
-    ix, iy, ir = 170, 1560, 150
+    ix, iy, ir = 660, top + 70, 150
     dome = "M%s,%s A%s,%s 0 0 1 %s,%s Z" % tuple(num(v) for v in (ix - ir, iy, ir, ir * 0.9, ix + ir, iy))
     for e in inked(dome, WHITE, outline=8):
         svg.add(e)
@@ -211,6 +218,7 @@ def instruction():
 
 ART = {
     "Textures/Chilling/Background.svg": background,
+    "Textures/Chilling/Snowfield.svg": snowfield,
     "Textures/Chilling/StartButton.svg": start_button,
     "Textures/Chilling/Instruction.svg": instruction,
     "Textures/Chilling/FreezeBar.svg": freeze_bar,

@@ -51,31 +51,37 @@ def background():
     soft_cloud(svg, 1320, 1050, 110)
     # Sea, far away behind the table.
     horizon = 1240
-    svg.add(rect(0, horizon, W, 420, fill=svg.linear([(0, SEA[0]), (1, SEA[1])], 0, horizon, 0, horizon + 420)))
+    svg.add(rect(0, horizon, W, H - horizon, fill=svg.linear([(0, SEA[0]), (1, SEA[1])], 0, horizon, 0, horizon + 420)))
     svg.add(rect(0, horizon - 5, W, 10, 5, fill="#8EDCF7"))
     for wx, wy, ww in ((120, 1300, 140), (1180, 1330, 170), (380, 1400, 120), (1330, 1440, 110)):
         svg.add(path("M%s,%s q%s,-20 %s,0 q%s,-20 %s,0" % tuple(num(v) for v in (wx, wy, ww / 4, ww / 2, ww / 4, ww / 2)),
                      fill="none", stroke=WHITE, stroke_width=9, stroke_linecap="round", opacity=0.7))
     umbrella(svg, 250, 930, 0.72)
-    # The picnic table: a gingham cloth over a wooden top, seen a little from above.
-    top = 1560
-    svg.add(rect(0, top - 40, W, 60, fill=SAND[1]))
+    # A few shells and twinkles at the edges, clear of the drink and the buttons.
+    for x, y, r in ((90, 1080, 30), (1060, 200, 18)):
+        svg.add(path(sparkle_d(x, y, r), fill=WHITE, stroke=INK, stroke_width=6, stroke_linejoin="round"))
+    return svg
+
+
+def table():
+    """The picnic table the drink stands on: a gingham cloth seen a little from above. It is laid
+    from the drink's feet down past the bottom of the tallest screen, so it is wide and deep."""
+    W, H = 2400, 1200
+    svg = Svg(W, H)
+    svg.add(rect(0, 0, W, 40, fill=SAND[1]))
+    top = 30
     svg.add(rect(0, top, W, H - top, fill=CREAM[0]))
     cell = 96
     for row in range(0, (H - top) // cell + 2):
         for col in range(0, W // cell + 2):
-            x, y = col * cell - 20, top + row * cell
             if (row + col) % 2 == 0:
-                svg.add(rect(x, y, cell, cell, fill=CHERRY[0], opacity=0.55))
+                svg.add(rect(col * cell - 24, top + row * cell, cell, cell, fill=CHERRY[0], opacity=0.55))
     for col in range(0, W // cell + 2, 2):
-        svg.add(rect(col * cell - 20, top, cell, H - top, fill=CHERRY[0], opacity=0.3))
+        svg.add(rect(col * cell - 24, top, cell, H - top, fill=CHERRY[0], opacity=0.3))
     svg.add(rect(0, top, W, 18, fill=CHERRY[2], opacity=0.5))
     svg.add(rect(0, top - 4, W, 10, fill=INK, opacity=0.2))
     # A soft shadow where the drink stands.
-    svg.add(ellipse(716, 1660, 250, 44, fill=INK, opacity=0.16))
-    # A few shells and twinkles at the edges, clear of the drink and the buttons.
-    for x, y, r in ((90, 1080, 30), (1450, 250, 24), (1060, 200, 18)):
-        svg.add(path(sparkle_d(x, y, r), fill=WHITE, stroke=INK, stroke_width=6, stroke_linejoin="round"))
+    svg.add(ellipse(1160, 96, 250, 44, fill=INK, opacity=0.16))
     return svg
 
 
@@ -166,6 +172,7 @@ def icon_chilling(cx, cy, r):
 
 ART = {
     "Textures/Drink/Background.svg": background,
+    "Textures/Drink/Table.svg": table,
     "Textures/Drink/Instruction.svg": instruction,
     "Textures/Drink/RestartButton.svg": lambda: round_button_svg(220, ORANGE, icon_home_again),
     "Textures/Drink/RefillButton.svg": lambda: round_button_svg(240, LEMON, icon_refill),

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "StationFixture.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+
+using namespace kivo;
+using PaintMode = CupLidSelectController::PaintMode;
+
+namespace {
+
+void ExpectColor(engine::Color actual, engine::Color expected, const std::string& what = "") {
+    EXPECT_NEAR(actual.r, expected.r, 1e-5f) << what;
+    EXPECT_NEAR(actual.g, expected.g, 1e-5f) << what;
+    EXPECT_NEAR(actual.b, expected.b, 1e-5f) << what;
+    EXPECT_NEAR(actual.a, expected.a, 1e-5f) << what;
+}
+
+struct PaintPopup : ::testing::Test {
+    PaintPopup() {
+        station.PickCupAndLid();
+        station.OpenPopup();
+        popup = station.Popup();
+    }
+    std::string At(const std::string& path) { return std::string(CupLidStation::popup) + path; }
+    engine::Color Tint(const std::string& path) {
+        return game.Find(At(path))->GetComponentInChildren<engine::Graphic>(true)->GetColor();
+    }
+    engine::Color ShapeTint(const std::string& row, const std::string& shape) {
+        return game.Find(At(row + "/" + shape + "/Shape"))->GetComponent<engine::TextureImage>()->GetColor();
+    }
+    size_t ButtonSounds() {
+        size_t n = 0;
+        for (auto& play : game.Audio().Log()) n += play.clipName == "Audio/ButtonPress";
+        return n;
+    }
+
+    GameHarness game;
+    CupLidStation station{game};
+    PaintCupController* popup = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PaintPopup, OpensFromHalfTransparentRedWithTheSmallestRoundBrush) {
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FLOAT_EQ(popup->hueSlider->Value(), 0);
+    EXPECT_FLOAT_EQ(popup->luminositySlider->Value(), 0.5f);
+    ExpectColor(popup->circleImage->GetColor(), {1, 0, 0, 1});
+    EXPECT_EQ(station.Ctrl().currentPaintMode, PaintMode::Brush);
+    ASSERT_NE(station.Ctrl().currentPaintBrush, nullptr);
+    EXPECT_EQ(station.Ctrl().currentPaintBrush->Width(), 24);
+    EXPECT_EQ(station.Ctrl().currentPaintBrush->Height(), 24);
+    EXPECT_NE(station.Ctrl().currentPaintBrush, popup->defaultBrush->GetTexture()) << "the brush is a copy";
+}
+
+TEST_F(PaintPopup, LuminosityEndsAreWhiteAndBlackWhateverTheHue) {
+    for (float hue : {0.0f, 0.3f, 0.85f}) {
+        popup->hueSlider->SetValue(hue);
+        popup->luminositySlider->SetValue(0);
+        ExpectColor(popup->circleImage->GetColor(), engine::Color::White(), "hue " + std::to_string(hue));
+        popup->luminositySlider->SetValue(1);
+        ExpectColor(popup->circleImage->GetColor(), engine::Color::Black(), "hue " + std::to_string(hue));
+    }
+}
+
+TEST_F(PaintPopup, CloseHandsTheMixedColourOverHalfTransparentAndReopeningShowsItAgain) {
+    // The player drags each handle along its track.
+    const engine::Vec2 hue = game.Input().ScreenPointOf(At("HueSlider"));
+    const engine::Vec2 lum = game.Input().ScreenPointOf(At("LuminositySlider"));
+    game.Input().DragTo(hue, hue + engine::Vec2{-150, 0}, 5);
+    game.Input().DragTo(lum, lum + engine::Vec2{-120, 0}, 5);
+    const float h = popup->hueSlider->Value(), l = popup->luminositySlider->Value();
+    EXPECT_GT(h, 0.2f);
+    EXPECT_LT(l, 0.5f);
+    EXPECT_EQ(station.Ctrl().currentPaintColor, (engine::Color{1, 0, 0, 0.5f})) << "nothing handed over before Close";
+    const engine::Color mixed = popup->circleImage->GetColor();
+    station.ClosePopup();
+    ExpectColor(station.Ctrl().currentPaintColor, mixed.WithAlpha(0.5f));
+
+    station.OpenPopup();
+    popup = station.Popup();
+    EXPECT_NEAR(popup->hueSlider->Value(), h, 1e-4f);
+    EXPECT_NEAR(popup->luminositySlider->Value(), l, 1e-4f);
+
+    popup->luminositySlider->SetValue(0);  // white has no hue
+    station.ClosePopup();
+    station.OpenPopup();
+    EXPECT_FLOAT_EQ(station.Popup()->hueSlider->Value(), 0);
+    EXPECT_FLOAT_EQ(station.Popup()->luminositySlider->Value(), 0);
+}
+
+TEST_F(PaintPopup, AToolButtonShowsItsRowWithTheFirstShapeChosenAndTintsTheButtons) {
+    game.Audio().ClearLog();
+    game.Tap(At("StampTool"));
+    EXPECT_EQ(ButtonSounds(), 2u) << "the tool, then its first shape";
+    EXPECT_EQ(station.Ctrl().currentPaintMode, PaintMode::Stamp);
+    EXPECT_TRUE(popup->stampSelectRootTrans->ActiveSelf());
+    EXPECT_FALSE(popup->brushSelectRootTrans->ActiveSelf());
+    EXPECT_FALSE(popup->eraserSelectRootTrans->ActiveSelf());
+    EXPECT_EQ(popup->stampImage->GetColor(), engine::Color::White());
+    EXPECT_EQ(popup->brushImage->GetColor(), PaintCupController::unselectedButtonColor);
+    EXPECT_EQ(popup->eraserImage->GetColor(), PaintCupController::unselectedButtonColor);
+    EXPECT_EQ(ShapeTint("StampRow", "StampStar"), engine::Color::Black());
+    for (const char* other : {"StampHeart", "StampFlower", "StampFish", "StampMoon", "StampPaw"})
+        EXPECT_EQ(ShapeTint("StampRow", other), PaintCupController::unselectedTextureColor) << other;
+    EXPECT_EQ(station.Ctrl().currentPaintBrush->Width(), 96);
+}
+
+TEST_F(PaintPopup, AToolAlwaysStartsFromItsFirstShape) {
+    game.Tap(At("EraserTool"));
+    game.Tap(At("EraserRow/Eraser1"));
+    EXPECT_EQ(station.Ctrl().currentPaintBrush->Width(), 72);
+    EXPECT_EQ(ShapeTint("EraserRow", "Eraser0"), PaintCupController::unselectedTextureColor);
+    game.Tap(At("BrushTool"));
+    game.Tap(At("EraserTool"));
+    EXPECT_EQ(ShapeTint("EraserRow", "Eraser0"), engine::Color::Black());
+    EXPECT_EQ(ShapeTint("EraserRow", "Eraser1"), PaintCupController::unselectedTextureColor);
+    EXPECT_EQ(station.Ctrl().currentPaintBrush->Width(), 40);
+    EXPECT_EQ(station.Ctrl().currentPaintMode, PaintMode::Eraser);
+}
+
+TEST_F(PaintPopup, TheBrushIsTheShapeAtItsShownSizeRoundedHalfToEven) {
+    const struct { engine::Vec2 shown; int w, h; } cases[] = {{{64.4f, 63.6f}, 64, 64}, {{62.5f, 63.5f}, 62, 64}};
+    engine::Element* heart = game.Find(At("StampRow/StampHeart/Shape"));
+    game.Tap(At("StampTool"));
+    for (auto c : cases) {
+        heart->SetSize(c.shown);
+        game.Tap(At("StampRow/StampHeart"));
+        EXPECT_EQ(station.Ctrl().currentPaintBrush->Width(), c.w);
+        EXPECT_EQ(station.Ctrl().currentPaintBrush->Height(), c.h);
+    }
+}
+
+TEST_F(PaintPopup, BackKeyClosesWithoutTheColourAndEndsPainting) {
+    popup->hueSlider->SetValue(0.6f);
+    game.Back();
+    game.StepSeconds(0.6f);
+    EXPECT_EQ(station.Popup(), nullptr);
+    EXPECT_EQ(station.Ctrl().currentPaintColor, (engine::Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(station.Ctrl().currentPaintMode, PaintMode::None);
+    EXPECT_EQ(game.Scene(), "CupLidSelect");
+}

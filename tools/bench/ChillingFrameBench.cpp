@@ -1,0 +1,77 @@
+#include "ChillingFrameBench.h"
+
+#include "GameSetup.h"
+#include "drink/KivoRoot.h"
+#include "minigames/ChillingMinigameController.h"
+#include "platform/desktop/Services.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/GestureManager.h"
+#include "platform/input/InputDriver.h"
+#include "platform/scene/Engine.h"
+#include "platform/services/Device.h"
+#include "platform/ui/TextureImage.h"
+
+using namespace engine;
+
+namespace {
+// A screen point on the straw's drawn shape (its rectangle is mostly transparent).
+Vec2 PointOnStraw(const TextureImage& straw) {
+    const TexturePtr tex = straw.GetTexture();
+    const Element& e = straw.Owner();
+    const Rect r = e.LocalRect();
+    if (!tex) return e.TransformPoint(r.Center());
+    for (int y = tex->Height() - 1; y >= 0; y -= 8)
+        for (int x = 0; x < tex->Width(); x += 8)
+            if (tex->GetPixel(x, y).a > 0.9f && y < tex->Height() * 0.8f)
+                return e.TransformPoint({r.XMin() + r.width * (x + 0.5f) / tex->Width(),
+                                         r.YMin() + r.height * (y + 0.5f) / tex->Height()});
+    return e.TransformPoint(r.Center());
+}
+}  // namespace
+
+ChillingFrameFigures RunChillingFrameBench(int frames) {
+    ChillingFrameFigures figures;
+    // A whole drink: cup, lid, straw, logo, a full filling and a few stickers.
+    kivo::KivoRoot::ResetDrinkMemory();
+    kivo::KivoRoot::lastCupName = "CherryCup";
+    kivo::KivoRoot::lastLidName = "CherryLid";
+    kivo::KivoRoot::lastStrawName = "StrawCherry";
+    kivo::KivoRoot::lastLogoName = "LogoStar";
+    std::string filling = "[";
+    for (int i = 0; i < 20; ++i) filling += std::string(i ? "," : "") + "\"[0.9,0.3,0.4,1]\"";
+    kivo::KivoRoot::lastFillingJson = filling + "]";
+    kivo::KivoRoot::lastDecalNameJson = "[\"NewDecalCat\",\"NewDecalPenguin\",\"NewDecalSnowman\"]";
+    kivo::KivoRoot::lastDecalPosJson = "[\"[-60,-80,0]\",\"[70,40,0]\",\"[0,-180,0]\"]";
+    kivo::KivoRoot::lastDecalRotJson = "[\"[0,0,10]\",\"[0,0,-15]\",\"[0,0,0]\"]";
+    kivo::KivoRoot::lastDecalScaleJson = "[\"[1,1,1]\",\"[1,1,1]\",\"[1,1,1]\"]";
+
+    EngineConfig config;
+    config.assetsRoot = KIVO_SOURCE_ASSETS;
+    config.seed = 1;
+    Engine engine(config);
+    InstallHeadlessServices(engine, Device::Profile("phone"));
+    EventSystem::Install(engine);
+    GestureManager::Install(engine);
+    kivo::SetupGame(engine);
+    engine.LoadSceneNow("ChillingMinigame");
+    const float dt = 1.0f / 60;
+    InputDriver driver(engine, {}, dt);
+    driver.Step(10);
+    driver.Tap("Canvas/SafeArea/BottomBar/StartButton");
+    auto* game = engine.World().Find("ChillingMinigame")->GetComponent<kivo::ChillingMinigameController>();
+    kivo::KivoRoot& drink = *game->kivoRoot();
+    const Vec2 onStraw = PointOnStraw(*drink.strawImage);
+    for (int i = 0; i < frames && game->isPlaying; ++i) {
+        // The player presses again once a cup has gone or a freeze has thawed.
+        if (!drink.isDrinking && !game->isResetting && drink.strawImage->ReceivesTouches()) {
+            if (driver.IsPressed()) driver.Release();
+            driver.PressAt(onStraw);
+        }
+        const double start = BenchStats::Now();
+        engine.RunFrame(dt);
+        figures.update.Add(BenchStats::Now() - start);
+    }
+    figures.cups = game->currentCount;
+    kivo::KivoRoot::ResetDrinkMemory();
+    return figures;
+}
