@@ -2,7 +2,7 @@
 # Installs the Debian packages that building and testing KIVO needs, only those that are missing.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev zlib1g-dev
           nlohmann-json3-dev libgtest-dev desktop-file-utils appstream clang libclang-rt-14-dev locales)
 
 missing=()

@@ -39,14 +39,16 @@ void CleaningMinigameController::Awake() {
         waterHoseImage->SetTexture(superSprayerHoseTex);
         if (superSprayerHoseTex) waterHoseImage->Owner().SetSize(TextureSize(superSprayerHoseTex));
     }
-    if (sprayRootTrans) sprayRootTrans->SetLocalPosition(sprayRootTrans->LocalPosition() - engine::Vec3{sprayOffset, 0, 0});
+    if (sprayRootTrans)
+        sprayRootTrans->SetLocalPosition(sprayRootTrans->LocalPosition() - engine::Vec3{sprayOffset, 0, 0});
     if (superSprayRootTrans)
-        superSprayRootTrans->SetLocalPosition(superSprayRootTrans->LocalPosition() + engine::Vec3{sprayOffset, 0, 0});
+        superSprayRootTrans->SetLocalPosition(superSprayRootTrans->LocalPosition() +
+                                              engine::Vec3{sprayOffset, 0, 0});
     cleaningRate *= 4;
 }
 
 void CleaningMinigameController::Start() {
-    // Whatever played in the station before stays behind; the spraying loop is this scene's music.
+    // The station's music does not follow the child here: the spraying loop is this scene's music.
     if (auto* audio = AudioManager::instance()) audio->StopCurrentMusic();
     StartRoutine(SpiralTick());
     StartRoutine(SprayTick());
@@ -67,7 +69,8 @@ void CleaningMinigameController::PopulateDirt() {
         if (image && !colors.empty())
             image->SetColor(colors[static_cast<size_t>(rng.Range(0, static_cast<int>(colors.size())))]);
         if (image && !dirtTexList.empty()) {
-            const engine::TexturePtr& tex = dirtTexList[static_cast<size_t>(rng.Range(0, static_cast<int>(dirtTexList.size())))];
+            const engine::TexturePtr& tex =
+                dirtTexList[static_cast<size_t>(rng.Range(0, static_cast<int>(dirtTexList.size())))];
             image->SetTexture(tex);
             dirt->SetSize(TextureSize(tex));
         }
@@ -77,7 +80,8 @@ void CleaningMinigameController::PopulateDirt() {
         if (auto* motion = dirt->GetComponent<ConstantTranslation>()) {
             motion->axis = {0, -1, 0};
             motion->rate = dirtFallRate;
-            motion->wrapAroundVector3 = {ConstantTranslation::neverWrap, 2 * h, ConstantTranslation::neverWrap};
+            motion->wrapAroundVector3 = {ConstantTranslation::neverWrap, 2 * h,
+                                         ConstantTranslation::neverWrap};
         }
     }
 }
@@ -117,6 +121,7 @@ void CleaningMinigameController::StartSpraying() {
     if (auto* audio = AudioManager::instance()) {
         audio->PlaySound(AudioManager::kSoundStartSprayingKey);
         audio->PlayMusic(AudioManager::kMusicSprayingLoopUpgradeKey, true);
+        isSprayingLoopOn = true;
     }
     if (!isInstructionHidden) {
         isInstructionHidden = true;
@@ -138,8 +143,15 @@ void CleaningMinigameController::StartSpraying() {
 
 void CleaningMinigameController::StopSpraying() {
     if (auto* audio = AudioManager::instance()) audio->StopCurrentMusic();
+    isSprayingLoopOn = false;
     if (sprayRootTrans) sprayRootTrans->SetActive(false);
     if (superSprayRootTrans) superSprayRootTrans->SetActive(false);
+}
+
+void CleaningMinigameController::OnDisable() {
+    if (!isSprayingLoopOn) return;
+    isSprayingLoopOn = false;
+    if (auto* audio = AudioManager::instance()) audio->StopCurrentMusic();
 }
 
 void CleaningMinigameController::PreviousClick() {

@@ -58,6 +58,7 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDisable() override;
     void BackAction() override { PreviousClick(); }
 
 private:
@@ -65,6 +66,9 @@ private:
     void Clean();
     engine::Routine SpiralTick();
     engine::Routine SprayTick();
+
+    // The spraying loop is this scene's to stop, also when the scene goes while the hose is held.
+    bool isSprayingLoopOn = false;
 };
 
 }  // namespace kivo

@@ -38,9 +38,8 @@ void SprayHoseControl::OnPointerUp(engine::PointerEventData& e) {
 }
 
 void SprayHoseControl::OnDisable() {
-    if (!isHeld) return;
+    // No release callback: when the scene goes, whatever it would reach may be gone already.
     isHeld = false;
-    if (onRelease) onRelease();
 }
 
 void SprayHoseControl::Follow(const engine::PointerEventData& e) {

@@ -22,9 +22,9 @@ class SprayHoseControl : public engine::Component,
                          public engine::IDragHandler {
 public:
     // Scene-configured.
-    engine::Element* hoseTrans = nullptr;      // what moves
-    engine::Graphic* hoseGraphic = nullptr;    // where a press keeps its hold on the hose
-    engine::Vec2 grip{0, 0};                   // the hold, in hoseTrans's local space, for a press beside it
+    engine::Element* hoseTrans = nullptr;    // what moves
+    engine::Graphic* hoseGraphic = nullptr;  // where a press keeps its hold on the hose
+    engine::Vec2 grip{0, 0};                 // the hold, in hoseTrans's local space, for a press beside it
     // How far the hose's centre may go inside the area's rectangle, per side.
     float reachAbove = 0;  // kept clear at the top (the water lands above the hose)
     std::function<void()> onPress;

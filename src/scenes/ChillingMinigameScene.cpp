@@ -15,7 +15,7 @@ namespace {
 engine::Text* Plate(engine::Element* parent, const std::string& name, const std::string& texture,
                     engine::Vec2 position, const std::string& initial) {
     engine::Image* plate = ui::MakeImage(parent, name, texture, position, {460, 210});
-    engine::Text* digits = ui::MakeText(&plate->Owner(), "Digits", initial, 112, {72, 8}, {290, 170}, palette::outline);
+    engine::Text* digits = ui::MakeText(&plate->Owner(), "Digits", initial, 100, {84, 8}, {270, 170}, palette::outline);
     return digits;
 }
 }  // namespace

@@ -41,8 +41,10 @@ std::vector<std::unique_ptr<engine::Element>> BuildChillingScoresScene() {
     for (int i = 0; i < rows; ++i) {
         const float y = firstRowY - i * rowStep;
         engine::Image* row = ui::MakeImage(table, "Row" + std::to_string(i), RowTexture(i), {0, y}, {1160, 100});
-        engine::Text* rank = ui::MakeText(&row->Owner(), "Rank", std::to_string(i + 1), 56, {-500, 0}, {110, 90},
+        // The place number fits inside its badge, "10" too.
+        engine::Text* rank = ui::MakeText(&row->Owner(), "Rank", std::to_string(i + 1), 56, {-500, 0}, {68, 80},
                                           palette::outline);
+        rank->SetBestFit(true, 30);
         engine::Text* name = ui::MakeText(&row->Owner(), "Name", "", 58, {-90, 0}, {640, 90}, palette::outline);
         name->SetAlignment(engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
         name->SetBestFit(true, 30);

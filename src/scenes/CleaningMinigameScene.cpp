@@ -34,9 +34,13 @@ constexpr float drinkScale = 1.5f;
 // How far off the top and bottom of the screen splashes wrap, so that they come and go unseen.
 constexpr float wrapMargin = 250;
 
-std::string Path(const std::string& name) { return folder + name; }
+std::string Path(const std::string& name) {
+    return folder + name;
+}
 
-engine::TexturePtr Load(const std::string& name) { return engine::Engine::Get().Res().LoadTexture(Path(name)); }
+engine::TexturePtr Load(const std::string& name) {
+    return engine::Engine::Get().Res().LoadTexture(Path(name));
+}
 
 engine::Element* Frame(engine::Element* parent, const std::string& name, const std::string& texture,
                        engine::Vec2 position, engine::Vec2 size, bool shown, bool mirrored = false) {
@@ -57,13 +61,14 @@ void EdgeImage(engine::Element* parent, const char* name, const char* texture, e
 }
 
 // One of the two sprays: its frames, of which only the first shows at the start.
-engine::Element* Spray(engine::Element* hose, const char* name, bool mirrored, std::vector<engine::Element*>& frames) {
+engine::Element* Spray(engine::Element* hose, const char* name, bool mirrored,
+                       std::vector<engine::Element*>& frames) {
     engine::Element* root = ui::Node(hose, name);
     // The burst at the top of each frame sits on the spray point.
     const float y = CleaningMinigameController::sprayPoint.y + 60 - sprayFrameSize.y / 2;
     for (int i = 0; i < sprayFrameCount; ++i)
-        frames.push_back(Frame(root, "Frame" + std::to_string(i), "Spray" + std::to_string(i), {0, y}, sprayFrameSize,
-                               i == 0, mirrored));
+        frames.push_back(Frame(root, "Frame" + std::to_string(i), "Spray" + std::to_string(i), {0, y},
+                               sprayFrameSize, i == 0, mirrored));
     root->SetActive(false);
     return root;
 }
@@ -133,8 +138,8 @@ std::vector<std::unique_ptr<engine::Element>> BuildCleaningMinigameScene() {
     ctrl->superSprayerHoseTex = Load("SuperSprayerHose");
     engine::Element* spiral = ui::Node(gun, "Spiral", {0, 60});
     for (int i = 0; i < spiralFrameCount; ++i)
-        ctrl->spiralList.push_back(
-            Frame(spiral, "Frame" + std::to_string(i), "Spiral" + std::to_string(i), {0, 0}, spiralSize, i == 0));
+        ctrl->spiralList.push_back(Frame(spiral, "Frame" + std::to_string(i), "Spiral" + std::to_string(i),
+                                         {0, 0}, spiralSize, i == 0));
 
     auto* control = area->Owner().AddComponent<SprayHoseControl>();
     control->hoseTrans = hose;

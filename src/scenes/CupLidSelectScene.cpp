@@ -7,6 +7,7 @@
 #include "platform/ui/Toggle.h"
 #include "scenes/CatalogKit.h"
 #include "scenes/UiKit.h"
+#include "drink/KivoRoot.h"
 #include "stations/CupLidSelectController.h"
 #include "stations/PaintingArea.h"
 #include "support/SafeAreaPanel.h"
@@ -17,6 +18,8 @@ namespace {
 // The drink stands on the counter, shown half as large again as its own pixels.
 constexpr float drinkScale = 1.5f;
 constexpr float counterHeight = 520;
+// The lid's place above the cup's centre in the drink's template.
+constexpr float lidY = 330;
 // The cup's bottom (293.5 below the drink's origin) a little below the counter's top edge.
 constexpr float drinkHeightAboveFloor = counterHeight - 20 - 60 + 293.5f * drinkScale;
 constexpr float barHeight = 300;
@@ -56,6 +59,9 @@ std::vector<std::unique_ptr<engine::Element>> BuildCupLidSelectScene() {
     engine::Element* anchor = ui::Node(floor, "DrinkAnchor", {0, drinkHeightAboveFloor});
     anchor->SetLocalScale({drinkScale, drinkScale, 1});
     ctrl->kivoParentTrans = anchor;
+    // Where the cup and the lid will stand; the drink, made later, covers each once it is chosen.
+    ui::MakeImage(anchor, "GhostCup", "Textures/CupLid/GhostCup", {0, 0}, KivoRoot::cupSize);
+    ui::MakeImage(anchor, "GhostLid", "Textures/CupLid/GhostLid", {0, lidY}, KivoRoot::lidSize);
 
     // Touches over the drink paint; the drink itself decides whether they land on cup or lid.
     engine::Image* area = ui::MakeImage(floor, "PaintingArea", "", {0, drinkHeightAboveFloor + 90}, {760, 1240},

@@ -30,6 +30,21 @@ std::vector<std::unique_ptr<engine::Element>> BuildDecorateScene() {
     // The wall and counter take no touches, so two fingers anywhere pinch and turn the sticker.
     ui::MakeBackground(canvas, "Textures/Decorate/Background")->SetReceivesTouches(false);
 
+    // Sheets of stickers pinned to the wall at the sides, placed from the counter like the drink
+    // so that they keep clear of it and of its straw on every screen shape.
+    const struct {
+        const char* name;
+        engine::Vec2 position;
+        engine::Vec2 size;
+    } sheets[] = {{"SheetLeft", {-600, 660}, {320, 500}}, {"SheetRight", {600, 270}, {320, 380}}};
+    for (const auto& sheet : sheets) {
+        engine::Image* image = ui::MakeImage(canvas, sheet.name, std::string("Textures/Decorate/") + sheet.name, {0, 0},
+                                             sheet.size);
+        image->SetReceivesTouches(false);
+        image->Owner().SetAnchors({0.5f, counterTopShare}, {0.5f, counterTopShare});
+        image->Owner().SetAnchoredPosition(sheet.position);
+    }
+
     // The drink stands on the counter, large enough for small fingers to place stickers. The
     // counter's top is at a fixed share of the background's height, which fills the screen's
     // height, so the drink is placed from that share up on every screen shape.

@@ -46,9 +46,11 @@ engine::Element* PaintMask(engine::Element* parent, const char* name, engine::Ve
 }  // namespace
 
 // The filling root stands at (0, 0) when full and is scaled so that the twenty layers of a full
-// drink span the inside of the cup; a layer's own offset lifts the bottom layer to the cup's floor.
+// drink span the inside of the cup, the first one's crest just above the cup's floor. A layer
+// starts where its own offset puts it above the stack's top and rises to its place; with no
+// offset it grows out from behind the layer below instead of popping up over it.
 constexpr float fillingScale = 0.7f;
-constexpr float snowLayerOffsetY = 53;
+constexpr float snowLayerOffsetY = 0;
 
 std::unique_ptr<engine::Element> BuildSnowLayerPrefab() {
     auto layer = std::make_unique<engine::Element>("SnowLayer");

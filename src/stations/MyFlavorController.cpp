@@ -34,6 +34,9 @@ void MyFlavorController::IconClick(int idx) {
 void MyFlavorController::NameClick() {
     auto* service = engine::Engine::Get().FindService<engine::OnScreenKeyboard>();
     if (!service || service->IsVisible()) return;
+    // The keyboard is shared: a limit another scene left on it (a high-score name) must not cut
+    // a flavour's name.
+    service->SetCharacterLimit(0);
     service->Open("", engine::KeyboardKind::AsciiCapable, kNamePlaceholder);
     keyboard = service;
 }

@@ -45,7 +45,8 @@ engine::Vec3 ToEuler(const Matrix& m) {
         y = std::atan2(-m[2][0], m[0][0]);
         z = 0;
     }
-    return {static_cast<float>(x / degToRad), static_cast<float>(y / degToRad), static_cast<float>(z / degToRad)};
+    return {static_cast<float>(x / degToRad), static_cast<float>(y / degToRad),
+            static_cast<float>(z / degToRad)};
 }
 }  // namespace
 

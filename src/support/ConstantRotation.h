@@ -19,7 +19,8 @@ protected:
 private:
     // Local Euler angles (degrees) after turning by `degrees` about the world axis, for an element
     // whose parents are turned by `parentWorldZ` degrees in the screen's plane.
-    static engine::Vec3 Turned(engine::Vec3 localEuler, float parentWorldZ, engine::Vec3 worldAxis, float degrees);
+    static engine::Vec3 Turned(engine::Vec3 localEuler, float parentWorldZ, engine::Vec3 worldAxis,
+                               float degrees);
 };
 
 }  // namespace kivo

@@ -6,8 +6,12 @@ namespace kivo {
 
 namespace {
 // The coordinate of `axis` (0, 1, 2) in a position.
-float& Coordinate(engine::Vec3& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
-float Coordinate(const engine::Vec3& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
+float& Coordinate(engine::Vec3& p, int axis) {
+    return axis == 0 ? p.x : axis == 1 ? p.y : p.z;
+}
+float Coordinate(const engine::Vec3& p, int axis) {
+    return axis == 0 ? p.x : axis == 1 ? p.y : p.z;
+}
 
 void SetCoordinate(engine::Element& e, int axis, float value) {
     engine::Vec3 p = e.LocalPosition();

@@ -47,10 +47,13 @@ struct Cleaning : ::testing::Test {
             if (!child->IsPendingDestroy()) out.push_back(child.get());
         return out;
     }
-    static engine::TextureImage* Image(Element* splash) { return splash->GetComponent<engine::TextureImage>(); }
+    static engine::TextureImage* Image(Element* splash) {
+        return splash->GetComponent<engine::TextureImage>();
+    }
     Vec2 SprayPoint() {
         const Element& hose = ctrl->waterHoseImage->Owner();
-        return Canvas().InverseTransformPoint(hose.TransformPoint(CleaningMinigameController::sprayPoint.XY()));
+        return Canvas().InverseTransformPoint(
+            hose.TransformPoint(CleaningMinigameController::sprayPoint.XY()));
     }
     // Stops the splash and puts it, at the given size, with its centre on a canvas point.
     void Place(Element* splash, Vec2 canvasPoint, Vec2 size = {200, 100}) {
@@ -83,7 +86,8 @@ TEST_F(Cleaning, TheSuperSprayerIsSetUpAtCreation) {
     ASSERT_TRUE(tex);
     EXPECT_EQ(ctrl->waterHoseImage->GetTexture(), tex);
     EXPECT_EQ(ctrl->waterHoseImage->Owner().Size(), (Vec2{float(tex->Width()), float(tex->Height())}));
-    EXPECT_FLOAT_EQ(ctrl->superSprayRootTrans->LocalPosition().x - ctrl->sprayRootTrans->LocalPosition().x, 80);
+    EXPECT_FLOAT_EQ(ctrl->superSprayRootTrans->LocalPosition().x - ctrl->sprayRootTrans->LocalPosition().x,
+                    80);
     EXPECT_FALSE(ctrl->sprayRootTrans->ActiveInHierarchy());
     EXPECT_FALSE(ctrl->superSprayRootTrans->ActiveInHierarchy());
     EXPECT_FALSE(ctrl->nextBtn->Owner().ActiveInHierarchy());
@@ -91,7 +95,10 @@ TEST_F(Cleaning, TheSuperSprayerIsSetUpAtCreation) {
 
 TEST_F(Cleaning, EveryVisitMakesTenSplashesInTheDrinksColoursInsideTheirBand) {
     using Colours = std::set<std::vector<float>>;
-    const struct { std::string filling; Colours colours; } visits[] = {
+    const struct {
+        std::string filling;
+        Colours colours;
+    } visits[] = {
         {redBlueRed, {{1, 0, 0, 1}, {0, 0, 1, 1}}},
         {R"(["[0,1,0,0.5]"])", {{0, 1, 0, 0.5f}}},  // after Previous and a new fill
     };
@@ -106,7 +113,8 @@ TEST_F(Cleaning, EveryVisitMakesTenSplashesInTheDrinksColoursInsideTheirBand) {
             seen.insert({c.r, c.g, c.b, c.a});
             const auto& tex = Image(s)->GetTexture();
             ASSERT_TRUE(tex);
-            EXPECT_NE(std::find(ctrl->dirtTexList.begin(), ctrl->dirtTexList.end(), tex), ctrl->dirtTexList.end());
+            EXPECT_NE(std::find(ctrl->dirtTexList.begin(), ctrl->dirtTexList.end(), tex),
+                      ctrl->dirtTexList.end());
             EXPECT_EQ(s->Size(), (Vec2{float(tex->Width()), float(tex->Height())}));
             // One frame of falling has passed since they were placed.
             const engine::Vec3 p = s->LocalPosition();
@@ -117,8 +125,8 @@ TEST_F(Cleaning, EveryVisitMakesTenSplashesInTheDrinksColoursInsideTheirBand) {
             auto* motion = s->GetComponent<ConstantTranslation>();
             EXPECT_EQ(motion->axis, (engine::Vec3{0, -1, 0}));
             EXPECT_EQ(motion->rate, 200);
-            EXPECT_EQ(motion->wrapAroundVector3,
-                      (engine::Vec3{ConstantTranslation::neverWrap, 2 * area.y, ConstantTranslation::neverWrap}));
+            EXPECT_EQ(motion->wrapAroundVector3, (engine::Vec3{ConstantTranslation::neverWrap, 2 * area.y,
+                                                               ConstantTranslation::neverWrap}));
         }
         EXPECT_EQ(seen, visit.colours);
     }
@@ -142,7 +150,8 @@ TEST_F(Cleaning, AnOpaqueSplashUnderTheSprayIsGoneAfterATenthOfASecond) {
     ASSERT_EQ(Splashes().size(), 10u);
     const Color faded = Image(target)->GetColor();
     EXPECT_NEAR(faded.a, 1 - 5 * 8.0f / 60, 1e-4f);
-    EXPECT_EQ((std::vector<float>{faded.r, faded.g, faded.b}), (std::vector<float>{before.r, before.g, before.b}));
+    EXPECT_EQ((std::vector<float>{faded.r, faded.g, faded.b}),
+              (std::vector<float>{before.r, before.g, before.b}));
     game.Step(2);
     EXPECT_EQ(Splashes().size(), 9u);
 }
@@ -157,12 +166,17 @@ TEST_F(Cleaning, AFaintSplashGoesOnTheFirstHitAndOverlappingSplashesFadeTogether
     Spray();
     EXPECT_EQ(Splashes().size(), 9u) << "the faint one is gone at once";
     game.Step(2);
-    for (Element* s : {splashes[0], splashes[1]}) EXPECT_NEAR(Image(s)->GetColor().a, 1 - 3 * 8.0f / 60, 1e-4f);
+    for (Element* s : {splashes[0], splashes[1]})
+        EXPECT_NEAR(Image(s)->GetColor().a, 1 - 3 * 8.0f / 60, 1e-4f);
     EXPECT_EQ(Image(splashes[3])->GetColor().a, 1) << "a splash away from the water keeps its dirt";
 }
 
 TEST_F(Cleaning, TheHitRectangleTakesItsLeftAndBottomEdgesButNotItsRightAndTop) {
-    const struct { const char* edge; Vec2 centreFromPoint; bool cleaned; } cases[] = {
+    const struct {
+        const char* edge;
+        Vec2 centreFromPoint;
+        bool cleaned;
+    } cases[] = {
         {"left", {100, 0}, true},
         {"bottom", {0, 50}, true},
         {"right", {-100, 0}, false},
@@ -263,6 +277,18 @@ TEST_F(Cleaning, PreviousByButtonOrBackKeyEmptiesTheFillingButNotWhileAPopupIsSh
     }
 }
 
+TEST_F(Cleaning, LeavingWhileTheHoseIsHeldTakesTheSprayingLoopAlong) {
+    // A scene that plays nothing of its own, so only this one can have stopped the loop.
+    game.Eng().Scenes().Register("Decorate", [] { return std::vector<std::unique_ptr<Element>>{}; });
+    Spray();
+    ctrl->NextClick();  // a second finger on Next
+    game.Step();
+    ASSERT_EQ(game.Scene(), "Decorate");
+    EXPECT_FALSE(MusicPlaying("SprayingLoopUpgrade"));
+    game.Input().Release();
+    game.Step();
+}
+
 TEST_F(Cleaning, BothSpraysShowTheSameFrameNeverTheSameTwiceInARowAndTheSpiralTurns) {
     auto shown = [](const std::vector<Element*>& frames) {
         std::vector<size_t> on;
@@ -289,7 +315,8 @@ TEST_F(Cleaning, BothSpraysShowTheSameFrameNeverTheSameTwiceInARowAndTheSpiralTu
         used.insert(sequence[i]);
     }
     EXPECT_EQ(used.size(), ctrl->sprayList.size()) << "every frame comes up";
-    for (size_t i = 1; i < spiral.size(); ++i) EXPECT_EQ(spiral[i], (spiral[i - 1] + 1) % ctrl->spiralList.size());
+    for (size_t i = 1; i < spiral.size(); ++i)
+        EXPECT_EQ(spiral[i], (spiral[i - 1] + 1) % ctrl->spiralList.size());
 }
 
 TEST_F(Cleaning, TheHoseFollowsTheFingerThatHoldsItAndStaysOnTheScreen) {

@@ -2,10 +2,8 @@
 
 #include "StationFixture.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
-#include "scenes/UiKit.h"
 
 using namespace kivo;
 using PaintMode = CupLidSelectController::PaintMode;
@@ -22,21 +20,6 @@ size_t PaintedPixels(const engine::Texture& t) {
     size_t n = 0;
     for (size_t i = 3; i < t.Data().size(); i += 4) n += t.Data()[i] > 0;
     return n;
-}
-
-// The next station, as far as the drink goes: a scene that shows it.
-class NextStation : public SceneController {};
-std::vector<std::unique_ptr<engine::Element>> BuildNextStation() {
-    std::vector<std::unique_ptr<engine::Element>> roots;
-    auto scene = std::make_unique<engine::Element>("FlavorFill");
-    auto canvas = ui::MakeCanvasRoot("Canvas");
-    auto* ctrl = scene->AddComponent<NextStation>();
-    ctrl->requiresKivoRoot = true;
-    ctrl->kivoParentTrans = canvas.get();
-    ctrl->mainCanvas = canvas->GetComponent<engine::Canvas>();
-    roots.push_back(std::move(scene));
-    roots.push_back(std::move(canvas));
-    return roots;
 }
 
 struct CupLid : ::testing::Test {
@@ -141,7 +124,6 @@ TEST_F(CupLid, PreviousTakesCupLidAndPaintAwayAndTheNextVisitStartsAfresh) {
 }
 
 TEST_F(CupLid, NextKeepsThePaintedCupForTheNextStation) {
-    game.Eng().Scenes().Register("FlavorFill", BuildNextStation);
     station.PickCupAndLid();
     station.UseTool("StampTool");
     game.Input().TapAt(station.OnCup({0, 0}));

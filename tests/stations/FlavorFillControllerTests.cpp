@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "FlavorFillStation.h"
 #include "GameHarness.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
@@ -27,9 +28,7 @@ struct FlavorFill : ::testing::Test {
         game.Eng().Scenes().Register("CleaningMinigame", empty);
         KivoRoot::lastCupName = "LemonCup";
         KivoRoot::lastLidName = "CherryLid";
-        game.Load("FlavorFill");
-        game.Step();
-        ctrl = game.Find("FlavorFill")->GetComponent<FlavorFillController>();
+        ctrl = StartFlavorFill(game);
         game.Audio().ClearLog();
     }
     KivoRoot* Drink() { return ctrl->kivoRoot(); }
@@ -99,9 +98,7 @@ TEST(FlavorFillHandle, OnlyTheFullPullPours) {
     for (auto c : cases) {
         SCOPED_TRACE(c.pixels);
         GameHarness game;
-        game.Load("FlavorFill");
-        game.Step();
-        auto* station = game.Find("FlavorFill")->GetComponent<FlavorFillController>();
+        auto* station = StartFlavorFill(game);
         station->ChangeFlavor(nullptr, {1, 0, 0, 1}, "");
         game.Audio().ClearLog();
         const engine::Vec2 at = game.Input().ScreenPointOf(handlePath);
@@ -264,9 +261,7 @@ TEST_F(FlavorFill, ARebuiltFullDrinkIgnoresTheHandle) {
     KivoRoot::lastFillingJson = "[";
     for (int i = 0; i < 20; ++i) KivoRoot::lastFillingJson += std::string(i ? "," : "") + "\"[1,0,0,1]\"";
     KivoRoot::lastFillingJson += "]";
-    game.Load("FlavorFill");
-    game.Step();
-    ctrl = game.Find("FlavorFill")->GetComponent<FlavorFillController>();
+    ctrl = StartFlavorFill(game);
     EXPECT_EQ(Layers(), 20u);
     EXPECT_TRUE(Drink()->isFull());
     ctrl->ChangeFlavor(nullptr, {0, 0, 1, 1}, "");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "FlavorFillStation.h"
 #include "GameHarness.h"
 #include "app/GlobalObject.h"
 #include "platform/services/HeadlessKeyboard.h"
@@ -25,9 +26,7 @@ struct MyFlavor : ::testing::Test {
     MyFlavorController* popup = nullptr;
 
     void SetUp() override {
-        game.Load("FlavorFill");
-        game.Step();
-        station = game.Find("FlavorFill")->GetComponent<FlavorFillController>();
+        station = StartFlavorFill(game);
         game.Tap("Canvas/SafeArea/TopBar/FlavorButton");
         game.StepSeconds(0.6f);
         game.Tap("Canvas/SafeArea/TopBar/FlavorPanel/Viewport/Content/MyFlavor");
@@ -59,6 +58,11 @@ TEST_F(MyFlavor, OpensOverTheStationWithTheListClosedAndKnowsItsStation) {
 
 TEST_F(MyFlavor, SlidersTintThePreviewAtOnceAndTheMachineOnlyOnClosing) {
     const engine::Color machineBefore = station->machineFlavorImage->GetColor();
+    // Dragged by a finger to the track's far left end: red.
+    const std::string hue = popupPath + "/Panel/HueSlider";
+    game.Input().DragTo(hue, game.Input().ScreenPointOf(hue) - engine::Vec2{600, 0});
+    EXPECT_EQ(popup->hueSlider->Value(), 0);
+    EXPECT_EQ(popup->snowImage->GetColor(), Mixed(0, popup->luminositySlider->Value()));
     popup->hueSlider->SetValue(0.33333334f);
     EXPECT_EQ(popup->snowImage->GetColor(), Mixed(0.33333334f, popup->luminositySlider->Value()));
     popup->luminositySlider->SetValue(0.25f);
@@ -77,9 +81,7 @@ TEST(MyFlavorLuminosity, NoLuminosityIsWhiteAndFullLuminosityBlackWhateverTheHue
     for (auto c : cases) {
         SCOPED_TRACE(c.hue);
         GameHarness game;
-        game.Load("FlavorFill");
-        game.Step();
-        auto* station = game.Find("FlavorFill")->GetComponent<FlavorFillController>();
+        auto* station = StartFlavorFill(game);
         engine::Element* e = game.Eng().Instantiate(myFlavorPopupPrefabPath, &station->mainCanvas->Owner());
         auto* popup = e->GetComponent<MyFlavorController>();
         popup->flavorFillCtrl = station;
@@ -96,11 +98,13 @@ TEST_F(MyFlavor, TappingAnIconShowsItsPictureAndMovesTheOutlineToIt) {
     EXPECT_EQ(popup->snowImage->GetTexture(), popup->snowTexList[2]);
     for (size_t i = 0; i < popup->iconRootTrans->ChildCount(); ++i)
         EXPECT_EQ(popup->iconRootTrans->Child(i)->GetComponent<engine::Outline>()->Enabled(), i == 2) << i;
+    const engine::TexturePtr third = popup->snowTexList[2];
     Close();
-    EXPECT_EQ(station->flavorCategoryButton->GetTexture(), popup->snowTexList[2]);
+    EXPECT_EQ(station->flavorCategoryButton->GetTexture(), third);
 }
 
 TEST_F(MyFlavor, TheNameFollowsTheTypingAndGoesToTheStationWithTheColour) {
+    Keyboard().SetCharacterLimit(10);  // as a high-score name entry may leave it
     game.Tap(popupPath + "/Panel/NameField");
     ASSERT_EQ(Keyboard().opened.size(), 1u);
     EXPECT_EQ(Keyboard().opened[0].initialText, "");
@@ -122,9 +126,10 @@ TEST_F(MyFlavor, TheNameFollowsTheTypingAndGoesToTheStationWithTheColour) {
     EXPECT_EQ(popup->nameText->GetText(), "Mint") << "the label keeps the last text";
 
     popup->hueSlider->SetValue(0.5f);
+    const engine::Color mixed = Mixed(0.5f, popup->luminositySlider->Value());
     Close();
     EXPECT_EQ(station->flavorNameText->GetText(), "Mint");
-    EXPECT_EQ(station->flavorCategoryButton->GetColor(), Mixed(0.5f, popup->luminositySlider->Value()));
+    EXPECT_EQ(station->flavorCategoryButton->GetColor(), mixed);
 }
 
 TEST_F(MyFlavor, TheNameFieldStartsOverEachTimeAndAnEmptyNameLeavesTheButtonWhite) {

@@ -37,15 +37,15 @@ TEST(ConstantTranslation, MovesInWorldUnitsAndWrapsToTheOppositeFaceInLocalUnits
         Vec3 box, expected;
     } cases[] = {
         {"no box: moves without bound", {0, -5000, 0}, down, 16, 1, {0, 0, 0}, {0, -5001, 0}},
-        {"falls below the lower face: jumps to the upper one, same x", {30, -99.5f, 0}, down, 16, 1, fallBox, {30, 100, 0}},
+        {"falls below the lower face: to the upper one, same x", {30, -99.5f, 0}, down, 16, 1, fallBox, {30, 100, 0}},
         {"lands exactly on the lower face: stays", {30, -99, 0}, down, 16, 1, fallBox, {30, -100, 0}},
-        {"negative rate rises past the upper face: jumps to the lower one", {0, 99.5f, 0}, down, -16, 1, fallBox, {0, -100, 0}},
+        {"negative rate, past the upper face: to the lower", {0, 99.5f, 0}, down, -16, 1, fallBox, {0, -100, 0}},
         {"the largest float never wraps sideways", {-5000, 0, 0}, left, 16, 1, fallBox, {-5001, 0, 0}},
         {"x wraps too when its extent is finite", {-49.5f, 0, 0}, left, 16, 1, {100, 100, 100}, {50, 0, 0}},
-        {"scaled parent: half a local unit a frame, inside the box", {0, -49.4f, 0}, down, 16, 2, {big, 100, big}, {0, -49.9f, 0}},
-        {"scaled parent: the box is local, so it wraps at -50 local", {0, -49.9f, 0}, down, 16, 2, {big, 100, big}, {0, 50, 0}},
+        {"scaled parent: half a local unit, inside", {0, -49.4f, 0}, down, 16, 2, {big, 100, big}, {0, -49.9f, 0}},
+        {"scaled parent: the box is local, wraps at -50", {0, -49.9f, 0}, down, 16, 2, {big, 100, big}, {0, 50, 0}},
         {"scaled parent: moving up past the face", {7, 49.9f, 0}, down, -16, 2, {big, 100, big}, {7, -50, 0}},
-        {"scaled parent: sideways with a finite box", {49.9f, 0, 0}, right, 16, 2, {100, big, big}, {-50, 0, 0}},
+        {"scaled parent: sideways, finite box", {49.9f, 0, 0}, right, 16, 2, {100, big, big}, {-50, 0, 0}},
     };
     for (const auto& c : cases) {
         Mover m(c.start, c.axis, c.rate, c.box, c.parentScale);

@@ -5,6 +5,7 @@
 #include "GameSetup.h"
 #include "app/SceneController.h"
 #include "drink/KivoRoot.h"
+#include "stations/DecorateController.h"
 #include "platform/desktop/Services.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/GestureManager.h"
@@ -69,5 +70,10 @@ DecorateFigures RunDecorateBench(int frames, int entries) {
         engine.RunFrame(1.0f / 60);
         figures.enter.Add(BenchStats::Now() - start);
     }
+    auto* station = dynamic_cast<kivo::DecorateController*>(kivo::SceneController::currentSceneCtrl());
+    if (station)
+        figures.entries = static_cast<int>(station->strawScrollContentTrans->ChildCount() +
+                                           station->logoScrollContentTrans->ChildCount() +
+                                           station->decalScrollContentTrans->ChildCount());
     return figures;
 }

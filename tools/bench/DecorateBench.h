@@ -7,6 +7,7 @@
 struct DecorateFigures {
     int stickers = 0;
     bool newestTurned = false;  // the gestures reached the newest sticker
+    int entries = 0;            // list entries built by the last entry into the scene
     BenchStats pinchFrame;  // Engine::RunFrame while the fingers move every frame
     BenchStats enter;       // LoadSceneNow("Decorate") and its first frame, warm
 };

@@ -12,6 +12,7 @@
 #include "FrameLoopBench.h"
 #include "PaintBench.h"
 #include "MenuFrameBench.h"
+#include "PopupBench.h"
 #include "RenderBench.h"
 #include "ValueTextBench.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -92,9 +93,9 @@ int main() {
                 decorate.stickers, decorate.pinchFrame.Median(), decorate.pinchFrame.Percentile(0.95),
                 100 * decorate.pinchFrame.Median() / 8.333,
                 decorate.newestTurned ? "" : "; the gestures did not reach the newest sticker");
-    std::printf("decorate, entering the scene with its three lists, warm (load and first frame, %zu times): median "
-                "%.2f ms, worst %.2f ms\n",
-                decorate.enter.Count(), decorate.enter.Median(), decorate.enter.Percentile(1.0));
+    std::printf("decorate, entering the scene with its three lists (%d entries), warm (load and first frame, %zu "
+                "times): median %.2f ms, worst %.2f ms\n",
+                decorate.entries, decorate.enter.Count(), decorate.enter.Median(), decorate.enter.Percentile(1.0));
 
     if (auto offscreen = engine::SdlRenderer::Offscreen(1080, 1920)) {
         Print("offscreen", RunRenderBench(*offscreen, 15));
@@ -112,6 +113,15 @@ int main() {
     } else {
         if (auto windowed = engine::SdlRenderer::ForWindow(window, false)) Print("window", RunRenderBench(*windowed, 200));
         else std::printf("render window: no renderer: %s\n", SDL_GetError());
+        // The size kivo's window takes on a 1920 x 1080 desktop.
+        SDL_SetWindowSize(window, 729, 972);
+        if (auto windowed = engine::SdlRenderer::ForWindow(window, false)) {
+            const PopupFigures popups = RunPopupBench(*windowed);
+            std::printf("popups (%s, window 729 x 972, no vsync): first menu frame %.1f ms, menu frames median %.2f ms; "
+                        "worst frame once tapped: info %.2f ms, more games %.2f ms\n",
+                        windowed->BackendName(), popups.firstMenuFrameMs, popups.steadyMenu.Median(),
+                        popups.infoWorstMs, popups.moreGamesWorstMs);
+        }
         SDL_DestroyWindow(window);
     }
     SDL_Quit();

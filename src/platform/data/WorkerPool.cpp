@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#ifdef __linux__
+#include <pthread.h>
+#endif
+
 namespace engine {
 
 WorkerPool::WorkerPool(int count) {
@@ -33,6 +37,9 @@ void WorkerPool::WaitIdle() {
 }
 
 void WorkerPool::Work() {
+#ifdef __linux__
+    pthread_setname_np(pthread_self(), "kivo-loader");  // so that profiles tell the workers apart
+#endif
     for (;;) {
         std::function<void()> job;
         {

@@ -40,7 +40,7 @@ struct Box {
     Box Intersect(const Box& b) const {
         return {std::max(x0, b.x0), std::max(y0, b.y0), std::min(x1, b.x1), std::min(y1, b.y1)};
     }
-    std::vector<Vec2> Polygon() const { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
+    void FillPolygon(std::vector<Vec2>& out) const { out.assign({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}); }
 };
 
 Box Bounds(const std::array<DrawVertex, 4>& vertices) {
@@ -93,7 +93,9 @@ void ClipToArea(DrawList& list, const Box& area) {
     // Polygons are cut a little outside the area: SDL's software rasteriser has written past the
     // target for vertices exactly on its far edge, and it clips the last pixels well itself.
     constexpr float margin = 2;
-    const std::vector<Vec2> cut = Box{area.x0 - margin, area.y0 - margin, area.x1 + margin, area.y1 + margin}.Polygon();
+    // Kept from frame to frame, as the walk's storage is.
+    thread_local std::vector<Vec2> cut;
+    Box{area.x0 - margin, area.y0 - margin, area.x1 + margin, area.y1 + margin}.FillPolygon(cut);
     // Every mask's clip is narrowed to the target; the items under none that reach past it and
     // are not upright rectangles share one more clip, the target itself.
     thread_local std::vector<Vec2> narrowed;
@@ -151,7 +153,8 @@ void OpenEdgeStrip(DrawItem& piece) {
 }
 
 void ExtendIntoBars(const DrawList& list, const Box& area, const Box& target, DrawList& bars) {
-    std::vector<Box> barBoxes;
+    thread_local std::vector<Box> barBoxes;
+    barBoxes.clear();
     if (target.x0 < area.x0) barBoxes.push_back({target.x0, target.y0, area.x0, target.y1});
     if (target.x1 > area.x1) barBoxes.push_back({area.x1, target.y0, target.x1, target.y1});
     if (target.y0 < area.y0) barBoxes.push_back({area.x0, target.y0, area.x1, area.y0});

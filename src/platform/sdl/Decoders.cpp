@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <cmath>
 #include <cstdint>
@@ -38,7 +39,16 @@ uint32_t Le32(std::string_view b, size_t at) {
            (static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24);
 }
 
-std::string Quoted(std::string_view s) { return "'" + std::string(s.substr(0, 32)) + "'"; }
+std::string Be32Bytes(uint32_t v) {
+    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+}
+
+std::string Quoted(std::string_view s) {
+    std::string out(1, '\'');
+    out.append(s.substr(0, 32));
+    out.push_back('\'');
+    return out;
+}
 
 std::optional<PictureInfo> InspectPng(std::string_view b, std::string& error) {
     static constexpr std::string_view signature("\x89PNG\r\n\x1a\n", 8);
@@ -310,29 +320,45 @@ std::vector<uint8_t> DecodePicture(std::string_view bytes, const PictureInfo& in
 }
 
 std::string EncodePng(const uint8_t* rgba, int width, int height) {
-    if (width < 1 || height < 1) return {};
-    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!s) return {};
+    if (width < 1 || height < 1 || width > maxPictureSide || height > maxPictureSide) return {};
+    // Written here rather than by SDL_image: its PNG writer compresses hard, which costs more than
+    // rasterising. Each row gets the "Sub" filter (every byte less the one a pixel to its left),
+    // so that flat colour becomes runs of zeros, and zlib only looks for runs.
     const size_t rowBytes = static_cast<size_t>(width) * 4;
-    for (int y = 0; y < height; ++y)
-        std::memcpy(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
-                    rgba + static_cast<size_t>(height - 1 - y) * rowBytes, rowBytes);
-    // A PNG is at most a little larger than its pixels; grow once when it is not.
-    std::string out(rowBytes * height + 1024, '\0');
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        SDL_RWops* rw = SDL_RWFromMem(out.data(), static_cast<int>(out.size()));
-        if (!rw) return {};
-        InitPngOnce();
-        const bool ok = IMG_SavePNG_RW(s.get(), rw, 0) == 0;
-        const Sint64 written = SDL_RWtell(rw);
-        SDL_RWclose(rw);
-        if (ok && written > 0) {
-            out.resize(static_cast<size_t>(written));
-            return out;
-        }
-        out.resize(out.size() * 2);
+    std::vector<uint8_t> rows((rowBytes + 1) * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* src = rgba + static_cast<size_t>(height - 1 - y) * rowBytes;  // PNG rows run top-down
+        uint8_t* dst = rows.data() + static_cast<size_t>(y) * (rowBytes + 1);
+        dst[0] = 1;
+        for (size_t i = 0; i < rowBytes; ++i) dst[1 + i] = static_cast<uint8_t>(src[i] - (i >= 4 ? src[i - 4] : 0));
     }
-    return {};
+    z_stream z{};
+    if (deflateInit2(&z, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return {};
+    std::string compressed(deflateBound(&z, static_cast<uLong>(rows.size())), '\0');
+    z.next_in = rows.data();
+    z.avail_in = static_cast<uInt>(rows.size());
+    z.next_out = reinterpret_cast<Bytef*>(compressed.data());
+    z.avail_out = static_cast<uInt>(compressed.size());
+    const int done = deflate(&z, Z_FINISH);
+    compressed.resize(z.total_out);
+    deflateEnd(&z);
+    if (done != Z_STREAM_END) return {};
+
+    std::string out("\x89PNG\r\n\x1a\n", 8);
+    auto chunk = [&](const char* type, const std::string& data) {
+        out += Be32Bytes(static_cast<uint32_t>(data.size()));
+        const size_t start = out.size();
+        out.append(type, 4);
+        out += data;
+        const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(out.data() + start), static_cast<uInt>(out.size() - start));
+        out += Be32Bytes(static_cast<uint32_t>(crc));
+    };
+    std::string header = Be32Bytes(static_cast<uint32_t>(width)) + Be32Bytes(static_cast<uint32_t>(height));
+    header += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, deflate, filtered rows, no interlace
+    chunk("IHDR", header);
+    chunk("IDAT", compressed);
+    chunk("IEND", {});
+    return out;
 }
 
 TexturePtr DecodeTexture(const std::string& file, std::string& error) {

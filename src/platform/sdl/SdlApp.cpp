@@ -144,7 +144,7 @@ void SdlApp::Guarded(const char* what, const std::function<void()>& fn) {
 }
 
 bool SdlApp::StartGame(Engine& engine, const GameSetup& setupGame) {
-    Guarded("the game's setup", [&] { setupGame(engine); });
+    if (setupGame) Guarded("the game's setup", [&] { setupGame(engine); });
     if (!engine.Scenes().Contains(options.scene)) {
         std::string names;
         for (const std::string& n : engine.Scenes().Names()) names += (names.empty() ? "" : ", ") + n;
@@ -298,6 +298,13 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop.w = desktop.h = 0;
         std::tie(width, height) = ProgramOptions::FitWindow(profile.screenWidth, profile.screenHeight, desktop.w, desktop.h);
     }
+    // The first scene's pictures start on the loader's workers while the window and its renderer
+    // open; the game is set up first for that.
+    engine.Res().SetDiskCache(PictureCacheFolder());
+    FitPictures(engine, width, height);
+    Guarded("the game's setup", [&] { setupGame(engine); });
+    if (engine.Scenes().Contains(options.scene)) Guarded("preloading", [&] { engine.PreloadScene(options.scene); });
+
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const std::string title = device ? device->ProductName() : "KIVO";
@@ -330,14 +337,13 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         if (device) device->SetScreenSize(area.width, area.height);
         FitPictures(engine, area.width, area.height);
     };
-    engine.Res().SetDiskCache(PictureCacheFolder());
     measure();
     if (device) device->SetFullScreen(options.fullscreen);
     if (options.verbose)
         std::fprintf(stderr, "kivo: %s renderer, %s, %d x %d pixels, profile %s\n", renderer->BackendName(),
                      renderer->HasVsync() ? "vsync" : "no vsync", metrics.pixelWidth, metrics.pixelHeight,
                      profile.name.c_str());
-    if (!StartGame(engine, setupGame)) return 2;
+    if (!StartGame(engine, {})) return 2;  // set up above
     AppQuit::Launch(engine);
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());

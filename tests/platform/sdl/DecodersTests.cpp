@@ -164,3 +164,22 @@ TEST_F(DecodersTest, WavWithoutAWholeSampleOrDeclaringMoreThanItHoldsIsRefused) 
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(EncodePngTest, WhatItWritesDecodesToTheSamePixels) {
+    // Rows bottom-up; flat runs and a change within a row, alpha included.
+    const std::vector<uint8_t> pixels = {10, 20, 30, 255, 10, 20, 30, 255, 200, 0, 5, 128,
+                                         1,  2,  3,  0,   250, 251, 252, 253, 1, 2, 3, 0};
+    const std::string png = EncodePng(pixels.data(), 3, 2);
+    std::string error;
+    const std::optional<PictureInfo> info = InspectPicture("Entry.png", png, error);
+    ASSERT_TRUE(info) << error;
+    EXPECT_EQ(info->width, 3);
+    EXPECT_EQ(info->height, 2);
+    EXPECT_EQ(DecodePicture(png, *info, 3, 2, error), pixels) << error;
+}
+
+}  // namespace
+}  // namespace engine

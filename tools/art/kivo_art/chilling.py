@@ -26,14 +26,11 @@ def background():
         d = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % tuple(num(v) for v in (
             x0, 1500, x0 + w * 0.3, peak - 120, x0 + w / 2, peak, x0 + w * 0.7, peak - 120, x0 + w, 1500))
         svg.add(path(d, fill=colour))
-        svg.add(path("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % tuple(num(v) for v in (
-            x0 + w * 0.38, peak + 70, x0 + w * 0.45, peak + 10, x0 + w / 2, peak, x0 + w * 0.55, peak + 10,
-            x0 + w * 0.62, peak + 70)), fill=WHITE, opacity=0.9))
     # Falling snow at the sides, clear of the clock, the bar and the drink.
     for x, y, s in ((110, 300, 40), (1420, 380, 34), (190, 1000, 30), (1380, 1120, 44), (90, 1350, 26),
                     (1460, 720, 24), (300, 620, 22), (1250, 560, 20)):
         flake(svg, x, y, s)
-    for x, y, r in ((1320, 260, 22), (220, 820, 18), (1440, 1420, 20)):
+    for x, y, r in ((220, 820, 18), (1440, 1420, 20)):
         svg.add(path(sparkle_d(x, y, r), fill=WHITE, stroke=INK, stroke_width=6, stroke_linejoin="round"))
     return svg
 

@@ -217,29 +217,30 @@ def spray(frame):
     return svg
 
 
-def spiral(frame, frames=4):
-    """The turbine in the gun's window; three arms, so a third of a turn over the frames repeats."""
-    s = 150
-    svg = Svg(s, s)
-    c = s / 2
-    turn = frame * 120.0 / frames
-    svg.add(circle(c, c, 70, fill=ICE[0]))
+def swirl(c_x, c_y, s, turn):
+    """The turbine's three arms round a hub, turned by `turn` degrees; s scales the 150 px wheel."""
+    out = [circle(c_x, c_y, 70 * s, fill=ICE[0])]
     arms = []
     for k in range(3):
         a0 = math.radians(turn + k * 120)
         a1 = a0 + math.radians(95)
-        r0, r1 = 10, 58
+        r0, r1 = 10 * s, 58 * s
         arms.append("M%s,%s Q%s,%s %s,%s" % tuple(num(v) for v in (
-            c + r0 * math.cos(a0), c + r0 * math.sin(a0),
-            c + r1 * 0.9 * math.cos(a0 + 0.5), c + r1 * 0.9 * math.sin(a0 + 0.5),
-            c + r1 * math.cos(a1), c + r1 * math.sin(a1))))
-    for d in arms:
-        svg.add(path(d, fill="none", stroke=INK, stroke_width=30, stroke_linecap="round"))
-    for d in arms:
-        svg.add(path(d, fill="none", stroke=BLUE[1], stroke_width=16, stroke_linecap="round"))
-    svg.add(circle(c, c, 16, fill=INK))
-    svg.add(circle(c, c, 9, fill=LEMON[1]))
-    svg.add(circle(c - 28, c - 30, 7, fill=WHITE, opacity=0.8))
+            c_x + r0 * math.cos(a0), c_y + r0 * math.sin(a0),
+            c_x + r1 * 0.9 * math.cos(a0 + 0.5), c_y + r1 * 0.9 * math.sin(a0 + 0.5),
+            c_x + r1 * math.cos(a1), c_y + r1 * math.sin(a1))))
+    out += [path(d, fill="none", stroke=INK, stroke_width=30 * s, stroke_linecap="round") for d in arms]
+    out += [path(d, fill="none", stroke=BLUE[1], stroke_width=16 * s, stroke_linecap="round") for d in arms]
+    out += [circle(c_x, c_y, 16 * s, fill=INK), circle(c_x, c_y, 9 * s, fill=LEMON[1]),
+            circle(c_x - 28 * s, c_y - 30 * s, 7 * s, fill=WHITE, opacity=0.8)]
+    return out
+
+
+def spiral(frame, frames=4):
+    """The turbine in the gun's window; three arms, so a third of a turn over the frames repeats."""
+    svg = Svg(150, 150)
+    for e in swirl(75, 75, 1.0, frame * 120.0 / frames):
+        svg.add(e)
     return svg
 
 
@@ -305,7 +306,7 @@ def instruction():
         svg.add(path(jet, fill="none", stroke=ICE[1], stroke_width=26, stroke_linecap="round"))
     svg.add(ellipse(sx, sy + 44, 44, 22, fill=INK))
     svg.add(ellipse(sx, sy + 44, 36, 15, fill=ICE[0]))
-    for e in gun(gx, gy, s):
+    for e in gun(gx, gy, s) + swirl(gx, gy + (260 - 320) * s, s, 20):
         svg.add(e)
     for e in hand_on_handle(gx + 4, gy + (470 - 320) * s, 1.0):
         svg.add(e)

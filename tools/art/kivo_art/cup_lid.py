@@ -162,6 +162,28 @@ def cup(family):
     return svg
 
 
+def ghost(svg, shapes):
+    """Where a part will stand, before it is chosen: a faint dashed outline."""
+    for d in shapes:
+        svg.add(path(d, fill=WHITE, opacity=0.45, stroke=MUTED[2], stroke_width=12, stroke_dasharray="30 22",
+                     stroke_linecap="round", stroke_linejoin="round"))
+
+
+def ghost_cup():
+    # Its top tucks under the lid's outline, so the two read as one drink.
+    svg = Svg(CUP_W, CUP_H)
+    lb, rb = body_x(BODY_BOTTOM)
+    ghost(svg, [rounded_rect_free([(16, 44), (CUP_W - 16, 44), (rb, BODY_BOTTOM), (lb, BODY_BOTTOM)])])
+    return svg
+
+
+def ghost_lid():
+    svg = Svg(LID_W, LID_H)
+    ghost(svg, ["M14,126 L14,136 Q14,146 34,146 L307,146 Q327,146 327,136 L327,126 Q327,106 307,106 "
+                "C307,26 34,26 34,106 Q14,106 14,126 Z"])
+    return svg
+
+
 def rounded_rect_free(points):
     """A closed polygon; the inked stroke's round joins round its corners."""
     return pts(points) + " Z"
@@ -356,8 +378,11 @@ def instruction():
     with_shadow(svg, icon_cup(130, 130, r - OUTLINE), dy=4)
     candy_circle(svg, 300, 130, r, BLUE, lip=6)
     with_shadow(svg, icon_lid(300, 130, r - OUTLINE), dy=4)
-    for e in hand(450, 150, 150):
+    # The hand leans towards the two buttons it points at.
+    svg.add('<g transform="rotate(-22 440 178)">')
+    for e in hand(440, 178, 104):
         svg.add(e)
+    svg.add("</g>")
     for x, y in ((215, 235), (385, 255)):
         svg.add(path(sparkle_d(x, y, 22), fill=LEMON[1], stroke=INK, stroke_width=6, stroke_linejoin="round"))
     return svg
@@ -502,6 +527,8 @@ def art():
         "Textures/CupLid/CupCategory.svg": cup_category,
         "Textures/CupLid/LidCategory.svg": lid_category,
         "Textures/CupLid/Instruction.svg": instruction,
+        "Textures/CupLid/GhostCup.svg": ghost_cup,
+        "Textures/CupLid/GhostLid.svg": ghost_lid,
         "Textures/CupLid/PaintButton.svg": lambda: round_button_svg(220, GRAPE, icon_brush),
         "Textures/CupLid/UndoButton.svg": lambda: round_button_svg(220, ORANGE, icon_undo),
         "Textures/Paint/HueTrack.svg": hue_track,

@@ -48,7 +48,7 @@ def background():
         svg.add(path(pts([(x0 + 20, y0 + 12), (tip[0] - 6, tip[1] - 40)]), fill="none", stroke=WHITE, stroke_width=8,
                      stroke_linecap="round", opacity=0.5))
     # Sparkles at the sides.
-    for sx, sy, r in ((140, 520, 40), (1400, 600, 48), (230, 1120, 30), (1320, 1240, 34), (90, 840, 22), (1460, 930, 24)):
+    for sx, sy, r in ((140, 520, 40), (1400, 600, 48), (230, 1120, 30), (1160, 1470, 30), (90, 840, 22), (1460, 930, 24)):
         svg.add(path(sparkle_d(sx, sy, r), fill=WHITE, stroke=INK, stroke_width=6, stroke_linejoin="round"))
     # The counter the drink stands on.
     top = 1560
@@ -59,6 +59,43 @@ def background():
     for k in range(7):
         svg.add(rect(k * 230 + 60, top + 110 + (k % 2) * 120, 150, 14, 7, fill=ORANGE[1], opacity=0.35))
     return svg
+
+
+def sticker_sheet(svg, cx, cy, turn, minis, rows=3):
+    """A pinned sheet of little stickers: two columns, a pin at the top."""
+    w, h = SHEET_W, 120 * rows + 40
+    x, y = cx - w / 2, cy - h / 2
+    svg.add('<g transform="rotate(%s %s %s)">' % (num(turn), num(cx), num(cy)))
+    svg.add(rect(x + 6, y + 12, w, h, 28, fill=INK, opacity=0.12))
+    for e in inked(rounded_rect_d(x, y, w, h, 28), CREAM[0], outline=8):
+        svg.add(e)
+    for k, (colour, kind) in enumerate(minis):
+        mx = x + 70 + (k % 2) * 110
+        my = y + 80 + (k // 2) * 120
+        if kind == "star":
+            d = star_d(mx, my + 4, 42, 20)
+        elif kind == "heart":
+            d = heart_d(mx, my + 6, 88)
+        else:
+            d = circle_d(mx, my, 36)
+        svg.add(path(d, fill=WHITE, stroke=WHITE, stroke_width=22, stroke_linejoin="round"))
+        svg.add(path(d, fill=colour[1], stroke=INK, stroke_width=7, stroke_linejoin="round"))
+    svg.add(circle(cx, y + 6, 18, fill=CHERRY[1], stroke=INK, stroke_width=7))
+    svg.add(circle(cx - 5, y + 1, 6, fill=WHITE, opacity=0.7))
+    svg.add("</g>")
+
+
+SHEET_W = 250
+
+
+def wall_sheet(turn, minis, rows):
+    """A sheet on its own, to stand at a side of the screen whatever its shape."""
+    def make():
+        W, H = 320, 120 * rows + 140
+        svg = Svg(W, H)
+        sticker_sheet(svg, W / 2, H / 2, turn, minis, rows)
+        return svg
+    return make
 
 
 # ---------------------------------------------------------------- straws
@@ -594,6 +631,9 @@ def icon_bin(cx, cy, r):
 
 ART = {
     "Textures/Decorate/Background.svg": background,
+    "Textures/Decorate/SheetLeft.svg": wall_sheet(-7, [(LEMON, "star"), (CHERRY, "heart"), (BLUE, "dot"), (LIME, "heart"),
+                                                      (GRAPE, "star"), (ORANGE, "dot")], 3),
+    "Textures/Decorate/SheetRight.svg": wall_sheet(6, [(CHERRY, "dot"), (LIME, "star"), (LEMON, "heart"), (BLUE, "star")], 2),
     "Textures/Decorate/UndoButton.svg": lambda: round_button_svg(200, BLUE, icon_undo),
     "Textures/Decorate/DeleteButton.svg": lambda: round_button_svg(200, ORANGE, icon_bin),
 }

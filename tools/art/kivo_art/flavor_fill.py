@@ -129,13 +129,13 @@ def machine_window():
     r = 56
     svg.add(rect(0, 0, WINDOW_W, WINDOW_H, r, fill=SNOW[2]))
     rng = random.Random(7)
-    points = crest_points(rng, WINDOW_W, 120, 16, 6)
-    body = crest_d(points, WINDOW_H - r, 26)
-    svg.add(path(body, fill=SNOW[4], transform="translate(0 -6)"))
+    points = crest_points(rng, WINDOW_W, 120, 14, 4)
+    body = crest_d(points, WINDOW_H - r, 18)
+    svg.add(path(body, fill=SNOW[3], transform="translate(0 -5)"))
     svg.add(path(body, fill=svg.linear([(0, SNOW[0]), (0.5, SNOW[1]), (1, SNOW[2])], 0, 90, 0, WINDOW_H)))
     svg.add(rect(0, WINDOW_H - 2 * r, WINDOW_W, 2 * r, r, fill=SNOW[2]))
     # A second band of slush lower down, so the tank reads as churning.
-    low = crest_d(crest_points(rng, WINDOW_W, 250, 14, 5), WINDOW_H - r, 20)
+    low = crest_d(crest_points(rng, WINDOW_W, 250, 12, 3), WINDOW_H - r, 14)
     svg.add(path(low, fill=SNOW[3], transform="translate(0 -4)"))
     svg.add(path(low, fill=svg.linear([(0, SNOW[1]), (1, SNOW[2])], 0, 230, 0, WINDOW_H)))
     svg.add(rect(0, WINDOW_H - 2 * r, WINDOW_W, 2 * r, r, fill=SNOW[2]))
@@ -520,12 +520,11 @@ def choose_flavor():
     return svg
 
 
-def category_frame():
-    """The round plate behind the flavour category button's picture."""
-    S = 300
+def cream_plate(S, lip):
+    """A round Cream candy plate: behind the category button's picture, and the sliders' knob."""
     svg = Svg(S, S)
-    r = (S - 14) / 2.0
-    candy_circle(svg, S / 2, r + 2, r, CREAM, lip=10)
+    r = (S - lip - 4) / 2.0
+    candy_circle(svg, S / 2, r + 2, r, CREAM, lip=lip)
     return svg
 
 
@@ -716,14 +715,6 @@ def luminosity_shade():
     return svg
 
 
-def slider_knob():
-    S = 120
-    svg = Svg(S, S)
-    r = (S - 12) / 2.0
-    candy_circle(svg, S / 2, r + 2, r, CREAM, lip=8)
-    return svg
-
-
 def name_field():
     """The name field: a white pill with a pencil at its right end."""
     W, H = 900, 170
@@ -764,12 +755,12 @@ ART = {
     "Textures/FlavorFill/Stream.svg": lambda: stream(5),
     "Textures/FlavorFill/Instruction.svg": instruction,
     "Textures/FlavorFill/ChooseFlavor.svg": choose_flavor,
-    "Textures/FlavorFill/CategoryFrame.svg": category_frame,
+    "Textures/FlavorFill/CategoryFrame.svg": lambda: cream_plate(300, 10),
     "Textures/FlavorFill/MyFlavor.svg": my_flavor_thumb,
     "Textures/FlavorFill/HueTrack.svg": hue_track,
     "Textures/FlavorFill/LuminosityBand.svg": luminosity_band,
     "Textures/FlavorFill/LuminosityShade.svg": luminosity_shade,
-    "Textures/FlavorFill/SliderKnob.svg": slider_knob,
+    "Textures/FlavorFill/SliderKnob.svg": lambda: cream_plate(120, 8),
     "Textures/FlavorFill/NameField.svg": name_field,
 }
 for _name, _colour in FLAVORS:
