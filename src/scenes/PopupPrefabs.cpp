@@ -55,12 +55,12 @@ std::unique_ptr<engine::Element> BuildParentalGatePopupPrefab() {
     auto* gate = ui::PopupFrame<ParentalGateController>(root.get());
     engine::Element* panel = gate->rootTrans;
     ui::MakeImage(panel, "Padlock", "Textures/ParentalGate/Padlock", {0, 400}, {220, 240});
-    ui::MakeText(panel, "Title", "For grown-ups", 84, {0, 220}, {1000, 110}, palette::outline);
-    ui::MakeText(panel, "Prompt", "Tap this number:", 56, {0, 120}, {1000, 80}, palette::outline.WithAlpha(0.75f));
-    gate->questionText = ui::MakeText(panel, "Question", "", 104, {0, 10}, {1080, 130}, palette::outline);
-    gate->entryText = ui::MakeText(panel, "Entry", "", 104, {0, -120}, {600, 130}, palette::outline);
+    ui::MakeText(panel, "Title", "For grown-ups", 84, {0, 240}, {1000, 110}, palette::outline);
+    ui::MakeText(panel, "Prompt", "Tap this number:", 56, {0, 150}, {1000, 80}, palette::outline.WithAlpha(0.75f));
+    gate->questionText = ui::MakeText(panel, "Question", "", 104, {0, 50}, {1080, 130}, palette::outline);
+    gate->entryText = ui::MakeText(panel, "Entry", "", 104, {0, -90}, {600, 130}, palette::outline);
     // Ten keys, 1 to 9 and then 0, as on a telephone's last row.
-    engine::Element* keys = ui::Node(panel, "Keys", {0, -390});
+    engine::Element* keys = ui::Node(panel, "Keys", {0, -420});
     for (int i = 0; i < 10; ++i) {
         const int digit = (i + 1) % 10;
         const engine::Vec2 at{-440.0f + 220.0f * (i % 5), i < 5 ? 110.0f : -110.0f};
