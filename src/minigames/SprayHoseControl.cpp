@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/input/Camera.h"
-#include "platform/scene/Element.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/Graphic.h"
 
 namespace kivo {
@@ -12,10 +12,15 @@ engine::Vec2 SprayHoseControl::ToLocal(engine::Vec2 screen) const {
     return Owner().InverseTransformPoint(engine::Camera::Main().ScreenToWorld(screen));
 }
 
+void SprayHoseControl::Start() {
+    if (hoseTrans) home = hoseTrans->LocalPosition();
+}
+
 void SprayHoseControl::OnPointerDown(engine::PointerEventData& e) {
     // A second finger does not take the hose from the first.
     if (isHeld || !hoseTrans) return;
     isHeld = true;
+    if (homeward) homeward->Kill();
     pointerId = e.pointerId;
     const engine::Vec2 finger = ToLocal(e.position);
     const engine::Vec2 hose = hoseTrans->LocalPosition().XY();
@@ -34,6 +39,9 @@ void SprayHoseControl::OnPointerDown(engine::PointerEventData& e) {
 void SprayHoseControl::OnPointerUp(engine::PointerEventData& e) {
     if (!isHeld || e.pointerId != pointerId) return;
     isHeld = false;
+    if (hoseTrans)
+        homeward = engine::Engine::Get().Tweens().LocalMove(*hoseTrans, home, returnDuration,
+                                                            {.ease = engine::Ease::OutQuad});
     if (onRelease) onRelease();
 }
 
@@ -47,7 +55,8 @@ void SprayHoseControl::Follow(const engine::PointerEventData& e) {
     engine::Vec2 p = ToLocal(e.position) + offset;
     const engine::Rect area = Owner().LocalRect();
     // The hose stays on the screen and its water lands on it too.
-    p.x = std::clamp(p.x, area.XMin(), area.XMax());
+    const float side = std::min(sideMargin, area.width / 2);
+    p.x = std::clamp(p.x, area.XMin() + side, area.XMax() - side);
     p.y = std::clamp(p.y, area.YMin(), std::max(area.YMin(), area.YMax() - reachAbove));
     const engine::Vec3 old = hoseTrans->LocalPosition();
     hoseTrans->SetLocalPosition({p.x, p.y, old.z});

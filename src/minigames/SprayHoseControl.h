@@ -4,7 +4,9 @@
 
 #include "platform/input/PointerHandlers.h"
 #include "platform/math/Vec2.h"
+#include "platform/math/Vec3.h"
 #include "platform/scene/Component.h"
+#include "platform/time/Tween.h"
 
 namespace engine {
 class Graphic;
@@ -13,7 +15,8 @@ class Graphic;
 namespace kivo {
 
 // The hose is held by one finger: pressing on it (or anywhere on this element, which brings the
-// hose's grip to the finger) starts the water, dragging carries the hose, lifting stops it.
+// hose's grip to the finger) starts the water, dragging carries the hose, lifting stops it and the
+// hose glides back to where it rests, so it is never left lying over a button.
 // Lives on the play area; the hose is a child of it, and positions are in its local space.
 class SprayHoseControl : public engine::Component,
                          public engine::IPointerDownHandler,
@@ -25,8 +28,11 @@ public:
     engine::Element* hoseTrans = nullptr;    // what moves
     engine::Graphic* hoseGraphic = nullptr;  // where a press keeps its hold on the hose
     engine::Vec2 grip{0, 0};                 // the hold, in hoseTrans's local space, for a press beside it
-    // How far the hose's centre may go inside the area's rectangle, per side.
-    float reachAbove = 0;  // kept clear at the top (the water lands above the hose)
+    // What the hose's centre keeps clear of the area's edges: the water lands above the hose, and
+    // the hose itself stays in sight at the sides.
+    float reachAbove = 0;
+    float sideMargin = 0;
+    float returnDuration = 0.3f;
     std::function<void()> onPress;
     std::function<void()> onRelease;
 
@@ -38,6 +44,7 @@ public:
     void OnDrag(engine::PointerEventData& e) override { Follow(e); }
 
 protected:
+    void Start() override;
     void OnDisable() override;
 
 private:
@@ -47,6 +54,8 @@ private:
     bool isHeld = false;
     int64_t pointerId = 0;
     engine::Vec2 offset{0, 0};  // hose position minus finger position, in local units
+    engine::Vec3 home{0, 0, 0};
+    engine::TweenHandle homeward;
 };
 
 }  // namespace kivo

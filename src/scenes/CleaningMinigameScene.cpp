@@ -146,6 +146,9 @@ std::vector<std::unique_ptr<engine::Element>> BuildCleaningMinigameScene() {
     control->hoseGraphic = ctrl->waterHoseImage;
     control->grip = handleGrip;
     control->reachAbove = CleaningMinigameController::sprayPoint.y - 50;
+    // Half the hose's width: every splash still reaches under the water, as each is wider than the
+    // strip that leaves out.
+    if (ctrl->superSprayerHoseTex) control->sideMargin = ctrl->superSprayerHoseTex->Width() / 2.0f;
     control->onPress = [ctrl] { ctrl->StartSpraying(); };
     control->onRelease = [ctrl] { ctrl->StopSpraying(); };
 

@@ -27,7 +27,8 @@ constexpr engine::Vec2 buttonSize{220, 220};
 // Cups are tall and lids wide, so each list gets cells of its own shape.
 constexpr engine::Vec2 cupCell{280, 440};
 constexpr engine::Vec2 lidCell{390, 240};
-constexpr engine::Vec2 panelSize{1400, 1080};
+constexpr engine::Vec2 cupPanelSize{1400, 1080};
+constexpr engine::Vec2 lidPanelSize{1400, 950};
 }  // namespace
 
 std::vector<std::unique_ptr<engine::Element>> BuildCupLidSelectScene() {
@@ -88,11 +89,11 @@ std::vector<std::unique_ptr<engine::Element>> BuildCupLidSelectScene() {
     bottom->SetSizeDelta({0, barHeight + 60});
 
     // The lists open just under the top bar, over the drink.
-    const engine::Vec2 panelAt{0, -barHeight - panelSize.y / 2};
-    ui::CategoryPanelElements cups = ui::MakeCategoryPanel(top, "CupList", panelAt, panelSize, cupCell);
+    auto below = [](engine::Vec2 size) { return engine::Vec2{0, -barHeight - size.y / 2}; };
+    ui::CategoryPanelElements cups = ui::MakeCategoryPanel(top, "CupList", below(cupPanelSize), cupPanelSize, cupCell);
     ctrl->cupScrollViewTrans = cups.panel;
     ctrl->cupScrollContentTrans = cups.content;
-    ui::CategoryPanelElements lids = ui::MakeCategoryPanel(top, "LidList", panelAt, panelSize, lidCell);
+    ui::CategoryPanelElements lids = ui::MakeCategoryPanel(top, "LidList", below(lidPanelSize), lidPanelSize, lidCell);
     ctrl->lidScrollViewTrans = lids.panel;
     ctrl->lidScrollContentTrans = lids.content;
 

@@ -327,11 +327,16 @@ TEST_F(Cleaning, TheHoseFollowsTheFingerThatHoldsItAndStaysOnTheScreen) {
     game.Input().MoveTo(start + Vec2{-300, 200}, 4);
     EXPECT_NEAR(hose.LocalPosition().x, home.x - 300, 0.01f) << "pressed on the hose: it keeps its hold";
     EXPECT_NEAR(hose.LocalPosition().y, home.y + 200, 0.01f);
-    game.Input().MoveTo({start.x, 5000}, 4);
-    const float top = Canvas().LocalRect().YMax();
-    EXPECT_LE(SprayPoint().y, top + 50.01f) << "the water still lands on the screen";
+    game.Input().MoveTo({-3000, 5000}, 4);
+    const engine::Rect screen = Canvas().LocalRect();
+    EXPECT_LE(SprayPoint().y, screen.YMax() + 50.01f) << "the water still lands on the screen";
+    const Vec2 gunLeft = Canvas().InverseTransformPoint(
+        ctrl->waterHoseImage->Owner().TransformPoint({ctrl->waterHoseImage->Owner().LocalRect().XMin(), 0}));
+    EXPECT_GE(gunLeft.x, screen.XMin() - 0.01f) << "and the hose stays in sight";
     game.Input().Release();
     EXPECT_FALSE(ctrl->sprayRootTrans->ActiveInHierarchy());
+    game.StepSeconds(0.5f);
+    EXPECT_EQ(hose.LocalPosition(), home) << "let go, it glides back to its rest";
 
     // A press beside the hose brings its handle to the finger and sprays at once.
     const Vec2 beside{300, 900};

@@ -13,21 +13,6 @@
 
 using namespace engine;
 
-namespace {
-// A screen point on the straw's drawn shape (its rectangle is mostly transparent).
-Vec2 PointOnStraw(const TextureImage& straw) {
-    const TexturePtr tex = straw.GetTexture();
-    const Element& e = straw.Owner();
-    const Rect r = e.LocalRect();
-    if (!tex) return e.TransformPoint(r.Center());
-    for (int y = tex->Height() - 1; y >= 0; y -= 8)
-        for (int x = 0; x < tex->Width(); x += 8)
-            if (tex->GetPixel(x, y).a > 0.9f && y < tex->Height() * 0.8f)
-                return e.TransformPoint({r.XMin() + r.width * (x + 0.5f) / tex->Width(),
-                                         r.YMin() + r.height * (y + 0.5f) / tex->Height()});
-    return e.TransformPoint(r.Center());
-}
-}  // namespace
 
 ChillingFrameFigures RunChillingFrameBench(int frames) {
     ChillingFrameFigures figures;
@@ -60,12 +45,11 @@ ChillingFrameFigures RunChillingFrameBench(int frames) {
     driver.Tap("Canvas/SafeArea/BottomBar/StartButton");
     auto* game = engine.World().Find("ChillingMinigame")->GetComponent<kivo::ChillingMinigameController>();
     kivo::KivoRoot& drink = *game->kivoRoot();
-    const Vec2 onStraw = PointOnStraw(*drink.strawImage);
     for (int i = 0; i < frames && game->isPlaying; ++i) {
         // The player presses again once a cup has gone or a freeze has thawed.
         if (!drink.isDrinking && !game->isResetting && drink.strawImage->ReceivesTouches()) {
             if (driver.IsPressed()) driver.Release();
-            driver.PressAt(onStraw);
+            driver.Press("Canvas/KivoParent/KivoRoot/Straw");
         }
         const double start = BenchStats::Now();
         engine.RunFrame(dt);

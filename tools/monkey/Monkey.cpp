@@ -3,7 +3,10 @@
 // to, headless with a fixed frame time and seed. Half of the presses aim at something that takes
 // touches, as a child's would; the rest land anywhere.
 //
-//     kivo_monkey [--frames N] [--seed N] [--profile tablet|phone|notch] [--render-every N]
+//     kivo_monkey [--frames N] [--seed N] [--profile tablet|phone|notch] [--scene NAME] [--render-every N]
+//
+// A run that starts on a station finds a finished drink in the drink memory, as the road would
+// have left it, so the deeper scenes are played from their first frame.
 //
 // Prints the scenes visited, errors and resident memory at the start and the end; exits 1 when a
 // frame threw. Sanitizer builds abort on their own findings.
@@ -20,6 +23,7 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "drink/GameplayExtensions.h"
 #include "platform/input/Input.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/ui/Graphic.h"
@@ -46,6 +50,21 @@ void CollectTargets(const engine::Element* e, const engine::Element* world, std:
     for (size_t i = 0; i < e->ChildCount(); ++i) CollectTargets(e->Child(i), world, out);
 }
 
+// A drink as the road leaves it: cup, lid, straw and logo, and a full cup of layers in three colours.
+void FillDrinkMemory() {
+    using kivo::GlobalExtensions::GameplayExtensions;
+    kivo::KivoRoot::lastCupName = "OceanCup";
+    kivo::KivoRoot::lastLidName = "CherryLid";
+    kivo::KivoRoot::lastStrawName = "StrawCherry";
+    kivo::KivoRoot::lastLogoName = "LogoHeart";
+    const engine::Color colours[] = {{1, 0.36f, 0.54f, 1}, {1, 0.82f, 0.25f, 1}, {0.25f, 0.72f, 1, 1}};
+    std::string filling = "[";
+    for (int i = 0; i < 20; ++i) {
+        filling += (i ? ",\"" : "\"") + GameplayExtensions::ToJSON(colours[i / 7]) + "\"";
+    }
+    kivo::KivoRoot::lastFillingJson = filling + "]";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,11 +72,13 @@ int main(int argc, char** argv) {
     uint32_t seed = 1;
     int renderEvery = 0;
     std::string profile = "tablet";
+    std::string scene = "MainMenu";
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i], value = argv[i + 1];
         if (name == "--frames") frames = std::atol(value.c_str());
         else if (name == "--seed") seed = static_cast<uint32_t>(std::atol(value.c_str()));
         else if (name == "--profile") profile = value;
+        else if (name == "--scene") scene = value;
         else if (name == "--render-every") renderEvery = std::atoi(value.c_str());
         else {
             std::fprintf(stderr, "kivo_monkey: unknown option %s\n", name.c_str());
@@ -69,7 +90,13 @@ int main(int argc, char** argv) {
     options.profile = profile;
     options.seed = seed;
     GameHarness game(options);
-    game.Load("MainMenu");
+    if (scene != "MainMenu") FillDrinkMemory();
+    try {
+        game.Load(scene);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kivo_monkey: %s\n", e.what());
+        return 2;
+    }
     auto& eng = game.Eng();
     std::unique_ptr<engine::SdlRenderer> renderer;
     if (renderEvery > 0) {
@@ -100,6 +127,9 @@ int main(int argc, char** argv) {
             if (!targets.empty()) {
                 try {
                     const auto& path = targets[std::uniform_int_distribution<size_t>(0, targets.size() - 1)(rng)];
+                    // Ways back are taken less often, so a run spends its frames in the deeper scenes too.
+                    const bool wayBack = path.find("Previous") != std::string::npos || path.find("Restart") != std::string::npos;
+                    if (wayBack && chance(0.8f)) throw std::invalid_argument("skipped");
                     return driver.ScreenPointOf(path) + engine::Vec2{uniform(-30, 30), uniform(-30, 30)};
                 } catch (const std::invalid_argument&) {
                 }
@@ -133,7 +163,7 @@ int main(int argc, char** argv) {
                 driver.Pinch(screenPoint(), uniform(0, 400), uniform(0, 400), static_cast<int>(uniform(2, 20)));
             } else if (roll < 0.75f) {
                 driver.Twist(screenPoint(), uniform(0, 400), uniform(-360, 360), static_cast<int>(uniform(2, 20)));
-            } else if (roll < 0.78f) {
+            } else if (roll < 0.76f) {
                 driver.Back();
             } else if (roll < 0.80f) {
                 input.Push(engine::MouseWheel{screenPoint(), uniform(-5, 5), chance(0.5f)});

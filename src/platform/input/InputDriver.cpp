@@ -6,6 +6,7 @@
 
 #include "platform/input/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "platform/scene/Engine.h"
 #include "platform/input/Input.h"
 
@@ -27,7 +28,26 @@ Vec2 InputDriver::ScreenPointOf(const std::string& path) const {
     if (!e) throw std::invalid_argument("no element at \"" + path + "\"");
     // Canvases follow the screen only when a frame refits them; the point must be right before that.
     Canvas::FitAll(engine.World(), Camera::ScreenWidth(), Camera::ScreenHeight());
-    return Camera::Main().WorldToScreen(e->TransformPoint(e->LocalRect().Center()));
+    const Rect r = e->LocalRect();
+    Vec2 point = e->TransformPoint(r.Center());
+    // A picture that takes touches only where it is drawn (a bent straw) may be empty in the middle:
+    // aim at its drawn point nearest the centre instead.
+    const Graphic* g = e->GetComponent<Graphic>();
+    if (g && g->ReceivesTouches() && !g->HitTest(point)) {
+        constexpr int steps = 48;
+        float best = -1;
+        for (int j = 0; j <= steps; ++j)
+            for (int i = 0; i <= steps; ++i) {
+                const Vec2 local{r.XMin() + r.width * (i + 0.5f) / (steps + 1), r.YMin() + r.height * (j + 0.5f) / (steps + 1)};
+                const Vec2 world = e->TransformPoint(local);
+                const float d = Vec2::Distance(local, r.Center());
+                if ((best < 0 || d < best) && g->HitTest(world)) {
+                    best = d;
+                    point = world;
+                }
+            }
+    }
+    return Camera::Main().WorldToScreen(point);
 }
 
 void InputDriver::Tap(const std::string& path) { TapAt(ScreenPointOf(path)); }

@@ -21,8 +21,10 @@ public:
 
     explicit InputDriver(Engine& engine, StepFunction step = {}, float frameSeconds = 1.0f / 60);
 
-    // The centre of the element's rectangle in screen pixels. The path is relative to the world
-    // root ("MainMenu/Canvas/PlayButton"); throws std::invalid_argument naming it when missing.
+    // The centre of the element's rectangle in screen pixels; for a picture that takes touches only
+    // where it is drawn and is not drawn there, its drawn point nearest the centre. The path is
+    // relative to the world root ("MainMenu/Canvas/PlayButton"); throws std::invalid_argument
+    // naming it when missing.
     Vec2 ScreenPointOf(const std::string& path) const;
 
     // Press and release on the element's centre (or a point).

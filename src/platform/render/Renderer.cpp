@@ -132,28 +132,38 @@ void ClipToArea(DrawList& list, const Box& area) {
     items.resize(kept);
 }
 
-// A stretched edge samples one line of texture coordinates, which a backend may read as an
-// empty source (SDL's software renderer copies whole texels and then draws nothing): give it
-// one texel toward the inside, the edge texel itself.
-void OpenEdgeStrip(DrawItem& piece) {
-    for (const bool across : {true, false}) {
-        auto coordinate = [across](DrawVertex& v) -> float& { return across ? v.uv.x : v.uv.y; };
-        float lo = 1, hi = 0;
-        for (DrawVertex& v : piece.vertices) {
-            lo = std::min(lo, coordinate(v));
-            hi = std::max(hi, coordinate(v));
+// The picture continues into the bars as in mirrors standing at its edges, copy after copy, so
+// that what fills them joins the area without a seam and repeats nothing lopsided. Fold gives
+// the point of the picture shown at x; FoldCuts the places between lo and hi where a copy turns.
+float Fold(float x, float q0, float q1) {
+    const float w = q1 - q0;
+    if (!(w > 0)) return q0;
+    float t = std::fmod((x - q0) / w, 2.0f);
+    if (t < 0) t += 2;
+    if (t > 1) t = 2 - t;
+    return q0 + t * w;
+}
+
+void FoldCuts(float lo, float hi, float q0, float q1, std::vector<float>& cuts) {
+    // Enough copies for any window a desktop has; a wider one stretches the last.
+    constexpr int maxCopies = 64;
+    cuts.clear();
+    cuts.push_back(lo);
+    const float w = q1 - q0;
+    if (w > 0) {
+        float k = std::floor((lo - q0) / w) + 1;
+        for (int n = 0; n < maxCopies; ++n, ++k) {
+            const float c = q0 + k * w;
+            if (c >= hi) break;
+            if (c > lo) cuts.push_back(c);
         }
-        if (hi - lo > 1e-6f) continue;
-        const int texels = piece.texture ? (across ? piece.texture->Width() : piece.texture->Height()) : 1;
-        const float d = 1.0f / static_cast<float>(std::max(texels, 1));
-        const float far = lo + d <= 1 ? lo + d : lo - d;
-        // The far corners along that direction: right (1, 2) across, top (2, 3) up.
-        for (int k : {across ? 1 : 3, 2}) coordinate(piece.vertices[k]) = far;
     }
+    cuts.push_back(hi);
 }
 
 void ExtendIntoBars(const DrawList& list, const Box& area, const Box& target, DrawList& bars) {
     thread_local std::vector<Box> barBoxes;
+    thread_local std::vector<float> xs, ys;
     barBoxes.clear();
     if (target.x0 < area.x0) barBoxes.push_back({target.x0, target.y0, area.x0, target.y1});
     if (target.x1 > area.x1) barBoxes.push_back({area.x1, target.y0, target.x1, target.y1});
@@ -166,20 +176,23 @@ void ExtendIntoBars(const DrawList& list, const Box& area, const Box& target, Dr
         const Box& q = quad.box;
         if (q.x0 > area.x0 + slack || q.y0 > area.y0 + slack || q.x1 < area.x1 - slack || q.y1 < area.y1 - slack)
             continue;
-        // Up to three columns and rows: beyond each edge of the quad, and the quad itself.
-        const float xs[4] = {target.x0, q.x0, q.x1, target.x1};
-        const float ys[4] = {target.y0, q.y0, q.y1, target.y1};
         for (const Box& bar : barBoxes) {
-            for (int col = 0; col < 3; ++col) {
-                for (int row = 0; row < 3; ++row) {
-                    const Box part = Box{xs[col], ys[row], xs[col + 1], ys[row + 1]}.Intersect(bar);
+            FoldCuts(bar.x0, bar.x1, q.x0, q.x1, xs);
+            FoldCuts(bar.y0, bar.y1, q.y0, q.y1, ys);
+            for (size_t col = 0; col + 1 < xs.size(); ++col) {
+                for (size_t row = 0; row + 1 < ys.size(); ++row) {
+                    const Box part{xs[col], ys[row], xs[col + 1], ys[row + 1]};
                     if (part.Empty()) continue;
+                    auto corner = [&](float x, float y) {
+                        DrawVertex v = quad.At(Fold(x, q.x0, q.x1), Fold(y, q.y0, q.y1));
+                        v.position = {x, y};
+                        return v;
+                    };
                     DrawItem piece;
                     piece.texture = item.texture;
-                    piece.vertices = {quad.At(part.x0, part.y0), quad.At(part.x1, part.y0), quad.At(part.x1, part.y1),
-                                      quad.At(part.x0, part.y1)};
-                    OpenEdgeStrip(piece);
-                    bars.items.push_back(std::move(piece));
+                    piece.vertices = {corner(part.x0, part.y0), corner(part.x1, part.y0), corner(part.x1, part.y1),
+                                      corner(part.x0, part.y1)};
+                    bars.items.push_back(piece);
                 }
             }
         }

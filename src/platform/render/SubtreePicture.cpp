@@ -1,7 +1,9 @@
 #include "platform/render/SubtreePicture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
@@ -22,14 +24,70 @@ struct Bounds {
     bool Empty() const { return !(xMax > xMin && yMax > yMin); }
 };
 
+// The part of a texture that shows (alpha above a trace), in texture coordinates (v = 0 at the
+// top row); empty when nothing shows.
+struct UvBox {
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    bool empty = true;
+};
+
+UvBox ShownPart(const Texture& texture) {
+    const int w = texture.Width(), h = texture.Height();
+    int xMin = w, xMax = -1, yMin = h, yMax = -1;
+    const std::vector<uint8_t> bytes = texture.GetPixels32(0, 0, w, h);
+    const uint8_t trace = Texture::ToByte(0.02f);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (bytes[(static_cast<size_t>(y) * w + x) * 4 + 3] > trace) {
+                xMin = std::min(xMin, x);
+                xMax = std::max(xMax, x);
+                yMin = std::min(yMin, y);
+                yMax = std::max(yMax, y);
+            }
+    if (xMax < 0) return {};
+    // Rows run bottom-up; v runs from the top row.
+    return {static_cast<float>(xMin) / w, 1 - static_cast<float>(yMax + 1) / h, static_cast<float>(xMax + 1) / w,
+            1 - static_cast<float>(yMin) / h, false};
+}
+
+// The bounds of what an item shows: its quad cut to the shown part of its texture.
+Bounds ShownBounds(const DrawItem& item, std::unordered_map<const Texture*, UvBox>& shown) {
+    Bounds own;
+    if (item.vertices[0].color.a <= 0) return own;
+    const auto& v = item.vertices;
+    if (!item.texture) {
+        for (const DrawVertex& vertex : v) own.Add(vertex.position);
+        return own;
+    }
+    auto found = shown.find(item.texture);
+    if (found == shown.end()) found = shown.emplace(item.texture, ShownPart(*item.texture)).first;
+    const UvBox& box = found->second;
+    if (box.empty) return own;
+    const float du = v[1].uv.x - v[0].uv.x, dv = v[3].uv.y - v[0].uv.y;
+    if (std::fabs(du) < 1e-6f || std::fabs(dv) < 1e-6f) {
+        for (const DrawVertex& vertex : v) own.Add(vertex.position);
+        return own;
+    }
+    // Corners of the shown part, placed on the quad by its texture coordinates.
+    for (float u : {box.u0, box.u1})
+        for (float tv : {box.v0, box.v1}) {
+            const float s = std::clamp((u - v[0].uv.x) / du, 0.0f, 1.0f);
+            const float t = std::clamp((tv - v[0].uv.y) / dv, 0.0f, 1.0f);
+            own.Add(v[0].position * ((1 - s) * (1 - t)) + v[1].position * (s * (1 - t)) + v[2].position * (s * t) +
+                    v[3].position * ((1 - s) * t));
+        }
+    return own;
+}
+
 }  // namespace
 
 Rect SubtreePicture::CollectFitted(const Element& root, const Request& request, DrawList& list) {
     Renderer::CollectSubtree(root, list);
     Bounds all;
+    std::unordered_map<const Texture*, UvBox> shown;
     for (const DrawItem& item : list.items) {
-        Bounds own, clip;
-        for (const DrawVertex& v : item.vertices) own.Add(v.position);
+        Bounds own = ShownBounds(item, shown), clip;
+        if (own.Empty()) continue;
         if (item.clip >= 0) {
             for (Vec2 p : list.Clip(item.clip)) clip.Add(p);
             // What a mask hides does not count towards the picture's bounds.

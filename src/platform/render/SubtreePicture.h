@@ -29,8 +29,9 @@ public:
     virtual bool SavePng(const Element& root, const Request& request, const std::string& path) = 0;
 
     // Collects the subtree's geometry as the renderer would draw it in the world, then moves and
-    // scales it so that its bounds (cut to any mask's clip) sit centred in the picture. Returns
-    // those bounds in world units; empty when the subtree draws nothing.
+    // scales it so that the bounds of what shows (the visible part of each picture, cut to any
+    // mask's clip) sit centred in the picture. Returns those bounds in world units; empty, with an
+    // empty list, when nothing of the subtree shows.
     static Rect CollectFitted(const Element& root, const Request& request, DrawList& list);
 };
 

@@ -181,7 +181,12 @@ bool SdlRenderer::IsQuarterTurned(const DrawVertex* v) {
     if (!firstEdgeAcross && !firstEdgeUp) return false;  // not upright: drawn as triangles anyway
     // Along the edge that runs across the screen the picture must run across too.
     const Vec2 du = firstEdgeAcross ? v[1].uv - v[0].uv : v[3].uv - v[0].uv;
-    return std::fabs(du.y) > std::fabs(du.x);
+    if (std::fabs(du.y) > std::fabs(du.x)) return true;
+    // And the right way round: u grows to the right and v (top row 0) downwards, as y goes up.
+    const Vec2 across = firstEdgeAcross ? p1 - p0 : p3 - p0;
+    const Vec2 up = firstEdgeAcross ? p3 - p0 : p1 - p0;
+    const float dv = (firstEdgeAcross ? v[3].uv - v[0].uv : v[1].uv - v[0].uv).y;
+    return across.x * du.x < 0 || up.y * dv > 0;
 }
 
 void SdlRenderer::EmitPolygon(const std::vector<DrawVertex>& p) {

@@ -7,6 +7,7 @@
 #include "EngineFixture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/input/EventSystem.h"
+#include "platform/data/Texture.h"
 #include "platform/ui/Image.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputDriver.h"
@@ -54,6 +55,20 @@ TEST_F(InputDriverTest, ScreenPointIsTheCentreOfTheRectAndMissingPathsAreNamed) 
     } catch (const std::invalid_argument& e) {
         EXPECT_NE(std::string(e.what()).find("Menu/Canvas/Nope"), std::string::npos);
     }
+}
+
+TEST_F(InputDriverTest, APictureEmptyInTheMiddleIsTappedWhereItIsDrawn) {
+    // Drawn only in its left quarter, and taking touches only where it is drawn.
+    auto ring = std::make_shared<Texture>(8, 8, Color::Clear());
+    for (int y = 0; y < 8; ++y) ring->SetPixel(1, y, Color::White());
+    auto* image = button->GetComponent<Image>();
+    image->SetTexture(ring);
+    image->SetAlphaHitTestMinimumThreshold(0.5f);
+    const Vec2 point = driver.ScreenPointOf("Menu/Canvas/Play");
+    EXPECT_TRUE(image->HitTest(point));
+    EXPECT_NEAR(point.y, 1024 - 250, 2) << "the drawn point nearest the centre";
+    driver.Tap("Menu/Canvas/Play");
+    EXPECT_EQ(counter->clicks, 1);
 }
 
 TEST_F(InputDriverTest, TapClicksAndDragAwayDoesNot) {

@@ -132,8 +132,8 @@ TEST_F(RendererTest, DrawsPlainTexturedRotatedAndMaskedQuadsWhereTheyBelong) {
 }
 
 // A landscape window: the game is laid out in the 3:4 middle (75 x 100 of 200 x 100). A
-// picture covering that area is carried on into the bars, its edge columns stretched; anything
-// else stays inside the area, even where it reaches past it.
+// picture covering that area goes on into the bars as in mirrors at its edges; anything else
+// stays inside the area, even where it reaches past it.
 TEST(RendererGameArea, BarsShowTheBackgroundsEdgesAndNothingElse) {
     EngineFixture fixture;
     auto renderer = SdlRenderer::Offscreen(200, 100);
@@ -141,10 +141,9 @@ TEST(RendererGameArea, BarsShowTheBackgroundsEdgesAndNothingElse) {
     EXPECT_EQ(renderer->Area(), (GameArea{62, 0, 75, 100}));
     Element* canvasRoot = fixture.Eng().World().CreateChild("Canvas");
     canvasRoot->AddComponent<Canvas>()->SetReferenceResolution({75, 100});
-    // Left column red, right column blue: 2 x 1 picture.
-    auto picture = std::make_shared<Texture>(2, 1);
-    picture->SetPixel(0, 0, red);
-    picture->SetPixel(1, 0, blue);
+    // Left half red, right half blue.
+    auto picture = std::make_shared<Texture>(16, 1);
+    for (int x = 0; x < 16; ++x) picture->SetPixel(x, 0, x < 8 ? red : blue);
     Element* background = canvasRoot->CreateChild("Background");
     background->Stretch();
     auto* quad = background->AddComponent<QuadGraphic>();
@@ -156,12 +155,14 @@ TEST(RendererGameArea, BarsShowTheBackgroundsEdgesAndNothingElse) {
 
     renderer->RenderWorld(fixture.Eng().World());
     auto at = [&](int x, int y) { return renderer->ReadPixel(x, y); };
-    EXPECT_TRUE(Near(at(5, 20), red)) << "the left edge, stretched to the window's edge";
-    EXPECT_TRUE(Near(at(195, 80), blue));
+    EXPECT_TRUE(Near(at(50, 20), red)) << "the left edge's own colour beside it";
+    EXPECT_TRUE(Near(at(10, 20), blue)) << "and further out the mirrored far side";
+    EXPECT_TRUE(Near(at(150, 80), blue));
+    EXPECT_TRUE(Near(at(190, 80), red));
     EXPECT_TRUE(Near(at(100, 50), green)) << "the bar inside the area";
     EXPECT_TRUE(Near(at(64, 50), green));
-    EXPECT_TRUE(Near(at(40, 50), red)) << "but not in the bars";
-    EXPECT_TRUE(Near(at(160, 50), blue));
+    EXPECT_TRUE(Near(at(50, 50), red)) << "but not in the bars";
+    EXPECT_TRUE(Near(at(150, 50), blue));
 }
 
 TEST_F(RendererTest, CanvasesFitTheTargetAndDrawInSortingOrder) {

@@ -189,6 +189,16 @@ def rounded_rect_free(points):
     return pts(points) + " Z"
 
 
+def dome_y(x):
+    """The height of the lid's dome edge at x (the curve "M34,118 C34,26 307,26 307,118")."""
+    lo, hi = 0.0, 1.0
+    for _ in range(30):
+        t = (lo + hi) / 2
+        bx = 34 * (1 - t) ** 3 + 3 * 34 * (1 - t) ** 2 * t + 3 * 307 * (1 - t) * t ** 2 + 307 * t ** 3
+        lo, hi = (t, hi) if bx < x else (lo, t)
+    return 118 * (1 - t) ** 3 + 3 * 26 * (1 - t) ** 2 * t + 3 * 26 * (1 - t) * t ** 2 + 118 * t ** 3
+
+
 def lid(family):
     svg = Svg(LID_W, LID_H)
     light, base, dark = family["colour"]
@@ -204,13 +214,14 @@ def lid(family):
     svg.add(path(dome, fill=svg.linear([(0, light), (0.6, base), (1, base)], 0, 40, 0, 118)))
     kind, accent = family["pattern"], family.get("accent", WHITE)
     if kind in ("dots", "stars", "hearts", "sparkles", "flowers"):
-        for x, y in ((104, 92), (170.5, 74), (237, 92)):
+        for x, y in ((104, 80), (170.5, 62), (237, 80)):
             for e in motif(kind, x, y, 26, accent):
                 svg.add(e)
     elif kind == "stripes":
-        for x in (100, 170.5, 241):
-            svg.add(path("M%s,112 Q%s,60 %s,50" % (num(x - 18), num(x - 4), num(x + (x - 170.5) * 0.12)), fill="none",
-                         stroke=accent, stroke_width=22, stroke_linecap="round", opacity=0.75))
+        # Upright bands up to the dome's edge, as on the cup.
+        for x in (82, 138, 194, 250):
+            top = [(x + dx, dome_y(x + dx) + 10) for dx in (0, 9, 18, 27)]
+            svg.add(path(pts([(x, 112)] + top + [(x + 27, 112)]) + " Z", fill=accent, opacity=0.75))
     elif kind in ("zigzag", "waves"):
         d = []
         for i in range(13):
