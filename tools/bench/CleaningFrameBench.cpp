@@ -44,8 +44,11 @@ CleaningFrameFigures RunCleaningFrameBench(int frames) {
         refill();
         finger.Step();
     }
+    Element* spray = engine.World().Find("Canvas/SprayArea/Hose/SprayRoot");
+    figures.spraying = spray != nullptr;
     for (int i = 0; i < frames; ++i) {
         refill();
+        figures.spraying = figures.spraying && spray->ActiveInHierarchy();
         figures.splashes = static_cast<int>(dirt->ChildCount());
         const uint64_t before = AllocationCounter::Count();
         const double start = BenchStats::Now();

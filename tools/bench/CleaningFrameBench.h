@@ -7,6 +7,7 @@
 // tested against the water every frame (the engine's frame only: no drawing).
 struct CleaningFrameFigures {
     int splashes = 0;
+    bool spraying = false;  // the water was on in every frame measured
     uint64_t allocations = 0;  // the most in one frame
     int framesAllocating = 0;
     BenchStats frame;

@@ -56,10 +56,11 @@ int main() {
                 chilling.cups, chilling.update.Count(), chilling.update.Median(), chilling.update.Percentile(0.95),
                 chilling.update.Percentile(1.0), 100.0 * chilling.update.Median() / 8.3);
     const CleaningFrameFigures cleaning = RunCleaningFrameBench(600);
-    std::printf("cleaning, spraying with %d splashes (engine frame, no drawing, %zu frames): median %.1f us, 95th "
+    std::printf("cleaning, %s with %d splashes (engine frame, no drawing, %zu frames): median %.1f us, 95th "
                 "percentile %.1f us (%.2f %% of 8.3 ms); heap allocations: %llu in the worst frame, %d frames "
                 "allocating\n",
-                cleaning.splashes, cleaning.frame.Count(), cleaning.frame.Median() * 1000,
+                cleaning.spraying ? "spraying" : "NOT spraying", cleaning.splashes, cleaning.frame.Count(),
+                cleaning.frame.Median() * 1000,
                 cleaning.frame.Percentile(0.95) * 1000, cleaning.frame.Percentile(0.95) / 8.3 * 100,
                 static_cast<unsigned long long>(cleaning.allocations), cleaning.framesAllocating);
     const ValueTextFigures values = RunValueTextBench(200);

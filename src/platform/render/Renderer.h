@@ -35,7 +35,7 @@ public:
     // The same for a game area inside a larger target: `list` is laid out and clipped to the
     // area, in the area's coordinates. Every axis-aligned quad that covers the whole area (the
     // scene's background, a popup's dimming) is also carried on to the target's edges into
-    // `bars`, outside the area only: its own picture where it reaches, its edge stretched beyond.
+    // `bars`, outside the area only: its own picture where it reaches, then mirrored copies.
     static void CollectDrawList(Element& world, const GameArea& area, int targetWidth, int targetHeight, DrawList& list,
                                 DrawList& bars);
     // The same walk over one element and its subtree only, in world coordinates, as it stands
