@@ -77,6 +77,11 @@ int main() {
         std::printf("paint: on a 640 x 1174 texture: stamp %.2f us, block copy %.2f us (ratio %.2f)\n",
                     paint.dabLarge.Median() * 1000, paint.copyLarge.Median() * 1000,
                     paint.dabLarge.Median() / paint.copyLarge.Median());
+        std::printf("paint: a brush drag across the cup (72-pixel brush, 60 frames): frame median %.3f ms, worst %.3f ms "
+                    "without drawing; drawing it offscreen at 1536 x 2048 median %.2f ms; texture bytes uploaded "
+                    "in a frame: median %.0f\n",
+                    paint.dragFrame.Median(), paint.dragFrame.Percentile(1.0), paint.dragDrawn.Median(),
+                    paint.dragUpload.Median());
         std::printf("enter CupLidSelect from the main menu, warm (%zu visits): building frame median %.2f ms (max %.2f), "
                     "first frame %.2f ms, drawing it offscreen at 1536 x 2048 %.2f ms\n",
                     paint.enterFrame.Count(), paint.enterFrame.Median(), paint.enterFrame.Percentile(1.0),

@@ -6,6 +6,7 @@
 #include "GameSetup.h"
 #include "app/SceneController.h"
 #include "drink/KivoRoot.h"
+#include "stations/CupLidSelectController.h"
 #include "platform/desktop/Services.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/GestureManager.h"
@@ -97,6 +98,29 @@ PaintFigures RunPaintBench(SdlRenderer& renderer, int samples) {
     }
     drink.paintCupImage->SetTexture(cup);
     engine.GetService<Input>().Push(PointerUp{0, onCup});
+    engine.RunFrame(1.0f / 60);
+
+    // A brush drag from the cup's bottom left to its top right in one second, the largest brush.
+    auto* station = dynamic_cast<kivo::CupLidSelectController*>(ctrl);
+    station->currentPaintMode = kivo::CupLidSelectController::PaintMode::Brush;
+    station->currentPaintBrush = brush->Resized(72, 72);
+    const Vec2 from = drink.cupImage->Owner().TransformPoint({-150, -280});
+    const Vec2 to = drink.cupImage->Owner().TransformPoint({150, 280});
+    renderer.Render(engine);
+    engine.GetService<Input>().Push(PointerDown{0, from});
+    engine.RunFrame(1.0f / 60);
+    renderer.Render(engine);
+    for (int f = 1; f <= 60; ++f) {
+        engine.GetService<Input>().Push(PointerMove{0, Vec2::Lerp(from, to, f / 60.0f)});
+        double start = BenchStats::Now();
+        engine.RunFrame(1.0f / 60);
+        figures.dragFrame.Add(BenchStats::Now() - start);
+        start = BenchStats::Now();
+        renderer.Render(engine);
+        figures.dragDrawn.Add(BenchStats::Now() - start);
+        figures.dragUpload.Add(static_cast<double>(renderer.UploadedBytesLastFrame()));
+    }
+    engine.GetService<Input>().Push(PointerUp{0, to});
     engine.RunFrame(1.0f / 60);
 
     // Entering the station from the main menu, warm: every picture and text already loaded once.

@@ -14,6 +14,9 @@ struct PaintFigures {
     BenchStats dabOnly;      // Paint() alone, without the upload
     BenchStats dabLarge;     // the dab on a texture four times larger (640 x 1174)
     BenchStats copyLarge;    // the block copy on that texture
+    BenchStats dragFrame;    // a frame of a brush drag across the cup: input, dab, everything but drawing
+    BenchStats dragDrawn;    // drawing such a frame offscreen at the tablet's size
+    BenchStats dragUpload;   // texture bytes uploaded in each of those frames
     BenchStats enterFrame;   // the frame that builds the station, warm
     BenchStats firstFrame;   // the station's first frame after it (its start-up: lists, panels)
     BenchStats firstDrawn;   // drawing that first frame offscreen at the tablet's size
