@@ -47,6 +47,19 @@ TEST_F(CupLid, ACupThenALidCloseTheListsAndSlideNextInWhileTheCardSlidesDown) {
     EXPECT_FLOAT_EQ(card->LocalPosition().y, cardAt.y - 2048 * 0.5f);
 }
 
+TEST_F(CupLid, AChoiceWithBothListsOpenClosesBothWithASoundEach) {
+    game.Tap(std::string(CupLidStation::top) + "CupToggle");
+    game.Tap(std::string(CupLidStation::top) + "LidToggle");
+    game.StepSeconds(0.6f);
+    game.Audio().ClearLog();
+    game.Tap(std::string(CupLidStation::top) + "LidList/Viewport/Content/LemonLid");
+    EXPECT_EQ(Sounds(game, "ButtonPress"), 2u);
+    EXPECT_EQ(KivoRoot::lastLidName, "LemonLid");
+    game.StepSeconds(0.6f);
+    EXPECT_EQ(station.Ctrl().cupScrollViewTrans->LocalPosition(), station.Ctrl().origCupScrollViewPos);
+    EXPECT_EQ(station.Ctrl().lidScrollViewTrans->LocalPosition(), station.Ctrl().origLidScrollViewPos);
+}
+
 TEST_F(CupLid, PaintingBeforeCupAndLidSaysOopsAndOpensNothing) {
     station.Choose("CupToggle", "CupList", "CherryCup");
     game.Audio().ClearLog();
