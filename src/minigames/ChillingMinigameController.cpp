@@ -17,10 +17,6 @@
 namespace kivo {
 
 namespace {
-void Play(const char* clipName) {
-    if (auto* audio = AudioManager::instance()) audio->PlaySound(clipName);
-}
-
 engine::TweenHandle MoveBy(engine::Element& element, float dx, float duration) {
     engine::TweenOptions relative;
     relative.relative = true;
@@ -89,12 +85,10 @@ void ChillingMinigameController::Update() {
     auto& eng = engine::Engine::Get();
     KivoRoot& drink = *kivoRootScript;
 
-    if (drink.isDrinking && eng.Rng().Range(0, 100) <= 4) Play(AudioManager::kSoundDrinkKey);
+    if (drink.isDrinking && eng.Rng().Range(0, 100) <= 4) PlayGameSound(AudioManager::kSoundDrinkKey);
 
     if (drink.hasBeenDrunk()) {
-        static constexpr const char* slurps[] = {AudioManager::kSoundSlurp0Key, AudioManager::kSoundSlurp1Key,
-                                                 AudioManager::kSoundSlurp2Key};
-        Play(slurps[eng.Rng().Range(0, 3)]);
+        PlaySlurp();
         ++currentCount;
         if (counterText) counterText->SetText(std::to_string(currentCount));
         drink.StopDrinking();
@@ -108,7 +102,7 @@ void ChillingMinigameController::Update() {
     if (timerText) timerText->SetText(FormatClock(currentSeconds));
     if (currentSeconds <= 10 && !hasCountdownStarted) {
         hasCountdownStarted = true;
-        Play(AudioManager::kSound10secondsKey);
+        PlayGameSound(AudioManager::kSound10secondsKey);
     }
     if (currentSeconds <= 0) EndGame();
 }
@@ -129,7 +123,7 @@ void ChillingMinigameController::UpdateFreezeBar(float dt) {
         freezeBarFillImage->SetFillAmount(f + freezePosRate * dt);
         // A press already held drinks on through the freeze; only new presses are refused.
         if (freezeBarFillImage->FillAmount() == 1) {
-            Play(AudioManager::kSoundFreezeKey);
+            PlayGameSound(AudioManager::kSoundFreezeKey);
             isFrozen = true;
             drink.EnableDrinking(false);
             if (brainFrozenImage) brainFrozenImage->Owner().SetActive(true);

@@ -16,14 +16,8 @@
 
 namespace kivo {
 
-namespace {
-void Play(const char* clipName) {
-    if (auto* audio = AudioManager::instance()) audio->PlaySound(clipName);
-}
-}  // namespace
-
 void DrinkController::Start() {
-    Play(AudioManager::kSoundCheeringChildrenKey);
+    PlayGameSound(AudioManager::kSoundCheeringChildrenKey);
     if (kivoRootScript) kivoRootScript->EnableDrinking(true);
     auto& prefs = engine::Engine::Get().Prefs();
     const int count = prefs.GetInt(kCompletedDrinkCount, 0) + 1;
@@ -37,12 +31,10 @@ void DrinkController::Update() {
     if (!kivoRootScript || !kivoRootScript->isDrinking) return;
     auto& eng = engine::Engine::Get();
     if (!hasBeenSlurped) {
-        if (eng.Rng().Range(0, 100) <= 4) Play(AudioManager::kSoundDrinkKey);
+        if (eng.Rng().Range(0, 100) <= 4) PlayGameSound(AudioManager::kSoundDrinkKey);
         if (kivoRootScript->hasBeenDrunk()) {
             hasBeenSlurped = true;
-            static constexpr const char* slurps[] = {AudioManager::kSoundSlurp0Key, AudioManager::kSoundSlurp1Key,
-                                                     AudioManager::kSoundSlurp2Key};
-            Play(slurps[eng.Rng().Range(0, 3)]);
+            PlaySlurp();
         }
     }
     if (!isInstructionHidden) {
@@ -88,7 +80,7 @@ void DrinkController::RefillClick() {
 
 void DrinkController::CameraClick() {
     PlayButtonSound();
-    Play(AudioManager::kSoundShutterKey);
+    PlayGameSound(AudioManager::kSoundShutterKey);
     if (flashImage) {
         // A short white flash over the whole screen, as a camera gives.
         engine::Color c = flashImage->GetColor();

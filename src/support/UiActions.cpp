@@ -14,6 +14,16 @@ void PlayButtonSound() {
     if (auto* audio = AudioManager::instance()) audio->PlaySound(AudioManager::kSoundButtonClickKey);
 }
 
+void PlayGameSound(const char* clipName) {
+    if (auto* audio = AudioManager::instance()) audio->PlaySound(clipName);
+}
+
+void PlaySlurp() {
+    static constexpr const char* slurps[] = {AudioManager::kSoundSlurp0Key, AudioManager::kSoundSlurp1Key,
+                                             AudioManager::kSoundSlurp2Key};
+    PlayGameSound(slurps[engine::Engine::Get().Rng().Range(0, 3)]);
+}
+
 void OpenOutsideLink(const char* url) {
     ParentalGateController::Guard([link = std::string(url)] {
         if (auto* opener = engine::Engine::Get().FindService<engine::UrlOpener>()) opener->Open(link);

@@ -123,10 +123,15 @@ int main() {
         SDL_SetWindowSize(window, 729, 972);
         if (auto windowed = engine::SdlRenderer::ForWindow(window, false)) {
             const PopupFigures popups = RunPopupBench(*windowed);
-            std::printf("popups (%s, window 729 x 972, no vsync): first menu frame %.1f ms, menu frames median %.2f ms; "
-                        "worst frame once tapped: info %.2f ms, more games %.2f ms\n",
+            std::printf("popups (%s, window 729 x 972, no vsync): first menu frame %.1f ms, menu frames median %.2f ms, "
+                        "worst %.2f ms; the frame sending a popup's pictures: info %.2f ms, more games %.2f ms; ",
                         windowed->BackendName(), popups.firstMenuFrameMs, popups.steadyMenu.Median(),
-                        popups.infoWorstMs, popups.moreGamesWorstMs);
+                        popups.steadyMenu.Percentile(1.0), popups.infoUploadFrameMs, popups.moreGamesUploadFrameMs);
+            std::printf("worst frame once tapped: info %.2f ms (%.2f ms of it the engine's step, %llu texture bytes "
+                        "sent), more games %.2f ms (%.2f ms, %llu bytes)\n",
+                        popups.infoWorstMs, popups.infoWorstUpdateMs,
+                        static_cast<unsigned long long>(popups.infoWorstBytes), popups.moreGamesWorstMs,
+                        popups.moreGamesWorstUpdateMs, static_cast<unsigned long long>(popups.moreGamesWorstBytes));
         }
         SDL_DestroyWindow(window);
     }

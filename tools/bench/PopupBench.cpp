@@ -29,12 +29,22 @@ PopupFigures RunPopupBench(SdlRenderer& renderer) {
     GestureManager::Install(engine);
     kivo::SetupGame(engine);
 
-    double worst = 0;
+    double worst = 0, worstUpdate = 0, worstDraw = 0;
+    uint64_t worstBytes = 0;
+    double uploadFrame = 0;  // the slowest frame that sent pictures
     auto step = [&](float dt) {
         const double start = BenchStats::Now();
         engine.RunFrame(dt);
+        const double drawn = BenchStats::Now();
         renderer.Render(engine);
-        worst = std::max(worst, BenchStats::Now() - start);
+        const double end = BenchStats::Now();
+        if (end - start > worst) {
+            worst = end - start;
+            worstUpdate = drawn - start;
+            worstDraw = end - drawn;
+            worstBytes = renderer.UploadedBytesLastFrame();
+        }
+        if (renderer.UploadedBytesLastFrame() > 0) uploadFrame = std::max(uploadFrame, end - start);
     };
     const double start = BenchStats::Now();
     engine.LoadSceneNow("MainMenu");
@@ -50,11 +60,18 @@ PopupFigures RunPopupBench(SdlRenderer& renderer) {
     driver.Tap("Canvas/SafeArea/BottomBar/InfoButton");
     driver.Step(60);
     figures.infoWorstMs = worst;
+    figures.infoWorstUpdateMs = worstUpdate;
+    figures.infoWorstBytes = worstBytes;
+    figures.infoUploadFrameMs = uploadFrame;
+    uploadFrame = 0;
     driver.Back();
     driver.Step(60);
     worst = 0;
     driver.Tap("Canvas/SafeArea/BottomBar/MoreGamesButton");
     driver.Step(60);
     figures.moreGamesWorstMs = worst;
+    figures.moreGamesWorstUpdateMs = worstUpdate;
+    figures.moreGamesWorstBytes = worstBytes;
+    figures.moreGamesUploadFrameMs = uploadFrame;
     return figures;
 }

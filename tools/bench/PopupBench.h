@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "BenchStats.h"
@@ -14,6 +15,14 @@ struct PopupFigures {
     double firstMenuFrameMs = 0;
     double infoWorstMs = 0;
     double moreGamesWorstMs = 0;
+    // Of the worst frames, the engine's step (the rest is drawing).
+    double infoWorstUpdateMs = 0;
+    double moreGamesWorstUpdateMs = 0;
+    uint64_t infoWorstBytes = 0;  // texture bytes uploaded in it
+    uint64_t moreGamesWorstBytes = 0;
+    // The frame that sent the popup's pictures to the GPU (0: none was needed).
+    double infoUploadFrameMs = 0;
+    double moreGamesUploadFrameMs = 0;
     BenchStats steadyMenu;  // menu frames before the first tap
 };
 

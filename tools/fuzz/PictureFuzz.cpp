@@ -11,8 +11,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         engine::TemplateRegistry templates;
         engine::Resources resources(fuzz::ScratchFolder().string(), templates);
+        resources.SetPixelScale(0.5f);
         if (auto texture = resources.LoadTexture("Picture")) {
             if (texture->Width() <= 0 || texture->Height() <= 0) __builtin_trap();
+            // Decoding happens on the loader's workers at the shown size, and again at the declared
+            // size when the pixels are read: run both.
+            resources.FinishLoads();
+            if (texture->Data().size() != static_cast<size_t>(texture->Width()) * texture->Height() * 4)
+                __builtin_trap();
         }
     }
     fuzz::ClearScratch();
