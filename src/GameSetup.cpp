@@ -14,6 +14,7 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/PaintCupPopupPrefab.h"
 #include "scenes/PopupPrefabs.h"
+#include "support/ParentalGateController.h"
 
 namespace kivo {
 
@@ -23,6 +24,7 @@ void SetupGame(engine::Engine& engine) {
     templates.Register("Prefabs/KivoRoot", BuildKivoRootPrefab);
     templates.Register("Prefabs/InfoPopup", BuildInfoPopupPrefab);
     templates.Register("Prefabs/MoreGamesPopup", BuildMoreGamesPopupPrefab);
+    templates.Register(ParentalGateController::prefabPath, BuildParentalGatePopupPrefab);
     templates.Register(ui::categoryItemPrefabPath, ui::BuildCategoryItemPrefab);
     templates.Register("Prefabs/PaintCupPopup", BuildPaintCupPopupPrefab);
     templates.Register(myFlavorPopupPrefabPath, BuildMyFlavorPopupPrefab);

@@ -18,6 +18,7 @@
 #include "platform/services/RecordingNotifications.h"
 #include "platform/services/RecordingUrlOpener.h"
 #include "platform/desktop/Services.h"
+#include "support/ParentalGateController.h"
 #include "support/PopupController.h"
 
 // Boots the game headless as one run of the application: recording services, the game's scenes
@@ -43,6 +44,8 @@ public:
         kivo::SceneController::ResetRunState();
         kivo::KivoRoot::ResetDrinkMemory();
         kivo::PopupController::popupShown = false;
+        // The game as specified; a test of the grown-ups' question turns it on itself.
+        kivo::ParentalGateController::isEnabled = false;
         *wallClock = options.wallClock;
         kivo::GlobalObject::clock = [clock = wallClock] { return *clock; };
         engine::DeviceProfile profile = engine::Device::Profile(options.profile);

@@ -11,6 +11,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/services/Notifications.h"
+#include "support/ParentalGateController.h"
 
 namespace kivo {
 
@@ -120,12 +121,14 @@ void GlobalObject::OnActiveSceneChanged() {
 }
 
 void GlobalObject::ShowRatingPopup() {
-    if (auto* dialogs = engine::Engine::Get().FindService<engine::Dialogs>())
-        dialogs->ShowRatingDialog(settings::productName,
-                                  "Thank you for playing! If you are enjoying the game, would you please give us a "
-                                  "review on the store?",
-                                  "Rate now", "Never ask again", "Remind me later", appStoreUrlIOS(),
-                                  appStoreUrlAndroid());
+    ParentalGateController::Guard([] {
+        if (auto* dialogs = engine::Engine::Get().FindService<engine::Dialogs>())
+            dialogs->ShowRatingDialog(settings::productName,
+                                      "Thank you for playing! If you are enjoying the game, would you please give us "
+                                      "a review on the store?",
+                                      "Rate now", "Never ask again", "Remind me later", appStoreUrlIOS(),
+                                      appStoreUrlAndroid());
+    });
 }
 
 }  // namespace kivo

@@ -5,7 +5,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Toggle.h"
-#include "platform/services/UrlOpener.h"
 #include "support/AudioManager.h"
 #include "support/UiActions.h"
 
@@ -62,7 +61,7 @@ void MainMenuController::OpenPopup(const engine::ObjectTemplate& popupPrefab) {
 void MainMenuController::PrivacyPolicyDown() { PlayButtonSound(); }
 
 void MainMenuController::PrivacyPolicyClick() {
-    if (auto* url = engine::Engine::Get().FindService<engine::UrlOpener>()) url->Open(settings::privacyPolicyUrl);
+    OpenOutsideLink(settings::privacyPolicyUrl);
 }
 
 void MainMenuController::OnMusicToggleChanged(bool isOn) {

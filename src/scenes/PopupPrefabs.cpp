@@ -3,12 +3,14 @@
 #include "BuildSettings.h"
 #include "app/InfoController.h"
 #include "app/MoreGamesController.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/input/PointerListener.h"
 #include "scenes/Palette.h"
 #include "scenes/PopupFrame.h"
 #include "scenes/UiKit.h"
+#include "support/ParentalGateController.h"
 
 namespace kivo {
 
@@ -45,6 +47,27 @@ std::unique_ptr<engine::Element> BuildMoreGamesPopupPrefab() {
     auto* promo = Link(more->rootTrans, "Promotion", "Textures/Popups/MoreGamesPromo", {0, -40}, {1000, 1000});
     promo->onDown = [more](engine::PointerEventData&) { more->BackgroundDown(); };
     promo->onClick = [more](engine::PointerEventData&) { more->BackgroundClick(); };
+    return root;
+}
+
+std::unique_ptr<engine::Element> BuildParentalGatePopupPrefab() {
+    auto root = std::make_unique<engine::Element>("ParentalGatePopup");
+    auto* gate = ui::PopupFrame<ParentalGateController>(root.get());
+    engine::Element* panel = gate->rootTrans;
+    ui::MakeImage(panel, "Padlock", "Textures/ParentalGate/Padlock", {0, 400}, {220, 240});
+    ui::MakeText(panel, "Title", "For grown-ups", 84, {0, 240}, {1000, 110}, palette::outline);
+    ui::MakeText(panel, "Prompt", "Tap this number:", 56, {0, 150}, {1000, 80}, palette::outline.WithAlpha(0.75f));
+    gate->questionText = ui::MakeText(panel, "Question", "", 104, {0, 50}, {1080, 130}, palette::outline);
+    gate->entryText = ui::MakeText(panel, "Entry", "", 104, {0, -90}, {600, 130}, palette::outline);
+    // Ten keys, 1 to 9 and then 0, as on a telephone's last row.
+    engine::Element* keys = ui::Node(panel, "Keys", {0, -420});
+    for (int i = 0; i < 10; ++i) {
+        const int digit = (i + 1) % 10;
+        const engine::Vec2 at{-440.0f + 220.0f * (i % 5), i < 5 ? 110.0f : -110.0f};
+        engine::Button* key = ui::MakeButton(keys, "Key" + std::to_string(digit), "Textures/ParentalGate/Key", at,
+                                             {190, 190}, [gate, digit] { gate->DigitClick(digit); });
+        ui::MakeText(&key->Owner(), "Digit", std::to_string(digit), 110, {0, 6}, {190, 190}, palette::outline);
+    }
     return root;
 }
 

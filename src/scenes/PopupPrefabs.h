@@ -7,5 +7,6 @@ namespace kivo {
 
 std::unique_ptr<engine::Element> BuildInfoPopupPrefab();
 std::unique_ptr<engine::Element> BuildMoreGamesPopupPrefab();
+std::unique_ptr<engine::Element> BuildParentalGatePopupPrefab();
 
 }  // namespace kivo

@@ -4,6 +4,9 @@
 #include "platform/scene/Engine.h"
 #include "platform/services/UrlOpener.h"
 #include "support/AudioManager.h"
+#include "support/ParentalGateController.h"
+
+#include <string>
 
 namespace kivo {
 
@@ -21,11 +24,15 @@ void PlaySlurp() {
     PlayGameSound(slurps[engine::Engine::Get().Rng().Range(0, 3)]);
 }
 
+void OpenOutsideLink(const char* url) {
+    ParentalGateController::Guard([link = std::string(url)] {
+        if (auto* opener = engine::Engine::Get().FindService<engine::UrlOpener>()) opener->Open(link);
+    });
+}
+
 void OpenStoreLink(const char* iosUrl, const char* androidUrl) {
-    auto& eng = engine::Engine::Get();
-    auto* device = eng.FindService<engine::Device>();
-    const bool ios = device && device->IsIOS();
-    if (auto* url = eng.FindService<engine::UrlOpener>()) url->Open(ios ? iosUrl : androidUrl);
+    auto* device = engine::Engine::Get().FindService<engine::Device>();
+    OpenOutsideLink(device && device->IsIOS() ? iosUrl : androidUrl);
 }
 
 }  // namespace kivo

@@ -8,7 +8,9 @@ void PlayButtonSound();
 void PlayGameSound(const char* clipName);
 // One of the three slurps, at random: a cup drunk to the bottom.
 void PlaySlurp();
-// Opens a store page in the store application of the device's platform.
+// Opens a page outside the game (behind the grown-ups' question when the build asks for it).
+void OpenOutsideLink(const char* url);
+// Opens a store page in the store application of the device's platform, as OpenOutsideLink.
 void OpenStoreLink(const char* iosUrl, const char* androidUrl);
 
 }  // namespace kivo

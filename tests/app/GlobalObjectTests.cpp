@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameHarness.h"
+#include "platform/desktop/AppQuit.h"
 #include "platform/input/Input.h"
 
 using namespace kivo;
@@ -102,4 +103,18 @@ TEST(GlobalObjectRating, RatingDialogTexts) {
     EXPECT_EQ(shown.text,
               "Thank you for playing! If you are enjoying the game, would you please give us a review on the store?");
     EXPECT_EQ(shown.buttons, (std::vector<std::string>{"Rate now", "Never ask again", "Remind me later"}));
+}
+
+TEST(GlobalObjectSessions, QuittingOnTheDesktopEndsTheSessionAsAPhoneWould) {
+    GameHarness game;
+    game.Load("MainMenu");
+    engine::AppQuit::Launch(game.Eng());
+    game.Step();
+    *game.wallClock += 75;
+    engine::AppQuit::Finish(game.Eng(), [&](float) { game.Step(); });
+    const auto ended = game.Analytics().Named("SessionEnded");
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].parameters.at("totalSeconds"), 75);
+    EXPECT_EQ(game.Notifications().pending.size(), 3u);
+    EXPECT_EQ(game.Device().QualityLevel(), GlobalObject::GetQuality());
 }

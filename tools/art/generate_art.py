@@ -55,6 +55,7 @@ MODULES = [
     "drink_station",
     "flavor_fill",
     "main_menu",
+    "parental_gate",
     "popups",
     "scores",
 ]

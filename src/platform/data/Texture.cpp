@@ -1,6 +1,7 @@
 #include "platform/data/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace engine {
@@ -25,6 +26,11 @@ size_t BlockPixels(int w, int h) {
 }
 
 }  // namespace
+
+uint64_t Texture::Identity::Next() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 Texture::Texture(int width_, int height_, Color fill)
     : width(std::max(width_, 0)), height(std::max(height_, 0)), rgba(BlockPixels(width, height) * 4) {

@@ -68,12 +68,25 @@ public:
     // The loader's hand-over of shown-size pixels; nullptr for textures made in code.
     const std::shared_ptr<RasterSlot>& Slot() const { return slot; }
     uint64_t Version() const { return version; }
+    // Unique for the run, never reused: what a renderer keys its copies by, since a freed texture's
+    // address is soon another texture's. A copy is a new texture with an id of its own.
+    uint64_t Id() const { return id.value; }
     // Changed area since the last ClearDirty, in pixels; empty (w or h 0) when nothing changed.
     struct Area { int x = 0, y = 0, w = 0, h = 0; };
     Area Dirty() const { return dirty; }
     void ClearDirty() { dirty = {}; }
 
 private:
+    struct Identity {
+        static uint64_t Next();
+        uint64_t value = Next();
+        Identity() = default;
+        Identity(const Identity&) : value(Next()) {}
+        Identity& operator=(const Identity&) {
+            value = Next();
+            return *this;
+        }
+    };
     void Touch(int x, int y, int w, int h);
     void EnsurePixels() const {
         if (readPixels) MakePixels();
@@ -87,6 +100,7 @@ private:
     std::string name;
     uint64_t version = 1;
     Area dirty;
+    Identity id;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

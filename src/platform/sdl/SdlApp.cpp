@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "platform/data/AtomicFile.h"
+#include "platform/desktop/AppQuit.h"
 #include "platform/services/Device.h"
 #include "platform/scene/Engine.h"
 #include "platform/input/EventSystem.h"
@@ -25,6 +26,8 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/sdl/SdlSubtreePicture.h"
+#include "platform/services/DesktopAnalytics.h"
+#include "platform/services/DesktopNotifications.h"
 #include "platform/services/PicturesFolder.h"
 #include "platform/ui/GameArea.h"
 
@@ -77,6 +80,12 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return text.str();
 }
 
+// Thrown out of a frame step when a signal asks the program to end, to leave a script midway.
+struct EndRequested {};
+
+// Shells report a program ended by a signal as 128 plus its number; a clean end says the same.
+int ExitCodeFor(int signal, int otherwise) { return signal ? 128 + signal : otherwise; }
+
 }  // namespace
 
 bool SdlApp::LockDataFolder(const std::string& folder) {
@@ -112,6 +121,9 @@ int SdlApp::Run(const GameSetup& setupGame) {
     if (!std::filesystem::is_directory(options.assetsFolder, ec))
         std::fprintf(stderr, "kivo: no assets folder at '%s': pictures and sounds will be missing\n",
                      options.assetsFolder.c_str());
+    // The frame loop ends the game on a signal itself, by the same road as closing the window.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    AppQuit::InstallSignalHandlers();
     return options.ScreenshotMode() ? RunScreenshots(setupGame) : RunWindow(setupGame);
 }
 
@@ -185,15 +197,25 @@ int SdlApp::RunScreenshots(const GameSetup& setupGame) {
     engine.Res().SetDiskCache(PictureCacheFolder());
     FitPictures(engine, profile.screenWidth, profile.screenHeight);
     InstallHeadlessServices(engine, profile);
+    // With a data folder, the session and the reminders are kept where a window's run keeps them.
+    if (!config.dataFolder.empty()) {
+        engine.SetService<Analytics>(std::make_shared<DesktopAnalytics>(config.dataFolder));
+        engine.SetService<Notifications>(std::make_shared<DesktopNotifications>(config.dataFolder));
+    }
     // Pictures the player keeps are drawn for real and land beside the screenshots.
     engine.SetService<SubtreePicture>(std::make_shared<SdlSubtreePicture>(options.verbose));
     engine.SetService<PicturesFolder>(std::make_shared<PicturesFolder>(PicturesFolder::Fixed(options.screenshotFolder)));
     EventSystem::Install(engine);
     GestureManager::Install(engine);
     if (!StartGame(engine, setupGame)) return 2;
+    AppQuit::Launch(engine);
 
     constexpr float frameSeconds = 1.0f / 60;
-    auto step = [&](float dt) { Guarded("a frame", [&] { engine.RunFrame(dt); }); };
+    auto run = [&](float dt) { Guarded("a frame", [&] { engine.RunFrame(dt); }); };
+    auto step = [&](float dt) {
+        if (AppQuit::PendingSignal()) throw EndRequested{};
+        run(dt);
+    };
     auto shoot = [&](const std::string& name) {
         Guarded("drawing", [&] { renderer->Render(engine); });
         const std::string path = (fs::path(options.screenshotFolder) / (name + ".png")).string();
@@ -205,20 +227,25 @@ int SdlApp::RunScreenshots(const GameSetup& setupGame) {
         }
     };
     const std::string defaultName = options.scene + "-" + options.profile;
-    if (script) {
-        InputDriver driver(engine, step, frameSeconds);
-        try {
-            script->Run(driver, frameSeconds, shoot);
-            if (!script->HasShot()) shoot(defaultName);
-        } catch (const std::invalid_argument& e) {
-            std::fprintf(stderr, "kivo: %s\n", e.what());
-            result = 1;
+    try {
+        if (script) {
+            InputDriver driver(engine, step, frameSeconds);
+            try {
+                script->Run(driver, frameSeconds, shoot);
+                if (!script->HasShot()) shoot(defaultName);
+            } catch (const std::invalid_argument& e) {
+                std::fprintf(stderr, "kivo: %s\n", e.what());
+                result = 1;
+            }
+        } else {
+            for (int i = 0; i < options.frames; ++i) step(frameSeconds);
+            shoot(defaultName);
         }
-    } else {
-        for (int i = 0; i < options.frames; ++i) step(frameSeconds);
-        shoot(defaultName);
+    } catch (const EndRequested&) {
+        // The pictures not yet taken are lost; the game still ends as it would on a phone.
     }
-    return result;
+    AppQuit::Finish(engine, run, frameSeconds);
+    return ExitCodeFor(AppQuit::PendingSignal(), result);
 }
 
 int SdlApp::RunWindow(const GameSetup& setupGame) {
@@ -317,6 +344,7 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
                      renderer->HasVsync() ? "vsync" : "no vsync", metrics.pixelWidth, metrics.pixelHeight,
                      profile.name.c_str());
     if (!StartGame(engine, {})) return 2;  // set up above
+    AppQuit::Launch(engine);
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     double period = RefreshPeriod(window.get());
@@ -332,8 +360,9 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
             if (f->gained == focused) return;
             focused = f->gained;
         }
+        // The quit itself is queued by AppQuit::Finish, after the loss of focus.
         if (std::holds_alternative<QuitRequested>(event)) quit = true;
-        if (input) input->Push(std::move(event));
+        else if (input) input->Push(std::move(event));
     };
     auto handle = [&](const SDL_Event& e) {
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) measure();
@@ -362,17 +391,19 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
             push(FocusChanged{false});
             Guarded("a frame", [&] { engine.RunFrame(0); });
             if (mixer) mixer->SetSuspended(true);
-            while (!quit && outOfSight())
+            while (!quit && !AppQuit::PendingSignal() && outOfSight())
                 if (SDL_WaitEventTimeout(&e, 1000)) handle(e);
             if (mixer) mixer->SetSuspended(false);
-            push(FocusChanged{true});
+            // Ended while away, the game stays in the background to the end.
+            if (!quit && !AppQuit::PendingSignal()) push(FocusChanged{true});
             last = SDL_GetPerformanceCounter();
             continue;
         }
+        if (AppQuit::PendingSignal()) quit = true;
         const Uint64 now = SDL_GetPerformanceCounter();
         const float dt = static_cast<float>((now - last) / frequency);  // the engine caps long frames
         last = now;
-        // The last frame still runs so that listeners hear of the quit.
+        // This frame still runs: what came with the quit (a loss of focus) is applied first.
         Guarded("a frame", [&] { engine.RunFrame(dt); });
         const Uint64 drawStart = SDL_GetPerformanceCounter();
         Guarded("drawing", [&] { renderer->Render(engine); });
@@ -404,7 +435,8 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
             if (ms > 0) SDL_Delay(ms);
         }
     }
-    return 0;
+    AppQuit::Finish(engine, [&](float dt) { Guarded("a frame", [&] { engine.RunFrame(dt); }); }, static_cast<float>(period));
+    return ExitCodeFor(AppQuit::PendingSignal(), 0);
 }
 
 void SdlApp::Translate(const SDL_Event& e, const WindowMetrics& m, std::vector<InputEvent>& out) {

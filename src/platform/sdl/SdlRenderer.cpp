@@ -248,7 +248,7 @@ bool SdlRenderer::Create(CachedTexture& entry, int width, int height) {
 
 SDL_Texture* SdlRenderer::Prepare(const Texture* texture) {
     if (texture->Width() <= 0 || texture->Height() <= 0) return nullptr;
-    CachedTexture& entry = cache[texture];
+    CachedTexture& entry = cache[texture->Id()];
     entry.lastUsedFrame = frame;
     if (!texture->HasPixels() && texture->Slot()) {
         // A loaded picture: the loader's workers make its pixels at the size shown; upload them
@@ -259,7 +259,7 @@ SDL_Texture* SdlRenderer::Prepare(const Texture* texture) {
             Raster raster;
             if (slot.Take(raster, !entry.sdl)) {
                 if (!Create(entry, raster.width, raster.height)) {
-                    cache.erase(texture);
+                    cache.erase(texture->Id());
                     return nullptr;
                 }
                 SDL_UpdateTexture(entry.sdl, nullptr, raster.rgba.data(), raster.width * 4);
@@ -275,9 +275,9 @@ SDL_Texture* SdlRenderer::Prepare(const Texture* texture) {
     if (entry.sdl && entry.fromRaster && entry.version == texture->Version()) return entry.sdl;  // only read since
     bool whole = false;
     if (!entry.sdl || entry.fromRaster || entry.width != texture->Width() || entry.height != texture->Height()) {
-        // A new texture, a loaded one written to, or another one that now lives at the same address.
+        // A new texture, or a loaded one written to.
         if (!Create(entry, texture->Width(), texture->Height())) {
-            cache.erase(texture);
+            cache.erase(texture->Id());
             return nullptr;
         }
         entry.fromRaster = false;

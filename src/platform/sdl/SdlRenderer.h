@@ -106,7 +106,7 @@ private:
     Color clearColor = Color::Black();
     uint64_t frame = 0;
     uint64_t uploadedBytes = 0;
-    std::unordered_map<const Texture*, CachedTexture> cache;
+    std::unordered_map<uint64_t, CachedTexture> cache;  // by Texture::Id
     bool fitsGameArea = false;
     DrawList list;
     DrawList bars;

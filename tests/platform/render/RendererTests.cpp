@@ -11,6 +11,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PolygonMask.h"
 #include "platform/ui/RectMask.h"
+#include "platform/data/RasterSlot.h"
 #include "platform/data/Texture.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -371,4 +372,33 @@ TEST(LoadedPictureRenderTest, UploadsTheShownSizeKeepsNoPixelsAndGoesUpWholeOnce
     renderer->RenderWorld(fixture.Eng().World());
     EXPECT_EQ(renderer->UploadedBytesLastFrame(), 40u * 20u * 4u);
     EXPECT_TRUE(Near(renderer->ReadPixel(50, 60), green));
+}
+
+// A picture freed and a new one made at the same address (as the allocator often does when a
+// scene changes) must not show the old one's pixels.
+TEST_F(RendererTest, APictureMadeWhereAFreedOneLivedShowsItsOwnPixels) {
+    auto loaded = [](Color c) {
+        auto slot = std::make_shared<RasterSlot>();
+        slot->Expect();
+        Raster raster{4, 4, {}};
+        for (int i = 0; i < 16; ++i)
+            raster.rgba.insert(raster.rgba.end(), {Texture::ToByte(c.r), Texture::ToByte(c.g), Texture::ToByte(c.b), 255});
+        slot->Deliver(std::move(raster));
+        return slot;
+    };
+    alignas(Texture) unsigned char storage[sizeof(Texture)];
+    auto* first = new (storage) Texture(4, 4, loaded(red), [] { return std::vector<uint8_t>(64, 0); });
+    Element& canvas = MakeCanvas("Canvas");
+    QuadGraphic& quad = Quad(canvas, "Quad", {0, 0, 100, 100}, Color::White());
+    quad.texture = TexturePtr(first, [](Texture*) {});
+    renderer->RenderWorld(fixture.Eng().World());
+    ASSERT_TRUE(Near(At(50, 50), red));
+
+    first->~Texture();
+    auto* second = new (storage) Texture(4, 4, loaded(blue), [] { return std::vector<uint8_t>(64, 0); });
+    quad.texture = TexturePtr(second, [](Texture*) {});
+    renderer->RenderWorld(fixture.Eng().World());
+    EXPECT_TRUE(Near(At(50, 50), blue));
+    quad.texture.reset();
+    second->~Texture();
 }
