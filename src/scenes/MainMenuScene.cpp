@@ -114,7 +114,7 @@ std::vector<std::unique_ptr<engine::Element>> BuildMainMenuScene() {
     ctrl->soundToggle->SetIsOnWithoutNotify(true);
     ctrl->soundToggle->AddListener([ctrl](bool on) { ctrl->OnSoundToggleChanged(on); });
 
-    // What the menu can open loads with it, after its own pictures, so that no tap waits.
+    // What the menu can open loads once it is on screen, so that no tap waits.
     engine::Resources& res = engine::Engine::Get().Res();
     res.Preload(ctrl->infoPopupPrefab);
     res.Preload(ctrl->moreGamesPopupPrefab);

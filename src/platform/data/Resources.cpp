@@ -268,11 +268,21 @@ void Resources::Rasterise(const std::shared_ptr<Picture>& picture, std::string b
 }
 
 void Resources::Preload(const ObjectTemplate& objectTemplate) {
-    // Building the tree asks for its pictures, which the workers start on; the cache keeps them.
-    try {
-        std::unique_ptr<Element> tree = objectTemplate.Build();
-    } catch (const std::exception& e) {
-        if (verbose) std::fprintf(stderr, "kivo: template \"%s\" not preloaded: %s\n", objectTemplate.Path().c_str(), e.what());
+    if (objectTemplate && !preloaded.count(objectTemplate.Path())) pendingPreloads.push_back(objectTemplate);
+}
+
+void Resources::RunPreloads() {
+    if (pendingPreloads.empty()) return;
+    std::vector<ObjectTemplate> pending;
+    pending.swap(pendingPreloads);
+    for (const ObjectTemplate& t : pending) {
+        if (!preloaded.insert(t.Path()).second) continue;
+        // Building the tree asks for its pictures, which the workers start on; the cache keeps them.
+        try {
+            std::unique_ptr<Element> tree = t.Build();
+        } catch (const std::exception& e) {
+            if (verbose) std::fprintf(stderr, "kivo: template \"%s\" not preloaded: %s\n", t.Path().c_str(), e.what());
+        }
     }
 }
 
@@ -338,6 +348,7 @@ void Resources::ClearCache() {
     texts.clear();
     textures.clear();
     pictures.clear();
+    preloaded.clear();
     clips.clear();
 }
 

@@ -2,6 +2,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <vector>
 #include <string>
 
 #include "platform/data/AudioClip.h"
@@ -33,9 +35,13 @@ public:
     // loader's worker threads at the size the screen shows them (the pixel scale) and handed to
     // the renderer; reading them gives them at the declared size (see Texture).
     TexturePtr LoadTexture(const std::string& path);
-    // Loads the pictures (and fonts) a template will show, so that instantiating it later does
-    // not wait: builds it once, detached, and lets it go. What a scene can open, it preloads.
+    // Loads the pictures a template will show, so that instantiating it later does not wait: it
+    // is built once, detached, and let go. What a scene can open, it preloads. The build happens
+    // in RunPreloads, which the renderer calls after each frame from its second on, so that the
+    // first frame's pictures come first.
     void Preload(const ObjectTemplate& objectTemplate);
+    // Builds the templates asked for since the last call (each path once).
+    void RunPreloads();
     // The canvas scale of the screen that shows the pictures: pictures are rasterised at their
     // declared size times this (1 until set). A larger scale re-rasterises the pictures in use,
     // on the workers, while the old ones stay on screen; a smaller one keeps them.
@@ -68,6 +74,8 @@ private:
     std::map<std::string, std::optional<std::string>> texts;
     std::map<std::string, TexturePtr> textures;
     std::map<std::string, std::shared_ptr<Picture>> pictures;
+    std::vector<ObjectTemplate> pendingPreloads;
+    std::set<std::string> preloaded;
     float pixelScale = 1;
     std::string diskCache;
     // Whether this object still lives, for the pictures' remake requests that may outlive it.

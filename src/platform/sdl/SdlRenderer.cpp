@@ -78,7 +78,12 @@ const char* SdlRenderer::BackendName() const {
     return SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "unknown";
 }
 
-void SdlRenderer::Render(Engine& engine) { RenderWorld(engine.World()); }
+void SdlRenderer::Render(Engine& engine) {
+    const bool shownBefore = frame > 0;
+    RenderWorld(engine.World());
+    // Once the first frame has been on screen, what the scene can open may start loading.
+    if (shownBefore) engine.Res().RunPreloads();
+}
 
 GameArea SdlRenderer::Area() const {
     const int width = TargetWidth();

@@ -345,3 +345,32 @@ TEST_F(ResourcesTest, ACacheThatCannotBeWrittenCostsOnlySpeed) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(ResourcesTest, PreloadedTemplatesLoadTheirPicturesOnceWhenRun) {
+    WriteFile(root / "Textures/Star.svg", halfRedSvg);
+    int builds = 0;
+    templates.Register("Prefabs/Popup", [&] {
+        ++builds;
+        auto e = std::make_unique<Element>("Popup");
+        Res().LoadTexture("Textures/Star");
+        return e;
+    });
+    Res().Preload(templates.Find("Prefabs/Popup"));
+    Res().Preload(templates.Find("Prefabs/Popup"));
+    Res().Preload(templates.Find("Prefabs/Missing"));
+    EXPECT_EQ(builds, 0) << "nothing before a frame is on screen";
+    Res().RunPreloads();
+    EXPECT_EQ(builds, 1);
+    TexturePtr star = Res().LoadTexture("Textures/Star");
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(NextRaster(*star).width, 12) << "already made by the workers";
+    Res().Preload(templates.Find("Prefabs/Popup"));
+    Res().RunPreloads();
+    EXPECT_EQ(builds, 1) << "each template once";
+}
+
+}  // namespace
+}  // namespace engine
