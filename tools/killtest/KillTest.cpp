@@ -308,12 +308,23 @@ int KillLoop(const Options& options) {
             std::fprintf(stderr, "killtest: cannot start %s\n", options.kivo.c_str());
             return 1;
         }
-        std::this_thread::sleep_for(std::chrono::duration<double>(delay));
+        // Watched while waiting: a run that ends first tells how long runs live on this machine
+        // now, so that the kills keep landing across the whole life of a run as the load changes.
+        const auto started = Clock::now();
         int status = 0;
-        const bool killed = waitpid(pid, &status, WNOHANG) == 0 && ::kill(pid, SIGKILL) == 0;
+        bool ended = false;
+        while (!ended && Seconds(started) < delay) {
+            ended = waitpid(pid, &status, WNOHANG) == pid;
+            if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const bool killed = !ended && ::kill(pid, SIGKILL) == 0;
         if (killed) status = Wait(pid);
-        if (killed && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ++kills;
-        else ++endedFirst;
+        if (killed && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
+            ++kills;
+        } else {
+            ++endedFirst;
+            if (ended) script.seconds = (script.seconds + Seconds(started)) / 2;
+        }
 
         Snapshot after = Look(root / "data");
         std::vector<std::string> found = after.faults;
