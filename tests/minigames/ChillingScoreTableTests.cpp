@@ -30,7 +30,7 @@ TEST(ChillingScoreTable, InsertsAfterEqualScoresAndKeepsTen) {
     for (const auto& c : cases) {
         ChillingScoreTable table;
         table.scores = c.before;
-        for (size_t i = 0; i < c.before.size(); ++i) table.names.push_back("n" + std::to_string(i));
+        for (size_t i = 0; i < c.before.size(); ++i) table.names.push_back(std::string(1, static_cast<char>('a' + i)));
         EXPECT_EQ(table.Insert(c.score), c.rank) << c.what;
         EXPECT_EQ(table.scores, c.after) << c.what;
         ASSERT_EQ(table.names.size(), table.scores.size()) << c.what;
