@@ -1,5 +1,7 @@
 #include "ChillingFrameBench.h"
 
+#include "BenchGame.h"
+
 #include "GameSetup.h"
 #include "drink/KivoRoot.h"
 #include "minigames/ChillingMinigameController.h"
@@ -30,14 +32,8 @@ ChillingFrameFigures RunChillingFrameBench(int frames) {
     kivo::KivoRoot::lastDecalRotJson = "[\"[0,0,10]\",\"[0,0,-15]\",\"[0,0,0]\"]";
     kivo::KivoRoot::lastDecalScaleJson = "[\"[1,1,1]\",\"[1,1,1]\",\"[1,1,1]\"]";
 
-    EngineConfig config;
-    config.assetsRoot = KIVO_SOURCE_ASSETS;
-    config.seed = 1;
-    Engine engine(config);
-    InstallHeadlessServices(engine, Device::Profile("phone"));
-    EventSystem::Install(engine);
-    GestureManager::Install(engine);
-    kivo::SetupGame(engine);
+    BenchGame bench("phone");
+    Engine& engine = bench.Eng();
     engine.LoadSceneNow("ChillingMinigame");
     const float dt = 1.0f / 60;
     InputDriver driver(engine, {}, dt);

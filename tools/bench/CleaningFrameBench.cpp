@@ -1,5 +1,7 @@
 #include "CleaningFrameBench.h"
 
+#include "BenchGame.h"
+
 #include <algorithm>
 
 #include "AllocationCounter.h"
@@ -17,14 +19,8 @@ using namespace engine;
 
 CleaningFrameFigures RunCleaningFrameBench(int frames) {
     CleaningFrameFigures figures;
-    EngineConfig config;
-    config.assetsRoot = KIVO_SOURCE_ASSETS;
-    config.seed = 1;
-    Engine engine(config);
-    InstallHeadlessServices(engine, Device::Profile("tablet"));
-    EventSystem::Install(engine);
-    GestureManager::Install(engine);
-    kivo::SetupGame(engine);
+    BenchGame game("tablet");
+    Engine& engine = game.Eng();
     kivo::KivoRoot::ResetDrinkMemory();
     kivo::KivoRoot::lastCupName = "OceanCup";
     kivo::KivoRoot::lastLidName = "CherryLid";

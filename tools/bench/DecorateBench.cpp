@@ -1,5 +1,7 @@
 #include "DecorateBench.h"
 
+#include "BenchGame.h"
+
 #include <cmath>
 
 #include "GameSetup.h"
@@ -17,15 +19,8 @@ using namespace engine;
 
 DecorateFigures RunDecorateBench(int frames, int entries) {
     DecorateFigures figures;
-    const DeviceProfile profile = Device::Profile("tablet");
-    EngineConfig config;
-    config.assetsRoot = KIVO_SOURCE_ASSETS;
-    config.seed = 1;
-    Engine engine(config);
-    InstallHeadlessServices(engine, profile);
-    EventSystem::Install(engine);
-    GestureManager::Install(engine);
-    kivo::SetupGame(engine);
+    BenchGame game("tablet");
+    Engine& engine = game.Eng();
     kivo::KivoRoot::lastCupName = "GrapeCup";
     kivo::KivoRoot::lastLidName = "GrapeLid";
     kivo::KivoRoot::lastStrawName = "StrawCherry";

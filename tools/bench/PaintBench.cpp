@@ -1,5 +1,7 @@
 #include "PaintBench.h"
 
+#include "BenchGame.h"
+
 #include <cstring>
 #include <vector>
 
@@ -52,15 +54,8 @@ double DabsOnly(kivo::KivoRoot& drink, const TexturePtr& brush) {
 
 PaintFigures RunPaintBench(SdlRenderer& renderer, int samples) {
     PaintFigures figures;
-    const DeviceProfile profile = Device::Profile("tablet");
-    EngineConfig config;
-    config.assetsRoot = KIVO_SOURCE_ASSETS;
-    config.seed = 1;
-    Engine engine(config);
-    InstallHeadlessServices(engine, profile);
-    EventSystem::Install(engine);
-    GestureManager::Install(engine);
-    kivo::SetupGame(engine);
+    BenchGame game("tablet");
+    Engine& engine = game.Eng();
     engine.LoadSceneNow("CupLidSelect");
     engine.RunFrame(1.0f / 60);
     auto* ctrl = kivo::SceneController::currentSceneCtrl();
