@@ -254,12 +254,6 @@ SDL_Texture* SdlRenderer::Prepare(const Texture* texture) {
         // A loaded picture: the loader's workers make its pixels at the size shown; upload them
         // and let them go. The first time, wait for them (they were started when it was loaded).
         RasterSlot& slot = *texture->Slot();
-        if (entry.sdl && entry.slot.lock() != texture->Slot()) {
-            // Another picture at a freed one's address: nothing of the old one may show.
-            SDL_DestroyTexture(entry.sdl);
-            entry = {};
-            entry.lastUsedFrame = frame;
-        }
         if (!entry.sdl || slot.Deliveries() != entry.deliveries) {
             if (!entry.sdl && !slot.Expecting()) slot.Remake();  // taken by another renderer, or freed
             Raster raster;
@@ -272,7 +266,6 @@ SDL_Texture* SdlRenderer::Prepare(const Texture* texture) {
                 uploadedBytes += raster.rgba.size();
                 entry.fromRaster = true;
                 entry.version = texture->Version();
-                entry.slot = texture->Slot();
             }
             entry.deliveries = slot.Deliveries();
         }
@@ -280,8 +273,7 @@ SDL_Texture* SdlRenderer::Prepare(const Texture* texture) {
         // Nothing came (it failed to decode): its pixels, as for any texture.
     }
     // A loaded picture only read since its raster went up still shows that raster.
-    const bool sameRaster = entry.fromRaster && texture->Slot() && entry.slot.lock() == texture->Slot();
-    if (entry.sdl && sameRaster && entry.version == texture->Version()) return entry.sdl;
+    if (entry.sdl && entry.fromRaster && entry.version == texture->Version()) return entry.sdl;
     bool whole = false;
     if (!entry.sdl || entry.fromRaster || entry.width != texture->Width() || entry.height != texture->Height()) {
         // A new texture, or a loaded one written to.

@@ -12,7 +12,6 @@
 
 namespace engine {
 
-class RasterSlot;
 class Texture;
 
 // The renderer over SDL_Renderer. Every draw item goes through SDL_RenderGeometry (runs of items
@@ -84,7 +83,6 @@ private:
         uint64_t version = 0;
         uint64_t lastUsedFrame = 0;
         uint64_t deliveries = 0;  // of the loader's rasters, for a loaded picture
-        std::weak_ptr<RasterSlot> slot;  // whose rasters these are (another picture may reuse the address)
         bool fromRaster = false;  // holds a loader's raster, not the texture's own pixels
     };
 
