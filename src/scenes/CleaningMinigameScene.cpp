@@ -13,7 +13,6 @@
 #include "platform/ui/TextureImage.h"
 #include "scenes/UiKit.h"
 #include "support/ConstantTranslation.h"
-#include "support/SafeAreaPanel.h"
 
 namespace kivo {
 
@@ -154,13 +153,7 @@ std::vector<std::unique_ptr<engine::Element>> BuildCleaningMinigameScene() {
 
     ctrl->instructionImage = ui::MakeImage(canvas, "Instruction", Path("Instruction"), {0, 330}, {900, 760});
 
-    engine::Element* safe = canvas->CreateChild("SafeArea");
-    safe->Stretch();
-    safe->AddComponent<SafeAreaPanel>();
-    engine::Element* bottom = safe->CreateChild("BottomBar");
-    bottom->SetAnchors({0, 0}, {1, 0});
-    bottom->SetPivot({0.5f, 0});
-    bottom->SetSizeDelta({0, 360});
+    engine::Element* bottom = ui::MakeSafeBars(canvas, 0, 360).bottom;
     ui::MakeButton(bottom, "PreviousButton", "Textures/UI/ButtonPrevious", {-590, 160}, {220, 220},
                    [ctrl] { ctrl->PreviousClick(); });
     ctrl->nextBtn = ui::MakeButton(bottom, "NextButton", "Textures/UI/ButtonNext", {590, 160}, {220, 220},

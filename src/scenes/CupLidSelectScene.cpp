@@ -10,7 +10,6 @@
 #include "drink/KivoRoot.h"
 #include "stations/CupLidSelectController.h"
 #include "stations/PaintingArea.h"
-#include "support/SafeAreaPanel.h"
 
 namespace kivo {
 
@@ -70,23 +69,16 @@ std::vector<std::unique_ptr<engine::Element>> BuildCupLidSelectScene() {
     area->SetReceivesTouches(true);
     area->Owner().AddComponent<PaintingArea>()->station = ctrl;
 
-    engine::Element* safe = canvas->CreateChild("SafeArea");
-    safe->Stretch();
-    safe->AddComponent<SafeAreaPanel>();
-    // Hung just under the top bar's buttons.
-    engine::Image* bunting = ui::MakeImage(safe, "Bunting", "Textures/CupLid/Bunting");
+    const ui::SafeBars bars = ui::MakeSafeBars(canvas, barHeight, barHeight + 60);
+    engine::Element* top = bars.top;
+    engine::Element* bottom = bars.bottom;
+    // Hung just under the top bar's buttons, and drawn behind them.
+    engine::Image* bunting = ui::MakeImage(bars.safeArea, "Bunting", "Textures/CupLid/Bunting");
     bunting->Owner().SetAnchors({0, 1}, {1, 1});
     bunting->Owner().SetPivot({0.5f, 1});
     bunting->Owner().SetSizeDelta({0, 260});
     bunting->Owner().SetAnchoredPosition({0, -barHeight + 40});
-    engine::Element* top = safe->CreateChild("TopBar");
-    top->SetAnchors({0, 1}, {1, 1});
-    top->SetPivot({0.5f, 1});
-    top->SetSizeDelta({0, barHeight});
-    engine::Element* bottom = safe->CreateChild("BottomBar");
-    bottom->SetAnchors({0, 0}, {1, 0});
-    bottom->SetPivot({0.5f, 0});
-    bottom->SetSizeDelta({0, barHeight + 60});
+    bunting->Owner().SetAsFirstSibling();
 
     // The lists open just under the top bar, over the drink.
     auto below = [](engine::Vec2 size) { return engine::Vec2{0, -barHeight - size.y / 2}; };

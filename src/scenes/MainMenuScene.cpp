@@ -80,17 +80,9 @@ std::vector<std::unique_ptr<engine::Element>> BuildMainMenuScene() {
     awning->Owner().SetAnchoredPosition({0, 0});
 
     // The small controls keep to the screen's edges, inside the safe area, on every screen shape.
-    engine::Element* safe = canvas->CreateChild("SafeArea");
-    safe->Stretch();
-    safe->AddComponent<SafeAreaPanel>();
-    engine::Element* top = safe->CreateChild("TopBar");
-    top->SetAnchors({0, 1}, {1, 1});
-    top->SetPivot({0.5f, 1});
-    top->SetSizeDelta({0, 240});
-    engine::Element* bottom = safe->CreateChild("BottomBar");
-    bottom->SetAnchors({0, 0}, {1, 0});
-    bottom->SetPivot({0.5f, 0});
-    bottom->SetSizeDelta({0, 360});
+    const ui::SafeBars bars = ui::MakeSafeBars(canvas, 240, 360);
+    engine::Element* top = bars.top;
+    engine::Element* bottom = bars.bottom;
 
     ui::MakeButton(bottom, "InfoButton", "Textures/MainMenu/InfoButton", {-560, 160}, {200, 200},
                    [ctrl] { ctrl->InfoClick(); });
