@@ -1,5 +1,7 @@
 #include "platform/data/Resources.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -75,10 +77,13 @@ std::string CacheName(uint64_t hash, int w, int h) {
     return name;
 }
 
-// Written to a temporary name and renamed, so that a reader never sees half an entry.
+// Written to a temporary name and renamed, so that a reader never sees half an entry. Unlike the
+// player's files it is not flushed to disk: a lost entry is only made again. The name carries the
+// process id, because games with different data folders share one cache folder.
 void WriteCacheEntry(const fs::path& file, const std::string& png) {
     static std::atomic<unsigned> counter{0};
-    const fs::path temporary = file.string() + ".tmp" + std::to_string(counter++);
+    const fs::path temporary =
+        file.string() + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(counter++);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out) return;
