@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,8 @@ public:
     // either the old text or the new one. False when anything failed; the old file is then
     // untouched.
     static bool Write(const std::string& path, const std::string& text);
+    // Runs after every successful Write (a browser page copies its files to lasting storage).
+    static void SetAfterWrite(std::function<void()> hook);
     // Removes the temporary files that a run killed while writing left in the folder; call it only
     // while no one else writes there (with the folder's DataFolderLock held). Returns how many.
     static int RemoveStaleTemporaries(const std::string& folder);

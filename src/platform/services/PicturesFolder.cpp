@@ -24,6 +24,9 @@ const std::string& PicturesFolder::Path() const {
 }
 
 std::optional<std::string> PicturesFolder::AskXdgUserDir() {
+#ifdef __EMSCRIPTEN__
+    return std::nullopt;  // a page starts no programs
+#endif
     int out[2];
     if (::pipe(out) != 0) return std::nullopt;
     posix_spawn_file_actions_t actions;
