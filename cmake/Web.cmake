@@ -25,8 +25,17 @@ add_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json)
 add_compile_options(-fexceptions)
 include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/src/platform/web/compat)
 
-# The page: the program, its assets packed beside it, and the page's own script.
-function(kivo_web_program target)
+# The assets as the page carries them (tools/web/assets.sh).
+set(KIVO_WEB_ASSETS ${CMAKE_BINARY_DIR}/webassets)
+file(GLOB_RECURSE KIVO_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+add_custom_command(OUTPUT ${KIVO_WEB_ASSETS}.stamp
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tools/web/assets.sh ${CMAKE_SOURCE_DIR}/assets ${KIVO_WEB_ASSETS}
+  COMMAND ${CMAKE_COMMAND} -E touch ${KIVO_WEB_ASSETS}.stamp
+  DEPENDS ${KIVO_ASSET_FILES} ${CMAKE_SOURCE_DIR}/tools/web/assets.sh)
+add_custom_target(kivo_web_assets DEPENDS ${KIVO_WEB_ASSETS}.stamp)
+
+# A page: the program, the page's own script and, for the game, its assets packed beside it.
+function(kivo_web_page target)
   set(web ${CMAKE_SOURCE_DIR}/src/platform/web)
   target_link_options(${target} PRIVATE
     -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sENVIRONMENT=web -sMINIFY_HTML=0
@@ -34,7 +43,17 @@ function(kivo_web_program target)
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-functions.json
     "-sEXPORTED_FUNCTIONS=_main,_kivo_web_scene,_kivo_web_point,_kivo_web_saved"
     "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString"
-    --pre-js ${web}/page.js --shell-file ${web}/shell.html
-    --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets --exclude-file "*.md")
+    --pre-js ${web}/page.js --shell-file ${web}/shell.html)
   set_target_properties(${target} PROPERTIES SUFFIX .html LINK_DEPENDS "${web}/page.js;${web}/shell.html")
+endfunction()
+
+function(kivo_web_program target)
+  kivo_web_page(${target})
+  add_dependencies(${target} kivo_web_assets)
+  target_link_options(${target} PRIVATE --preload-file ${KIVO_WEB_ASSETS}@/assets)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${KIVO_WEB_ASSETS}.stamp)
+  # The benchmark's baseline, built the same way (tools/web/bench.mjs).
+  add_executable(kivo_bare EXCLUDE_FROM_ALL tools/web/bare.cpp)
+  target_link_libraries(kivo_bare PRIVATE SDL2)
+  kivo_web_page(kivo_bare)
 endfunction()

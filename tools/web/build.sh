@@ -15,7 +15,7 @@ export DEBIAN_FRONTEND=noninteractive
 
 # Tools: the emscripten compiler, and the host's for the icon rasteriser.
 bash tools/setup-debian.sh
-packages=(emscripten nodejs python3 xz-utils bzip2)
+packages=(emscripten nodejs python3 xz-utils bzip2 sox)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -88,5 +88,8 @@ export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S . -B "$work/game" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKIVO_BUILD_TESTS=OFF \
     -DKIVO_BUILD_TOOLS=OFF -DKIVO_WEB_SOURCES="$root/$src" >/dev/null
 cmake --build "$work/game" -j"$jobs" --target kivo
-
 bash tools/web/site.sh "$work/game" "$work/host/kivo_rasterise_icon" "$site"
+if [ "${KIVO_WEB_BARE:-0}" = 1 ]; then  # the benchmark's baseline page
+    cmake --build "$work/game" -j"$jobs" --target kivo_bare
+    bash tools/web/site.sh "$work/game" "$work/host/kivo_rasterise_icon" "$work/bare-site" kivo_bare
+fi

@@ -27,8 +27,14 @@ export function serve(folder, port = 0, host = '127.0.0.1') {
     fs.stat(file, (err, stat) => {
       if (err || !stat.isFile()) { res.writeHead(404).end('not found'); return; }
       const ext = path.extname(file);
-      // Always asked again: the service worker decides what is cached.
-      const headers = { 'Content-Type': types[ext] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
+      // Always asked again (the service worker decides what is kept), and answered "not modified"
+      // when the asker has this version.
+      const etag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
+      const headers = { 'Content-Type': types[ext] || 'application/octet-stream', 'Cache-Control': 'no-cache', ETag: etag };
+      if (req.headers['if-none-match'] === etag) {
+        res.writeHead(304, headers).end();
+        return;
+      }
       let body = fs.readFileSync(file);
       if (compressible.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
         const cached = gzipped.get(file);

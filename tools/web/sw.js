@@ -1,13 +1,15 @@
 // Keeps the whole game for offline play. Each build is a worker of its own with its own cache:
 // the files of one version are fetched together before it takes over, and a page is only ever
-// served by one version, so old and new files never mix.
+// served by one version, so old and new files never mix. Each file is checked with the server
+// (not taken unchecked from the browser's cache), which costs nothing more when the page has
+// just fetched it.
 const version = '@VERSION@';
 const cacheName = 'kivo-' + version;
 const files = [@FILES@];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(cacheName).then((cache) =>
-    cache.addAll(files.map((f) => new Request(f, { cache: 'reload' })))));
+    cache.addAll(files.map((f) => new Request(f, { cache: 'no-cache' })))));
 });
 
 self.addEventListener('activate', (event) => {

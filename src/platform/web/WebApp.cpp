@@ -8,6 +8,7 @@
 
 #include "platform/data/AtomicFile.h"
 #include "platform/input/InputDriver.h"
+#include "platform/scene/Element.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
 
@@ -25,9 +26,8 @@ Running running;
 
 void Step(void*) {
     running.frame();
-    // The page learns of the first frames drawn (its benchmark and test wait for them).
-    if (running.frames < 2 && ++running.frames)
-        EM_ASM({ if (Module.kivoFrameDrawn) Module.kivoFrameDrawn($0); }, running.frames);
+    // The page counts the frames drawn (its benchmark and test wait for the first).
+    EM_ASM({ if (Module.kivoFrameDrawn) Module.kivoFrameDrawn($0); }, ++running.frames);
 }
 
 EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent*, void*) {
@@ -105,7 +105,9 @@ EMSCRIPTEN_KEEPALIVE const char* kivo_web_scene() {
 }
 
 // Where an element's centre is, in CSS pixels of the page, with what turns the game's pixels of a
-// 1536 x 2048 screen (the scripts' unit) into the page's: JSON, or "" when there is no such element.
+// 1536 x 2048 screen (the scripts' unit) into the page's, where the game area's lower left corner
+// is, and the element's own scale and turn: JSON, or "" when there is no such element (an empty
+// path gives only the page's measures).
 EMSCRIPTEN_KEEPALIVE const char* kivo_web_point(const char* path) {
     using namespace engine;
     answer.clear();
@@ -115,16 +117,20 @@ EMSCRIPTEN_KEEPALIVE const char* kivo_web_point(const char* path) {
     const int areaW = m.areaWidth > 0 ? m.areaWidth : m.pixelWidth;
     const int areaH = m.areaHeight > 0 ? m.areaHeight : m.pixelHeight;
     const double unit = Canvas::ScaleFor(Canvas::defaultReferenceResolution, areaW, areaH) * p.sx;
-    double x = -1, y = -1;
+    double x = -1, y = -1, scale = 1, turn = 0;
     try {
         const Vec2 at = InputDriver(*running.engine).ScreenPointOf(path);
         x = p.left + at.x * p.sx;
         y = p.height - (p.bottom + at.y * p.sy);
+        const Element* element = running.engine->World().Find(path);
+        scale = element->LocalScale().x;
+        turn = element->LocalEulerAngles().z;
     } catch (const std::exception&) {
         if (path[0] != '\0') return "";
     }
-    answer = "{\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) + ",\"unit\":" + std::to_string(unit) +
-             ",\"left\":" + std::to_string(p.left) + ",\"bottom\":" + std::to_string(p.height - p.bottom) + "}";
+    auto field = [](const char* name, double value) { return "\"" + std::string(name) + "\":" + std::to_string(value); };
+    answer = "{" + field("x", x) + "," + field("y", y) + "," + field("unit", unit) + "," + field("left", p.left) + "," +
+             field("bottom", p.height - p.bottom) + "," + field("scale", scale) + "," + field("turn", turn) + "}";
     return answer.c_str();
 }
 

@@ -96,6 +96,13 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
   };
 
+  // Frames drawn, and when the first was (the test and the benchmark wait for it).
+  Module.kivoFrames = 0;
+  Module.kivoFrameDrawn = function (n) {
+    Module.kivoFrames = n;
+    if (n === 1) Module.kivoFirstFrameAt = performance.now();
+  };
+
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     ENV.KIVO_DATA_DIR = dataFolder;
