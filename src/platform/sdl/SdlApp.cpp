@@ -245,6 +245,8 @@ int SdlApp::RunScreenshots(const GameSetup& setupGame) {
         run(dt);
     };
     auto shoot = [&](const std::string& name) {
+        // Shots one after the other run no frame between them: a signal must stop them here too.
+        if (AppQuit::PendingSignal()) throw EndRequested{};
         Guarded("drawing", [&] { renderer->Render(engine); });
         const std::string path = (fs::path(options.screenshotFolder) / (name + ".png")).string();
         if (renderer->SavePng(path)) {
