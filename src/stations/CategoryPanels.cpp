@@ -17,9 +17,8 @@ void SlideTo(engine::Element* panel, engine::Vec3 target) {
 }
 }  // namespace
 
-void CategoryPanels::Add(engine::Toggle* toggle, engine::Element* panel, engine::Vec3& origPos,
-                         std::function<void(bool)> onToggleChanged) {
-    panels.push_back({toggle, panel, &origPos, std::move(onToggleChanged)});
+void CategoryPanels::Add(engine::Toggle* toggle, engine::Element* panel, engine::Vec3& origPos) {
+    panels.push_back({toggle, panel, &origPos});
 }
 
 void CategoryPanels::RaiseAll() {
@@ -44,8 +43,7 @@ bool CategoryPanels::AnyOpen() const {
 
 bool CategoryPanels::CloseOnBack() {
     if (!AnyOpen()) return false;
-    for (Panel& p : panels)
-        if (p.toggle && p.toggle->IsOn() && p.onToggleChanged) p.onToggleChanged(false);
+    CloseAll();
     return true;
 }
 
