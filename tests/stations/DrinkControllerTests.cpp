@@ -74,6 +74,32 @@ TEST(DrinkStationRuns, RatingPromptOnEveryThirdEntryCountedAcrossRuns) {
     EXPECT_EQ(prompted, (std::vector<int>{3, 6}));
 }
 
+TEST(DrinkStationRuns, NeverAskAgainEndsTheRatingPromptForGood) {
+    const struct {
+        int answer;
+        std::vector<int> prompted;
+    } cases[] = {{engine::Dialogs::Decline, {3}}, {engine::Dialogs::Remind, {3, 6}}, {-1, {3, 6}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        TempDir device;
+        std::vector<int> prompted;
+        int entry = 0;
+        for (int run = 0; run < 2; ++run) {
+            GameHarness::Options options;
+            options.dataFolder = device.Str();
+            GameHarness game(options);
+            game.Dialogs().PressButton(c.answer);
+            for (int i = 0; i < 3; ++i) {
+                const size_t before = game.Dialogs().shown.size();
+                DrinkStation::Enter(game);
+                ++entry;
+                if (game.Dialogs().shown.size() > before) prompted.push_back(entry);
+            }
+        }
+        EXPECT_EQ(prompted, c.prompted);
+    }
+}
+
 TEST_F(DrinkStation, EntryCheersAndTurnsTheStrawOn) {
     EXPECT_EQ(Plays(game, "CheeringChildren"), 1u);
     EXPECT_TRUE(Kivo().strawImage->ReceivesTouches());
@@ -211,8 +237,15 @@ TEST_F(DrinkStation, TheCameraKeepsAPictureOfTheFullDrinkWithAShutterAndAFlash) 
     engine::Graphic* flash = Ctrl().flashImage;
     EXPECT_TRUE(flash->Enabled());
     EXPECT_GT(flash->GetColor().a, 0.5f);
+    // A small copy of the drink on a card shows what was kept, then flies into the camera.
+    engine::Element* card = game.Find("Canvas/Thumbnail");
+    ASSERT_NE(card, nullptr);
+    EXPECT_NE(card->GetComponentInChildren<KivoRoot>(), nullptr);
     game.StepSeconds(DrinkController::flashDuration + 0.1f);
     EXPECT_FALSE(flash->Enabled() && flash->GetColor().a > 0);
+    game.StepSeconds(DrinkController::thumbnailShowSeconds + DrinkController::thumbnailFlySeconds);
+    EXPECT_EQ(game.Find("Canvas/Thumbnail"), nullptr);
+    EXPECT_EQ(Kivo().isDrinking, false) << "the copy is not the drink";
 }
 
 TEST_F(DrinkStation, AFolderThatCannotBeWrittenCostsOnlyThePicture) {
@@ -224,6 +257,9 @@ TEST_F(DrinkStation, AFolderThatCannotBeWrittenCostsOnlyThePicture) {
     EXPECT_FALSE(pictures.saved[0].ok);
     EXPECT_EQ(Ctrl().lastPicturePath, "");
     EXPECT_EQ(Plays(game, "Shutter"), 1u);
+    // Nothing shows a picture that was not kept.
+    EXPECT_FALSE(Ctrl().flashImage->Enabled());
+    EXPECT_EQ(game.Find("Canvas/Thumbnail"), nullptr);
     game.Input().Press(straw);
     game.StepSeconds(0.5f);
     EXPECT_TRUE(Kivo().isDrinking) << "the station goes on as before";
