@@ -22,38 +22,31 @@ target_include_directories(nlohmann_json SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/ho
 add_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json)
 
 # What the browser's C++ library lacks, and C++ exceptions (the game catches what a frame throws).
-add_compile_options(-fexceptions)
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/src/platform/web/compat)
 
-# The assets as the page carries them (tools/web/assets.sh).
-set(KIVO_WEB_ASSETS ${CMAKE_BINARY_DIR}/webassets)
-file(GLOB_RECURSE KIVO_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
-add_custom_command(OUTPUT ${KIVO_WEB_ASSETS}.stamp
-  COMMAND bash ${CMAKE_SOURCE_DIR}/tools/web/assets.sh ${CMAKE_SOURCE_DIR}/assets ${KIVO_WEB_ASSETS}
-  COMMAND ${CMAKE_COMMAND} -E touch ${KIVO_WEB_ASSETS}.stamp
-  DEPENDS ${KIVO_ASSET_FILES} ${CMAKE_SOURCE_DIR}/tools/web/assets.sh)
-add_custom_target(kivo_web_assets DEPENDS ${KIVO_WEB_ASSETS}.stamp)
-
 # A page: the program, the page's own script and, for the game, its assets packed beside it.
-function(kivo_web_page target)
+function(kivo_web_page target exports)
   set(web ${CMAKE_SOURCE_DIR}/src/platform/web)
   target_link_options(${target} PRIVATE
     -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sENVIRONMENT=web -sMINIFY_HTML=0
     -sFORCE_FILESYSTEM=1 -lidbfs.js -lEGL -lGL -sMIN_WEBGL_VERSION=1
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-functions.json
-    "-sEXPORTED_FUNCTIONS=_main,_kivo_web_scene,_kivo_web_point,_kivo_web_saved"
+    "-sEXPORTED_FUNCTIONS=${exports}"
     "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString"
     --pre-js ${web}/page.js --shell-file ${web}/shell.html)
   set_target_properties(${target} PROPERTIES SUFFIX .html LINK_DEPENDS "${web}/page.js;${web}/shell.html")
 endfunction()
 
 function(kivo_web_program target)
-  kivo_web_page(${target})
-  add_dependencies(${target} kivo_web_assets)
-  target_link_options(${target} PRIVATE --preload-file ${KIVO_WEB_ASSETS}@/assets)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${KIVO_WEB_ASSETS}.stamp)
+  # The page's test and benchmark scripts ask the game through these (web/WebApp.cpp).
+  kivo_web_page(${target} "_main,_kivo_web_scene,_kivo_web_point,_kivo_web_saved")
+  # emcc packs the assets when it links: a changed asset must link again.
+  file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+  target_link_options(${target} PRIVATE --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets --exclude-file "*.md")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${asset_files})
   # The benchmark's baseline, built the same way (tools/web/bench.mjs).
   add_executable(kivo_bare EXCLUDE_FROM_ALL tools/web/bare.cpp)
   target_link_libraries(kivo_bare PRIVATE SDL2)
-  kivo_web_page(kivo_bare)
+  kivo_web_page(kivo_bare _main)
 endfunction()

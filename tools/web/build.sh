@@ -15,7 +15,7 @@ export DEBIAN_FRONTEND=noninteractive
 
 # Tools: the emscripten compiler, and the host's for the icon rasteriser.
 bash tools/setup-debian.sh
-packages=(emscripten nodejs python3 xz-utils bzip2 sox)
+packages=(emscripten nodejs python3 xz-utils bzip2)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

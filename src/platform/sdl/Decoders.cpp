@@ -419,9 +419,6 @@ std::shared_ptr<AudioClip> DecodeWav(const std::string& file, std::string& error
         return nullptr;
     }
 
-    // A compressed file's last block is padded; its "fact" chunk says where the sound ends, so
-    // that a loop has no gap.
-    SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;

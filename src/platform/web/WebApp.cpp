@@ -16,6 +16,10 @@ namespace engine {
 
 namespace {
 
+EM_JS(void, TellFrameDrawn, (int frames), {
+    if (Module.kivoFrameDrawn) Module.kivoFrameDrawn(frames);
+});
+
 struct Running {
     Engine* engine = nullptr;
     std::function<bool()> frame;
@@ -27,7 +31,7 @@ Running running;
 void Step(void*) {
     running.frame();
     // The page counts the frames drawn (its benchmark and test wait for the first).
-    EM_ASM({ if (Module.kivoFrameDrawn) Module.kivoFrameDrawn($0); }, ++running.frames);
+    TellFrameDrawn(++running.frames);
 }
 
 EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent*, void*) {

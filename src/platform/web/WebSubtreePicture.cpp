@@ -4,9 +4,15 @@
 
 namespace engine {
 
+namespace {
+EM_JS(void, OfferPicture, (const char* path), {
+    if (Module.kivoOfferPicture) Module.kivoOfferPicture(UTF8ToString(path));
+});
+}  // namespace
+
 bool WebSubtreePicture::SavePng(const Element& root, const Request& request, const std::string& path) {
     if (!drawer->SavePng(root, request, path)) return false;
-    EM_ASM({ if (Module.kivoOfferPicture) Module.kivoOfferPicture(UTF8ToString($0)); }, path.c_str());
+    OfferPicture(path.c_str());
     return true;
 }
 
