@@ -1,18 +1,16 @@
 #include "stations/CategoryPanels.h"
 
 #include "platform/scene/Engine.h"
-#include "platform/services/Device.h"
 #include "platform/ui/Toggle.h"
+#include "support/StationSlides.h"
 #include "support/UiActions.h"
 
 namespace kivo {
 
 namespace {
-// Read at each use: the screen may change shape while a station is open.
-float ScreenHeight() {
-    auto* device = engine::Engine::Get().FindService<engine::Device>();
-    return device ? static_cast<float>(device->ScreenHeight()) : 0.0f;
-}
+// In canvas units, so that a hidden list is off the screen at every screen size; read at each
+// use, as the screen may change shape while a station is open.
+float ScreenHeight() { return ScreenInCanvasUnits().y; }
 
 void SlideTo(engine::Element* panel, engine::Vec3 target) {
     if (panel) engine::Engine::Get().Tweens().LocalMove(*panel, target, CategoryPanels::slideDuration);
