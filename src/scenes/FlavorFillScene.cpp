@@ -170,6 +170,7 @@ engine::Slider* ColourSlider(engine::Element* panel, const char* name, const cha
     knobNode->SetSizeDelta({120, 120});
     ui::MakeImage(knobNode, "Picture", Art("SliderKnob"), {0, 0}, {120, 120});
     slider->SetHandleRect(knobNode);
+    ui::MakeSliderTouchArea(e, {sliderSize.x - sliderSize.y + 120, 120});
     slider->SetValueWithoutNotify(value);
     return slider;
 }
