@@ -74,8 +74,11 @@ mount --bind /proc "$root/proc"
 mount --rbind /dev "$root/dev"
 mkdir -p /tmp/.X11-unix "$root/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
-chroot "$root" bash -euc '
+# A player's search path (root's has no /usr/games) and a player's account.
+player_path=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
+chroot "$root" env PATH="$player_path" bash -euc '
     export DEBIAN_FRONTEND=noninteractive
+    /usr/sbin/useradd -m player
     apt-get update -qq
     apt-get install -y -qq /tmp/kivo.deb >/dev/null
     for f in /usr/games/kivo /usr/share/games/kivo/Textures/Common/AppIcon.svg /usr/share/games/kivo/Fonts/Kivo.ttf \
@@ -84,7 +87,7 @@ chroot "$root" bash -euc '
              /usr/share/doc/kivo/copyright /usr/share/doc/kivo/changelog.gz; do
         test -e "$f" || { echo "check-deb: $f is missing" >&2; exit 1; }
     done
-    kivo --profile phone --screenshot /tmp/kivo-shot --frames 30
+    /usr/sbin/runuser -u player -- kivo --profile phone --screenshot /tmp/kivo-shot --frames 30
     dpkg -L kivo > /tmp/kivo-files
 '
 colours() { convert "$1" -format %k info:; }
@@ -97,7 +100,8 @@ Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/com.kivo.slush.desktop" | sed 's/ %[a-zA-Z]//g')
-chroot "$root" env DISPLAY=":$display" SDL_AUDIODRIVER=dummy HOME=/root sh -c "exec $command" &
+chroot --userspec=player:player "$root" env -i PATH="$player_path" HOME=/home/player DISPLAY=":$display" \
+    SDL_AUDIODRIVER=dummy sh -c "exec $command" &
 game=$!
 frame="$work/frame.png"
 found=0
