@@ -810,7 +810,7 @@ def main():
     names = [c[0] for c in CLIPS]
     for name in args.only or []:
         if name not in names:
-            sys.exit("unknown clip: " + name)
+            parser.error("unknown clip: %s (one of %s)" % (name, ", ".join(names)))
     with tempfile.TemporaryDirectory() as tmp:
         for index, (name, kind, make) in enumerate(CLIPS):
             if args.only and name not in args.only:
