@@ -59,16 +59,19 @@ void Preferences::Load() {
 }
 
 int Preferences::GetInt(const std::string& key, int defaultValue) const {
+    const int64_t v = GetInt64(key, int64_t{std::numeric_limits<int>::max()} + 1);
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return defaultValue;
+    return static_cast<int>(v);
+}
+
+int64_t Preferences::GetInt64(const std::string& key, int64_t defaultValue) const {
     auto it = values.find(key);
     if (it == values.end() || !it->is_number_integer()) return defaultValue;
     if (it->is_number_unsigned()) {
         auto v = it->get<uint64_t>();
-        return v <= static_cast<uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(v)
-                                                                           : defaultValue;
+        return v <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) ? static_cast<int64_t>(v) : defaultValue;
     }
-    auto v = it->get<int64_t>();
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return defaultValue;
-    return static_cast<int>(v);
+    return it->get<int64_t>();
 }
 
 float Preferences::GetFloat(const std::string& key, float defaultValue) const {
@@ -84,6 +87,10 @@ std::string Preferences::GetString(const std::string& key, const std::string& de
 }
 
 void Preferences::SetInt(const std::string& key, int value) {
+    values[key] = value;
+}
+
+void Preferences::SetInt64(const std::string& key, int64_t value) {
     values[key] = value;
 }
 

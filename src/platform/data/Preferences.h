@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -18,9 +19,12 @@ public:
     explicit Preferences(std::string folder, bool verbose = false);
 
     int GetInt(const std::string& key, int defaultValue = 0) const;
+    // The same JSON integer, for values that outgrow an int (seconds since 1970 past 2038).
+    int64_t GetInt64(const std::string& key, int64_t defaultValue = 0) const;
     float GetFloat(const std::string& key, float defaultValue = 0) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
     void SetInt(const std::string& key, int value);
+    void SetInt64(const std::string& key, int64_t value);
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value);
     bool HasKey(const std::string& key) const;
