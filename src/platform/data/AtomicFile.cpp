@@ -117,13 +117,31 @@ std::optional<std::string> AtomicFile::Read(const std::string& path) {
     return text;
 }
 
-void AtomicFile::MoveAside(const std::string& path, long long stamp) {
+namespace {
+std::string FreeAsideName(const std::string& path, long long stamp) {
     std::error_code ec;
     const std::string base = path + ".bad-" + std::to_string(stamp);
     std::string aside = base;
     for (int n = 1; fs::exists(fs::symlink_status(aside, ec)) && n < 1000; ++n) aside = base + "-" + std::to_string(n);
-    fs::rename(path, aside, ec);
+    return aside;
+}
+}  // namespace
+
+void AtomicFile::MoveAside(const std::string& path, long long stamp) {
+    std::error_code ec;
+    fs::rename(path, FreeAsideName(path, stamp), ec);
     if (ec) fs::remove(path, ec);
+}
+
+std::string AtomicFile::KeepAside(const std::string& path, long long stamp) {
+    const std::string aside = FreeAsideName(path, stamp);
+    std::error_code ec;
+    fs::create_hard_link(path, aside, ec);
+    if (!ec) return aside;
+    ec.clear();
+    if (fs::copy_file(path, aside, ec) && !ec) return aside;
+    fs::remove(aside, ec);
+    return {};
 }
 
 }  // namespace engine

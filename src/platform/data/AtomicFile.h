@@ -31,6 +31,9 @@ public:
     // Moves an unreadable file out of the way as path.bad-<stamp> (numbered when taken), so that
     // it stays for a bug report and the next save does not overwrite it.
     static void MoveAside(const std::string& path, long long stamp);
+    // Keeps a copy of the file as path.bad-<stamp> (a second name for it where the folder allows,
+    // else a copy) and leaves path in place. The copy's name, or empty when none could be made.
+    static std::string KeepAside(const std::string& path, long long stamp);
 };
 
 }  // namespace engine
