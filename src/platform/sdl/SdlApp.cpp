@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlApp.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -83,6 +84,21 @@ std::optional<std::string> ReadFile(const std::string& path) {
 // Thrown out of a frame step when a signal asks the program to end, to leave a script midway.
 struct EndRequested {};
 
+}  // namespace
+
+std::string SdlApp::AssetsProblem(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::exists(folder, ec)) return "there is no assets folder at '" + folder + "'";
+    if (!fs::is_directory(folder, ec)) return "the assets folder '" + folder + "' is not a folder";
+    fs::directory_iterator it(folder, ec);
+    if (ec) return "the assets folder '" + folder + "' cannot be read (" + ec.message() + ")";
+    if (it == fs::directory_iterator()) return "the assets folder '" + folder + "' is empty";
+    return {};
+}
+
+namespace {
+
 // Shells report a program ended by a signal as 128 plus its number; a clean end says the same.
 int ExitCodeFor(int signal, int otherwise) { return signal ? 128 + signal : otherwise; }
 
@@ -99,10 +115,8 @@ bool SdlApp::LockDataFolder(const std::string& folder) {
             return true;
         case DataFolderLock::Outcome::Busy: {
             const std::string who = result.holderPid > 0 ? " (process " + std::to_string(result.holderPid) + ")" : "";
-            std::fprintf(stderr,
-                         "kivo: another KIVO%s is already using the data folder '%s'; close it first, or give "
-                         "this one another folder with --data DIR\n",
-                         who.c_str(), folder.c_str());
+            ReportStartFailure("another KIVO" + who + " is already using the data folder '" + folder +
+                               "'; close it first, or give this one another folder with --data DIR");
             return false;
         }
         case DataFolderLock::Outcome::Refused:
@@ -122,11 +136,25 @@ bool SdlApp::LockDataFolder(const std::string& folder) {
 
 SdlApp::SdlApp(ProgramOptions options_) : options(std::move(options_)) {}
 
+void SdlApp::ReportStartFailure(const std::string& why) const {
+    std::fprintf(stderr, "kivo: %s\n", why.c_str());
+    // Started from a desktop menu nobody reads the terminal; a window's run says it in a box too.
+    if (!options.ScreenshotMode() && DisplayMayExist()) {
+        std::string text = why;
+        if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        // The box waits for the player; a signal meanwhile ends the program at once, as it would
+        // have before the game began.
+        AppQuit::RemoveSignalHandlers();
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "KIVO cannot start", (text + ".").c_str(), nullptr);
+    }
+}
+
 int SdlApp::Run(const GameSetup& setupGame) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(options.assetsFolder, ec))
-        std::fprintf(stderr, "kivo: no assets folder at '%s': pictures and sounds will be missing\n",
-                     options.assetsFolder.c_str());
+    if (const std::string problem = AssetsProblem(options.assetsFolder); !problem.empty()) {
+        ReportStartFailure(problem + ": the game's pictures and sounds are missing; reinstall KIVO or give the folder "
+                                     "with --assets DIR");
+        return 1;
+    }
     // The frame loop ends the game on a signal itself, by the same road as closing the window.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     AppQuit::InstallSignalHandlers();
@@ -223,6 +251,8 @@ int SdlApp::RunScreenshots(const GameSetup& setupGame) {
         run(dt);
     };
     auto shoot = [&](const std::string& name) {
+        // Shots one after the other run no frame between them: a signal must stop them here too.
+        if (AppQuit::PendingSignal()) throw EndRequested{};
         Guarded("drawing", [&] { renderer->Render(engine); });
         const std::string path = (fs::path(options.screenshotFolder) / (name + ".png")).string();
         if (renderer->SavePng(path)) {
@@ -515,6 +545,10 @@ void SdlApp::Translate(const SDL_Event& e, const WindowMetrics& m, std::vector<I
                     return;
                 case SDLK_BACKSPACE:
                     out.push_back(KeyDown{Key::Backspace});  // held down, it keeps deleting
+                    return;
+                case SDLK_q:
+                    // The desktop's usual way to quit, ended as closing the window ends it.
+                    if (!repeat && (e.key.keysym.mod & KMOD_CTRL)) out.push_back(QuitRequested{});
                     return;
                 default:
                     return;
