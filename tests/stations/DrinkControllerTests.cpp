@@ -257,8 +257,15 @@ TEST_F(DrinkStation, TheCameraKeepsAPictureOfTheFullDrinkWithAShutterAndAFlash) 
     engine::Graphic* flash = Ctrl().flashImage;
     EXPECT_TRUE(flash->Enabled());
     EXPECT_GT(flash->GetColor().a, 0.5f);
+    // A small copy of the drink on a card shows what was kept, then flies into the camera.
+    engine::Element* card = game.Find("Canvas/Thumbnail");
+    ASSERT_NE(card, nullptr);
+    EXPECT_NE(card->GetComponentInChildren<KivoRoot>(), nullptr);
     game.StepSeconds(DrinkController::flashDuration + 0.1f);
     EXPECT_FALSE(flash->Enabled() && flash->GetColor().a > 0);
+    game.StepSeconds(DrinkController::thumbnailShowSeconds + DrinkController::thumbnailFlySeconds);
+    EXPECT_EQ(game.Find("Canvas/Thumbnail"), nullptr);
+    EXPECT_EQ(Kivo().isDrinking, false) << "the copy is not the drink";
 }
 
 TEST_F(DrinkStation, AFolderThatCannotBeWrittenCostsOnlyThePicture) {
@@ -270,6 +277,9 @@ TEST_F(DrinkStation, AFolderThatCannotBeWrittenCostsOnlyThePicture) {
     EXPECT_FALSE(pictures.saved[0].ok);
     EXPECT_EQ(Ctrl().lastPicturePath, "");
     EXPECT_EQ(Plays(game, "Shutter"), 1u);
+    // Nothing shows a picture that was not kept.
+    EXPECT_FALSE(Ctrl().flashImage->Enabled());
+    EXPECT_EQ(game.Find("Canvas/Thumbnail"), nullptr);
     game.Input().Press(straw);
     game.StepSeconds(0.5f);
     EXPECT_TRUE(Kivo().isDrinking) << "the station goes on as before";

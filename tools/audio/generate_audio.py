@@ -1,12 +1,18 @@
 #!/usr/bin/env python3
-"""Synthesises the game's sound clips into assets/Audio/ as 16-bit mono WAV.
+"""Synthesises the game's sound clips into assets/Audio/ as mono IMA-ADPCM WAV.
 
 Everything is made here from sine waves, filtered noise and plucked strings;
 the voices come from espeak-ng and are shaped with sox. Each clip has its own
 seeded random generator, so a run always writes the same files and changing
 one clip leaves the others alone.
 
-    python3 tools/audio/generate_audio.py [--only Name ...] [--out DIR]
+    python3 tools/audio/generate_audio.py [--only Name ...] [--out DIR] [--masters]
+
+Clips are made as 16-bit PCM at 44.1 kHz (the masters, which --masters writes
+instead) and stored at 32 kHz in 4-bit IMA ADPCM, a quarter of the bits, which
+SDL's own WAV reader decodes on every platform without another library. The
+synthesis puts almost nothing above 16 kHz, so the lower rate loses nothing
+that is heard; tools/audio/compare_audio.py measures the difference.
 
 Music loops are rendered on a circular buffer (notes wrap round the end, noise
 is periodic and filtered over two passes), so the loop point is seamless.
@@ -23,6 +29,7 @@ import tempfile
 import wave
 
 RATE = 44100
+STORED_RATE = 32000
 TAU = 2.0 * math.pi
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "Audio"))
@@ -116,6 +123,31 @@ def write_wav(path, buf):
         w.setsampwidth(2)
         w.setframerate(RATE)
         w.writeframes(bytes(frames))
+
+
+def write_stored(path, buf, tmp, loop=False):
+    """The clip as the game ships it: resampled by sox (linear phase, no dither, the same bytes
+    on every run) and encoded as IMA ADPCM. A loop is resampled as three turns of itself and the
+    middle one kept, so that the filter sees it wrap and the seam stays seamless."""
+    master = os.path.join(tmp, "master.wav")
+    if not loop:
+        write_wav(master, buf)
+        subprocess.run(["sox", "-R", "-D", master, "-r", str(STORED_RATE), "-e", "ima-adpcm", path], check=True)
+        return
+    write_wav(master, buf + buf + buf)
+    resampled = os.path.join(tmp, "resampled.wav")
+    subprocess.run(["sox", "-R", "-D", master, "-r", str(STORED_RATE), "-b", "16", resampled], check=True)
+    with wave.open(resampled, "rb") as w:
+        data = w.readframes(w.getnframes())
+    ratio = STORED_RATE / RATE
+    start, end = round(len(buf) * ratio), round(2 * len(buf) * ratio)
+    turn = os.path.join(tmp, "turn.wav")
+    with wave.open(turn, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(STORED_RATE)
+        w.writeframes(data[2 * start:2 * end])
+    subprocess.run(["sox", "-R", "-D", turn, "-e", "ima-adpcm", path], check=True)
 
 
 def read_wav(path):
@@ -747,6 +779,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=DEFAULT_OUT, help="folder for the WAV files")
     parser.add_argument("--only", nargs="*", help="clip names to make (default: all)")
+    parser.add_argument("--masters", action="store_true",
+                        help="write the 16-bit 44.1 kHz masters instead of the stored clips")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     names = [c[0] for c in CLIPS]
@@ -764,7 +798,10 @@ def main():
             else:
                 buf = soft_clip(normalise(buf, EFFECT_PEAK_DB, EFFECT_RMS_DB))
             path = os.path.join(args.out, name + ".wav")
-            write_wav(path, buf)
+            if args.masters:
+                write_wav(path, buf)
+            else:
+                write_stored(path, buf, tmp, loop=kind == MUSIC)
             print("%-20s %6.2f s  peak %6.1f dBFS  rms %6.1f dBFS" % (
                 name, len(buf) / RATE, 20 * math.log10(peak(buf)), 20 * math.log10(rms(buf))))
 

@@ -342,11 +342,24 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
     if (engine.Scenes().Contains(options.scene)) Guarded("preloading", [&] { engine.PreloadScene(options.scene); });
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Full screen is the window manager's to grant; without one the window would keep its
+        // own size while the game laid itself out for the screen. Opened over the whole screen,
+        // it covers the screen either way.
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0) {
+            x = screen.x;
+            y = screen.y;
+            width = screen.w;
+            height = screen.h;
+            flags |= SDL_WINDOW_BORDERLESS;
+        }
+    }
     const std::string title = device ? device->ProductName() : "KIVO";
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags),
-        SDL_DestroyWindow);
+        SDL_CreateWindow(title.c_str(), x, y, width, height, flags), SDL_DestroyWindow);
     if (!window) {
         std::fprintf(stderr, "kivo: cannot open a window: %s\n", SDL_GetError());
         return 1;
