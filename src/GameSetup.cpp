@@ -20,6 +20,25 @@
 
 namespace kivo {
 
+namespace {
+const std::pair<const char*, std::vector<std::unique_ptr<engine::Element>> (*)()> scenes[] = {
+    {"MainMenu", BuildMainMenuScene},
+    {"CupLidSelect", BuildCupLidSelectScene},
+    {"FlavorFill", BuildFlavorFillScene},
+    {"CleaningMinigame", BuildCleaningMinigameScene},
+    {"Decorate", BuildDecorateScene},
+    {"Drink", BuildDrinkScene},
+    {"ChillingMinigame", BuildChillingMinigameScene},
+    {"ChillingScores", BuildChillingScoresScene},
+};
+}  // namespace
+
+std::vector<std::string> SceneNames() {
+    std::vector<std::string> names;
+    for (const auto& scene : scenes) names.emplace_back(scene.first);
+    return names;
+}
+
 void SetupGame(engine::Engine& engine) {
     auto& templates = engine.Templates();
     templates.Register("Prefabs/GlobalObject", BuildGlobalObjectPrefab);
@@ -32,14 +51,7 @@ void SetupGame(engine::Engine& engine) {
     templates.Register("Prefabs/PaintCupPopup", BuildPaintCupPopupPrefab);
     templates.Register(myFlavorPopupPrefabPath, BuildMyFlavorPopupPrefab);
 
-    engine.Scenes().Register("MainMenu", BuildMainMenuScene);
-    engine.Scenes().Register("CleaningMinigame", BuildCleaningMinigameScene);
-    engine.Scenes().Register("CupLidSelect", BuildCupLidSelectScene);
-    engine.Scenes().Register("FlavorFill", BuildFlavorFillScene);
-    engine.Scenes().Register("Drink", BuildDrinkScene);
-    engine.Scenes().Register("ChillingMinigame", BuildChillingMinigameScene);
-    engine.Scenes().Register("ChillingScores", BuildChillingScoresScene);
-    engine.Scenes().Register("Decorate", BuildDecorateScene);
+    for (const auto& [name, build] : scenes) engine.Scenes().Register(name, build);
 
     // The window's dialogs are the game's own popups.
     if (auto* dialogs = dynamic_cast<engine::GameDialogs*>(engine.FindService<engine::Dialogs>()))

@@ -704,6 +704,29 @@ def shutter(rng):
     return fade(out, 0.001, 0.06)
 
 
+def boing(rng):
+    # A toy spring: a round tone that drops and wobbles as it settles, over a soft thump, for the
+    # menu's beach toys when a finger makes them hop.
+    dur = 0.5
+    n = seconds(dur)
+    out = []
+    phase = 0.0
+    for i in range(n):
+        t = i / RATE
+        f = 260.0 * (1.0 + 0.7 * math.exp(-t / 0.04)) * (1.0 + 0.1 * math.sin(TAU * 13.0 * t) * math.exp(-t / 0.18))
+        phase += TAU * f / RATE
+        e = min(1.0, t / 0.004) * math.exp(-t / 0.16)
+        out.append(e * (math.sin(phase) + 0.2 * math.sin(2 * phase)))
+    thump = []
+    phase = 0.0
+    for i in range(seconds(0.08)):
+        t = i / RATE
+        phase += TAU * (140.0 - 600.0 * t) / RATE
+        thump.append(math.sin(phase) * math.exp(-t / 0.02))
+    mix_into(out, thump, 0, 0.5)
+    return fade(out, 0.002, 0.08)
+
+
 # ---------------------------------------------------------------- voices
 
 def espeak_voice(text, voice, pitch, speed, cents, tmp, extra=()):
@@ -770,6 +793,7 @@ CLIPS = [
     ("StartSpraying", EFFECT, start_spraying),
     ("Undo", EFFECT, undo),
     ("Shutter", EFFECT, shutter),
+    ("Boing", EFFECT, boing),
 ]
 
 VOICED = {ten_seconds, cheering_children}
@@ -786,7 +810,7 @@ def main():
     names = [c[0] for c in CLIPS]
     for name in args.only or []:
         if name not in names:
-            sys.exit("unknown clip: " + name)
+            parser.error("unknown clip: %s (one of %s)" % (name, ", ".join(names)))
     with tempfile.TemporaryDirectory() as tmp:
         for index, (name, kind, make) in enumerate(CLIPS):
             if args.only and name not in args.only:
