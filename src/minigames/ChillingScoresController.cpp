@@ -58,6 +58,11 @@ void ChillingScoresController::Update() {
             label->SetText(CutToCharacters(keyboard->Text(), nameCharacterLimit));
 }
 
+void ChillingScoresController::OnDestroy() {
+    // Typing belongs to this board: once it is gone, keys must not go on filling a hidden name.
+    if (keyboard && keyboard->IsVisible()) keyboard->Close();
+}
+
 void ChillingScoresController::PreviousClick() {
     PlayButtonSound();
     if (lastScoreRank != -1) {
