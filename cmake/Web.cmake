@@ -41,6 +41,8 @@ endfunction()
 function(kivo_web_program target)
   # The page's test and benchmark scripts ask the game through these (web/WebApp.cpp).
   kivo_web_page(${target} "_main,_kivo_web_scene,_kivo_web_point,_kivo_web_saved")
+  # The assets are packed at /assets, beside the program at /.
+  target_compile_definitions(${target} PRIVATE KIVO_ASSETS_FROM_PROGRAM="assets")
   # emcc packs the assets when it links: a changed asset must link again.
   file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
   target_link_options(${target} PRIVATE --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets --exclude-file "*.md")

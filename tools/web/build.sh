@@ -85,8 +85,9 @@ cmake --build "$work/host" -j"$jobs" --target kivo_rasterise_icon >/dev/null
 
 # The game. emcc at -O2 and up needs node to find its own modules.
 export NODE_PATH=/usr/share/nodejs
+# (The desktop's hardening flags are for ELF programs.)
 emcmake cmake -S . -B "$work/game" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKIVO_BUILD_TESTS=OFF \
-    -DKIVO_BUILD_TOOLS=OFF -DKIVO_WEB_SOURCES="$root/$src" >/dev/null
+    -DKIVO_BUILD_TOOLS=OFF -DKIVO_HARDENING=OFF -DKIVO_WEB_SOURCES="$root/$src" >/dev/null
 cmake --build "$work/game" -j"$jobs" --target kivo
 bash tools/web/site.sh "$work/game" "$work/host/kivo_rasterise_icon" "$site"
 if [ "${KIVO_WEB_BARE:-0}" = 1 ]; then  # the benchmark's baseline page
