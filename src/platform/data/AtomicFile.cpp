@@ -58,11 +58,8 @@ bool AtomicFile::Write(const std::string& path, const std::string& text) {
     return true;
 }
 
-<<<<<<< HEAD
 void AtomicFile::SetAfterWrite(std::function<void()> hook) { AfterWrite() = std::move(hook); }
 
-int AtomicFile::RemoveStaleTemporaries(const std::string& folder) {
-=======
 bool AtomicFile::IsTemporaryName(const std::string& name) {
     // mkstemp's six letters and digits right after the mark, at the very end.
     const size_t mark = name.rfind(temporaryMark);
@@ -74,7 +71,6 @@ bool AtomicFile::IsTemporaryName(const std::string& name) {
 }
 
 int AtomicFile::RemoveStaleTemporaries(const std::string& folder, fs::file_time_type before) {
->>>>>>> main
     std::error_code ec;
     int removed = 0;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {

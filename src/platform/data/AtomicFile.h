@@ -1,10 +1,7 @@
 #pragma once
 #include <cstdint>
-<<<<<<< HEAD
-#include <functional>
-=======
 #include <filesystem>
->>>>>>> main
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,14 +15,8 @@ public:
     // either the old text or the new one. False when anything failed; the old file is then
     // untouched and the temporary file gone.
     static bool Write(const std::string& path, const std::string& text);
-<<<<<<< HEAD
     // Runs after every successful Write (a browser page copies its files to lasting storage).
     static void SetAfterWrite(std::function<void()> hook);
-    // Removes the temporary files that a run killed while writing left in the folder; call it only
-    // while no one else writes there (with the folder's DataFolderLock held). Returns how many.
-    static int RemoveStaleTemporaries(const std::string& folder);
-    static constexpr const char* temporaryMark = ".tmp-";
-=======
     // Removes the temporary files of Write that a run killed while writing left in the folder:
     // only names of exactly that form, and only those last written before `before` (the time
     // the folder's DataFolderLock was taken, so that nothing being written now goes). Files a
@@ -36,7 +27,6 @@ public:
     // Opens path for appending whole lines (created 0600 if missing) without waiting: -1 when it
     // cannot be opened now or is anything but a regular file (a FIFO, a device, a link).
     static int OpenForAppend(const std::string& path);
->>>>>>> main
     // The whole file, or nothing when it cannot be read or is not a regular file of at most
     // maxReadBytes (a FIFO, a device, a folder, anything larger).
     static std::optional<std::string> Read(const std::string& path);
