@@ -175,8 +175,8 @@ void FoldCuts(float lo, float hi, float q0, float q1, std::vector<float>& cuts) 
 }
 
 // The tiles of a side texture from x = from outwards (direction +1 to the right, -1 to the left)
-// up to `limit`, over the quad's height: tile after tile, each as wide as the texture is for that
-// height, the first joining the quad's edge.
+// up to `limit`, over the quad's height: tile after tile, drawn at the picture's own scale across,
+// the first joining the quad's edge.
 void AddSideTiles(const DrawItem& item, const EdgeHeldQuad& quad, float from, float limit, int direction,
                   const Box& target, std::vector<DrawItem>& out) {
     // Enough tiles for any window a desktop has; a wider one shows the last one stretched.
@@ -184,7 +184,10 @@ void AddSideTiles(const DrawItem& item, const EdgeHeldQuad& quad, float from, fl
     const Texture& side = *item.sideTexture;
     const Box& q = quad.box;
     const float height = q.y1 - q.y0;
-    const float tile = side.Width() > 0 && side.Height() > 0 ? height * side.Width() / side.Height() : 0;
+    // At the picture's own scale across, when it has one; else the side picture's own shape.
+    float tile = 0;
+    if (item.texture && item.texture->Width() > 0) tile = (q.x1 - q.x0) * side.Width() / item.texture->Width();
+    else if (side.Height() > 0) tile = height * side.Width() / side.Height();
     const float y0 = std::max(q.y0, target.y0), y1 = std::min(q.y1, target.y1);
     if (!(tile > 0) || !(y1 > y0)) return;
     // The texture's rows: v 0 at the quad's top, 1 at its bottom.
