@@ -167,7 +167,7 @@ TEST(RendererGameArea, BarsShowTheBackgroundsEdgesAndNothingElse) {
 }
 
 // The same window with a designed extension: the background's side picture (green then white,
-// half and half, a tile 50 wide at the area's height) runs on from both of its edges, the
+// half and half, drawn at the background's scale across: a tile 50 wide) runs on from both of its edges, the
 // right-hand tiles starting by the area and the left-hand ones ending by it. A prop that draws
 // past the area shows whole there, and a dimming over everything dims the bars as well.
 TEST(RendererGameArea, SidePicturesRunOnFromTheEdgesInDrawOrder) {
@@ -182,7 +182,8 @@ TEST(RendererGameArea, SidePicturesRunOnFromTheEdgesInDrawOrder) {
     Element* background = canvasRoot->CreateChild("Background");
     background->Stretch();
     auto* sky = background->AddComponent<QuadGraphic>();
-    sky->texture = std::make_shared<Texture>(1, 1, red);
+    // Six texels across the area's 75: the side picture's four make a tile of 50.
+    sky->texture = std::make_shared<Texture>(6, 1, red);
     sky->SetSideTexture(side);
     Element* prop = canvasRoot->CreateChild("Prop");
     prop->SetSize({300, 10});
