@@ -680,6 +680,16 @@ def undo(rng):
     return fade(out, 0.004, 0.015)
 
 
+def handle_locked(rng):
+    # "Not yet": the handle knocks softly against its stop, then two wooden notes step down.
+    out = zeros(seconds(0.55))
+    knock = filtered(noise(rng, seconds(0.04)), "bandpass", 700.0, 1.4)
+    mix_into(out, [v * math.exp(-i / (0.008 * RATE)) for i, v in enumerate(knock)], 0, 1.2)
+    mix_into(out, marimba(72, 0.3), seconds(0.03), 0.7)
+    mix_into(out, marimba(67, 0.4), seconds(0.17), 0.7)
+    return fade(out, 0.003, 0.1)
+
+
 def shutter(rng):
     # A toy camera: two soft clicks of the shutter opening and closing, with a tiny bright
     # "ting" after, so that a child hears the picture being kept.
@@ -794,6 +804,7 @@ CLIPS = [
     ("Undo", EFFECT, undo),
     ("Shutter", EFFECT, shutter),
     ("Boing", EFFECT, boing),
+    ("HandleLocked", EFFECT, handle_locked),
 ]
 
 VOICED = {ten_seconds, cheering_children}
