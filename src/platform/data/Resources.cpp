@@ -244,7 +244,7 @@ TexturePtr Resources::LoadPicture(const std::string& path, std::string& error) {
         std::shared_ptr<Picture> p = weak.lock();
         if (p && alive.lock()) Rasterise(p, {});
     });
-    Rasterise(picture, std::move(*bytes));
+    if (rasteriseOnLoad) Rasterise(picture, std::move(*bytes));
     return texture;
 }
 
@@ -299,7 +299,8 @@ void Resources::SetPixelScale(float scale) {
     if (!sharper) return;
     for (auto& [path, picture] : pictures) {
         auto it = textures.find(path);
-        if (it == textures.end() || !it->second || it->second->HasPixels()) continue;
+        // Never rasterised: the first renderer to draw it asks at the scale of then.
+        if (it == textures.end() || !it->second || it->second->HasPixels() || picture->rasterWidth == 0) continue;
         if (ScaledSide(picture->info.width, scale) <= picture->rasterWidth &&
             ScaledSide(picture->info.height, scale) <= picture->rasterHeight)
             continue;

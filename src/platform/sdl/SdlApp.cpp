@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlApp.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +35,9 @@
 namespace engine {
 
 namespace {
+
+// Set while the program's statics are made, before main: the start's timings count from here.
+const std::chrono::steady_clock::time_point programStart = std::chrono::steady_clock::now();
 
 constexpr const char* noDisplayLine = "kivo: no display available; use --screenshot DIR to render offscreen";
 
@@ -116,6 +120,12 @@ bool SdlApp::LockDataFolder(const std::string& folder) {
 
 SdlApp::SdlApp(ProgramOptions options_) : options(std::move(options_)) {}
 
+void SdlApp::MarkStart(const char* step) const {
+    if (!options.verbose) return;
+    const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - programStart;
+    std::fprintf(stderr, "kivo: start %7.1f ms  %s\n", since.count(), step);
+}
+
 int SdlApp::Run(const GameSetup& setupGame) {
     std::error_code ec;
     if (!std::filesystem::is_directory(options.assetsFolder, ec))
@@ -195,6 +205,7 @@ int SdlApp::RunScreenshots(const GameSetup& setupGame) {
     int result = 0;
     Engine engine(config);
     engine.Res().SetDiskCache(PictureCacheFolder());
+    engine.Res().SetRasteriseOnLoad(true);
     FitPictures(engine, profile.screenWidth, profile.screenHeight);
     InstallHeadlessServices(engine, profile);
     // With a data folder, the session and the reminders are kept where a window's run keeps them.
@@ -255,6 +266,7 @@ int SdlApp::RunWindow(const GameSetup& setupGame) {
     }
     // A touch screen has no focus to give: the first click on an unfocused window acts at once.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    MarkStart("main");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "%s\n", noDisplayLine);
         if (options.verbose) std::fprintf(stderr, "kivo: SDL: %s\n", SDL_GetError());
@@ -266,6 +278,7 @@ int SdlApp::RunWindow(const GameSetup& setupGame) {
         std::fprintf(stderr, "%s\n", noDisplayLine);
         return 2;
     }
+    MarkStart("video ready");
     const int code = WindowLoop(setupGame);
     SDL_Quit();
     return code;
@@ -291,6 +304,7 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
     GestureManager::Install(engine);
     Device* device = engine.FindService<Device>();
     Input* input = engine.FindService<Input>();
+    MarkStart("engine and services");
 
     int width = options.windowWidth, height = options.windowHeight;
     if (width <= 0 || height <= 0) {
@@ -301,9 +315,11 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
     // The first scene's pictures start on the loader's workers while the window and its renderer
     // open; the game is set up first for that.
     engine.Res().SetDiskCache(PictureCacheFolder());
+    engine.Res().SetRasteriseOnLoad(true);
     FitPictures(engine, width, height);
     Guarded("the game's setup", [&] { setupGame(engine); });
     if (engine.Scenes().Contains(options.scene)) Guarded("preloading", [&] { engine.PreloadScene(options.scene); });
+    MarkStart("game set up, first scene's pictures asked for");
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -315,11 +331,13 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         std::fprintf(stderr, "kivo: cannot open a window: %s\n", SDL_GetError());
         return 1;
     }
+    MarkStart("window");
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::ForWindow(window.get());
     if (!renderer) {
         std::fprintf(stderr, "kivo: cannot draw into the window: %s\n", SDL_GetError());
         return 1;
     }
+    MarkStart("renderer");
 
     // The game is laid out in a portrait area of the window; the bars beside it show the scene's
     // background, and input is mapped through the same fit.
@@ -345,6 +363,7 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
                      profile.name.c_str());
     if (!StartGame(engine, {})) return 2;  // set up above
     AppQuit::Launch(engine);
+    MarkStart("first scene");
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     double period = RefreshPeriod(window.get());
@@ -405,11 +424,18 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         last = now;
         // This frame still runs: what came with the quit (a loss of focus) is applied first.
         Guarded("a frame", [&] { engine.RunFrame(dt); });
+        if (presentedFrames == 0) MarkStart("first frame updated");
         const Uint64 drawStart = SDL_GetPerformanceCounter();
         Guarded("drawing", [&] { renderer->Render(engine); });
         ++presentedFrames;
+        if (presentedFrames == 1) MarkStart("first frame presented");
         if (options.quitAfterFrames > 0 && presentedFrames >= options.quitAfterFrames) quit = true;
         if (quit) break;
+        if (presentedFrames == 1 && mixer) {
+            // Opening the device takes long (probing the sound servers): the window is shown first.
+            mixer->OpenDevice();
+            MarkStart("sound device");
+        }
         if (options.verbose) {
             ++statFrames;
             statUpdate += (drawStart - now) / frequency;

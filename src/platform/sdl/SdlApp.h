@@ -58,6 +58,8 @@ private:
     bool StartGame(Engine& engine, const GameSetup& setupGame);
     // Takes the data folder for this run; false (after saying why) when another game holds it.
     bool LockDataFolder(const std::string& folder);
+    // With --verbose, one line: the step of the start just done and the time since the program began.
+    void MarkStart(const char* step) const;
     // Runs fn, reporting an escaping exception instead of passing it on.
     void Guarded(const char* what, const std::function<void()>& fn);
 
