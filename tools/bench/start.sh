@@ -5,7 +5,9 @@
 # full-screen textured quad, so it pays the shader and the upload a game's first frame pays. kivo
 # runs to its first presented frame of the main menu (--quit-after 1). Runs interleave (bare,
 # quad, kivo cold, kivo warm, ...) so that a drifting machine moves all four alike. Cold: an empty
-# picture cache; warm: the cache a first start left. Prints the ratios kivo / anchor of wall time
+# picture cache; warm: the cache a first start left. The GL driver's own shader cache lives in the
+# same cache folder ($XDG_CACHE_HOME): it is kept warm for all four, so cold means only kivo's
+# pictures. Prints the ratios kivo / anchor of wall time
 # and of peak resident memory (GNU time), with their median, minimum and maximum.
 #
 #   tools/bench/start.sh [KIVO [RUNS]]      (needs a display: DISPLAY=:N with Xvfb and Mesa)
@@ -32,23 +34,24 @@ KIVO_DATA_DIR="$work/data" XDG_CACHE_HOME="$work/shotcache" "$kivo" --screenshot
 
 # One run: prints "seconds kilobytes".
 measure() {
-    /usr/bin/time -f "%e %M" -o "$work/time" "$@" >/dev/null 2>"$work/err" || { cat "$work/err" >&2; exit 1; }
+    XDG_CACHE_HOME="${cachehome:-$work/warm}" /usr/bin/time -f "%e %M" -o "$work/time" "$@" >/dev/null 2>"$work/err" || { cat "$work/err" >&2; exit 1; }
     cat "$work/time"
 }
 kivo_run() {
-    KIVO_DATA_DIR="$work/data" XDG_CACHE_HOME="$1" measure "$kivo" --window "${width}x${height}" --quit-after 1
+    KIVO_DATA_DIR="$work/data" cachehome="$1" measure "$kivo" --window "${width}x${height}" --quit-after 1
 }
 
 # Warm-up: disk caches of the programs and libraries, and the warm picture cache.
 measure "$work/bare_window" "$width" "$height" >/dev/null
 measure "$work/bare_quad" "$work/menu.png" "$width" "$height" >/dev/null
 kivo_run "$work/warm" >/dev/null
+kivo_run "$work/cold" >/dev/null
 
 : >"$work/rows"
 for ((i = 0; i < runs; ++i)); do
     bare=$(measure "$work/bare_window" "$width" "$height")
     quad=$(measure "$work/bare_quad" "$work/menu.png" "$width" "$height")
-    rm -rf "$work/cold"
+    rm -rf "$work/cold/KIVO"
     cold=$(kivo_run "$work/cold")
     warm=$(kivo_run "$work/warm")
     echo "$bare $quad $cold $warm" >>"$work/rows"

@@ -13,6 +13,8 @@
 #include <stdexcept>
 
 #include "platform/data/AtomicFile.h"
+#include "platform/data/RasterSlot.h"
+#include "platform/render/Renderer.h"
 #include "platform/desktop/AppQuit.h"
 #include "platform/services/Device.h"
 #include "platform/scene/Engine.h"
@@ -153,6 +155,15 @@ void SdlApp::Guarded(const char* what, const std::function<void()>& fn) {
     }
 }
 
+void SdlApp::AskForFirstFrame(Engine& engine, const GameArea& area, int width, int height) {
+    DrawList list, bars;
+    Renderer::CollectDrawList(engine.World(), area, width, height, list, bars);
+    for (const DrawList* drawn : {&list, &bars})
+        for (const DrawItem& item : drawn->items)
+            if (item.texture && !item.texture->HasPixels() && item.texture->Slot() && !item.texture->Slot()->Expecting())
+                item.texture->Slot()->Remake();
+}
+
 bool SdlApp::StartGame(Engine& engine, const GameSetup& setupGame) {
     if (setupGame) Guarded("the game's setup", [&] { setupGame(engine); });
     if (!engine.Scenes().Contains(options.scene)) {
@@ -280,6 +291,7 @@ int SdlApp::RunWindow(const GameSetup& setupGame) {
     }
     MarkStart("video ready");
     const int code = WindowLoop(setupGame);
+    MarkStart("engine and window closed");
     SDL_Quit();
     return code;
 }
@@ -312,14 +324,22 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop.w = desktop.h = 0;
         std::tie(width, height) = ProgramOptions::FitWindow(profile.screenWidth, profile.screenHeight, desktop.w, desktop.h);
     }
-    // The first scene's pictures start on the loader's workers while the window and its renderer
-    // open; the game is set up first for that.
+    // The first scene is made before the window, laid out on the game area the window will
+    // have, so that the pictures its first frame shows are rasterised on the loader's workers
+    // while the window and its renderer open; every other picture waits for that frame.
+    if (options.fullscreen) {
+        SDL_DisplayMode desktop{};
+        if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) std::tie(width, height) = std::tie(desktop.w, desktop.h);
+    }
+    const GameArea expected = GameArea::Fit(width, height);
+    if (device) device->SetScreenSize(expected.width, expected.height);
     engine.Res().SetDiskCache(PictureCacheFolder());
-    engine.Res().SetRasteriseOnLoad(true);
-    FitPictures(engine, width, height);
+    FitPictures(engine, expected.width, expected.height);
     Guarded("the game's setup", [&] { setupGame(engine); });
-    if (engine.Scenes().Contains(options.scene)) Guarded("preloading", [&] { engine.PreloadScene(options.scene); });
-    MarkStart("game set up, first scene's pictures asked for");
+    if (!StartGame(engine, {})) return 2;  // set up above
+    MarkStart("game set up, first scene made");
+    AskForFirstFrame(engine, expected, width, height);
+    MarkStart("first frame's pictures asked for");
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -361,9 +381,7 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         std::fprintf(stderr, "kivo: %s renderer, %s, %d x %d pixels, profile %s\n", renderer->BackendName(),
                      renderer->HasVsync() ? "vsync" : "no vsync", metrics.pixelWidth, metrics.pixelHeight,
                      profile.name.c_str());
-    if (!StartGame(engine, {})) return 2;  // set up above
     AppQuit::Launch(engine);
-    MarkStart("first scene");
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     double period = RefreshPeriod(window.get());
@@ -431,9 +449,11 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         if (presentedFrames == 1) MarkStart("first frame presented");
         if (options.quitAfterFrames > 0 && presentedFrames >= options.quitAfterFrames) quit = true;
         if (quit) break;
-        if (presentedFrames == 1 && mixer) {
+        if (presentedFrames == 1) {
+            engine.Res().SetRasteriseOnLoad(true);
+            MarkStart("other pictures asked for");
             // Opening the device takes long (probing the sound servers): the window is shown first.
-            mixer->OpenDevice();
+            if (mixer) mixer->OpenDevice();
             MarkStart("sound device");
         }
         if (options.verbose) {
@@ -462,6 +482,7 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         }
     }
     AppQuit::Finish(engine, [&](float dt) { Guarded("a frame", [&] { engine.RunFrame(dt); }); }, static_cast<float>(period));
+    MarkStart("game ended");
     return ExitCodeFor(AppQuit::PendingSignal(), 0);
 }
 
