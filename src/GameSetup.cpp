@@ -14,6 +14,8 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/PaintCupPopupPrefab.h"
 #include "scenes/PopupPrefabs.h"
+#include "platform/services/GameDialogs.h"
+#include "support/MessageDialogController.h"
 #include "support/ParentalGateController.h"
 
 namespace kivo {
@@ -25,6 +27,7 @@ void SetupGame(engine::Engine& engine) {
     templates.Register("Prefabs/InfoPopup", BuildInfoPopupPrefab);
     templates.Register("Prefabs/MoreGamesPopup", BuildMoreGamesPopupPrefab);
     templates.Register(ParentalGateController::prefabPath, BuildParentalGatePopupPrefab);
+    templates.Register(MessageDialogController::prefabPath, BuildMessageDialogPrefab);
     templates.Register(ui::categoryItemPrefabPath, ui::BuildCategoryItemPrefab);
     templates.Register("Prefabs/PaintCupPopup", BuildPaintCupPopupPrefab);
     templates.Register(myFlavorPopupPrefabPath, BuildMyFlavorPopupPrefab);
@@ -37,6 +40,10 @@ void SetupGame(engine::Engine& engine) {
     engine.Scenes().Register("ChillingMinigame", BuildChillingMinigameScene);
     engine.Scenes().Register("ChillingScores", BuildChillingScoresScene);
     engine.Scenes().Register("Decorate", BuildDecorateScene);
+
+    // The window's dialogs are the game's own popups.
+    if (auto* dialogs = dynamic_cast<engine::GameDialogs*>(engine.FindService<engine::Dialogs>()))
+        dialogs->SetPresenter(MessageDialogController::Present);
 }
 
 }  // namespace kivo

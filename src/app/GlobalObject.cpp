@@ -121,13 +121,19 @@ void GlobalObject::OnActiveSceneChanged() {
 }
 
 void GlobalObject::ShowRatingPopup() {
+    auto& prefs = engine::Engine::Get().Prefs();
+    if (prefs.GetInt(kRatingDeclined, 0) != 0) return;
     ParentalGateController::Guard([] {
         if (auto* dialogs = engine::Engine::Get().FindService<engine::Dialogs>())
             dialogs->ShowRatingDialog(settings::productName,
                                       "Thank you for playing! If you are enjoying the game, would you please give us "
                                       "a review on the store?",
                                       "Rate now", "Never ask again", "Remind me later", appStoreUrlIOS(),
-                                      appStoreUrlAndroid());
+                                      appStoreUrlAndroid(), [] {
+                                          auto& p = engine::Engine::Get().Prefs();
+                                          p.SetInt(kRatingDeclined, 1);
+                                          p.Save();
+                                      });
     });
 }
 

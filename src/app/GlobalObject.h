@@ -15,6 +15,8 @@ namespace kivo {
 class GlobalObject : public engine::Component {
 public:
     static constexpr const char* kLastLaunchTimestamp = "LastLaunchTimestamp";
+    // Set once the player answers the rating prompt with "Never ask again": it is not shown again.
+    static constexpr const char* kRatingDeclined = "RatingDeclined";
     static const char* appStoreUrlIOS();
     static const char* appStoreUrlAndroid();
 

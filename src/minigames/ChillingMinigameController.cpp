@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/StationSlides.h"
 #include "support/AudioManager.h"
 #include "support/UiActions.h"
 
@@ -24,7 +25,8 @@ engine::TweenHandle MoveBy(engine::Element& element, float dx, float duration) {
     return engine::Engine::Get().Tweens().LocalMove(element, {dx, 0, 0}, duration, relative);
 }
 
-float ScreenWidth() { return static_cast<float>(engine::Camera::ScreenWidth()); }
+// In canvas units: a move by the screen's pixels leaves the drink in sight on a scaled-down canvas.
+float ScreenWidth() { return ScreenInCanvasUnits().x; }
 }  // namespace
 
 void ChillingMinigameController::Awake() {

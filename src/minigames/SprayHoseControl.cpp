@@ -57,7 +57,15 @@ void SprayHoseControl::Follow(const engine::PointerEventData& e) {
     // The hose stays on the screen and its water lands on it too.
     const float side = std::min(sideMargin, area.width / 2);
     p.x = std::clamp(p.x, area.XMin() + side, area.XMax() - side);
-    p.y = std::clamp(p.y, area.YMin(), std::max(area.YMin(), area.YMax() - reachAbove));
+    float top = area.YMax() - reachAbove;
+    if (keepBelow && hoseGraphic) {
+        // Where the bar begins, less how far the picture reaches above the hose's position.
+        const engine::Element& picture = hoseGraphic->Owner();
+        const float barBottom = Owner().InverseTransformPoint(keepBelow->TransformPoint(keepBelow->LocalRect().Min())).y;
+        const float pictureTop = Owner().InverseTransformPoint(picture.TransformPoint({0, picture.LocalRect().YMax()})).y;
+        top = std::min(top, barBottom - (pictureTop - hoseTrans->LocalPosition().y));
+    }
+    p.y = std::clamp(p.y, area.YMin(), std::max(area.YMin(), top));
     const engine::Vec3 old = hoseTrans->LocalPosition();
     hoseTrans->SetLocalPosition({p.x, p.y, old.z});
 }

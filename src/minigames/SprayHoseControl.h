@@ -32,6 +32,8 @@ public:
     // the hose itself stays in sight at the sides.
     float reachAbove = 0;
     float sideMargin = 0;
+    // The hose's picture stays under this element's lower edge (the bar that holds Previous).
+    engine::Element* keepBelow = nullptr;
     float returnDuration = 0.3f;
     std::function<void()> onPress;
     std::function<void()> onRelease;

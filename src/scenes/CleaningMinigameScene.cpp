@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "drink/KivoRoot.h"
 #include "minigames/CleaningMinigameController.h"
 #include "minigames/SprayHoseControl.h"
 #include "platform/scene/Engine.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/TextureImage.h"
 #include "scenes/UiKit.h"
 #include "support/ConstantTranslation.h"
+#include "support/SafeAreaPanel.h"
 
 namespace kivo {
 
@@ -28,8 +28,6 @@ constexpr engine::Vec2 sprayFrameSize{260, 460};
 constexpr engine::Vec2 spiralSize{150, 150};
 constexpr engine::Vec2 tubeSize{160, 1800};
 constexpr float counterHeight = 560;
-constexpr float counterTop = counterHeight - 40;  // where the drink stands on its surface band
-constexpr float drinkScale = 1.5f;
 // How far off the top and bottom of the screen splashes wrap, so that they come and go unseen.
 constexpr float wrapMargin = 250;
 
@@ -99,16 +97,12 @@ std::vector<std::unique_ptr<engine::Element>> BuildCleaningMinigameScene() {
     fitter->SetMode(engine::AspectRatioFitter::Mode::EnvelopeParent);
     EdgeImage(background, "Counter", "Counter", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, counterHeight});
     EdgeImage(background, "Awning", "Awning", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 180});
-    EdgeImage(background, "Porthole", "Porthole", {0, 1}, {0, 1}, {0, 1}, {40, -200}, {380, 380});
+    // Pinned under the top corner's Previous, inside the safe area like it.
+    engine::Element* safeBackdrop = background->CreateChild("SafeBackdrop");
+    safeBackdrop->Stretch();
+    safeBackdrop->AddComponent<SafeAreaPanel>();
+    EdgeImage(safeBackdrop, "Porthole", "Porthole", {0, 1}, {0, 1}, {0, 1}, {40, -320}, {380, 380});
     EdgeImage(background, "Shelf", "Shelf", {1, 1}, {1, 1}, {1, 1}, {-30, -300}, {480, 300});
-
-    // The drink stands on the counter behind the window that the splashes run down.
-    engine::Element* drink = ui::Node(canvas, "DrinkAnchor");
-    drink->SetAnchors({0.5f, 0}, {0.5f, 0});
-    drink->SetAnchoredPosition({0, counterTop + drinkScale * KivoRoot::cupSize.y / 2});
-    drink->SetLocalScale({drinkScale, drinkScale, 1});
-    ctrl->requiresKivoRoot = true;
-    ctrl->kivoParentTrans = drink;
 
     engine::Image* glass = ui::MakeImage(canvas, "DirtArea", Path("DirtArea"), {0, 0}, ui::referenceSize);
     glass->Owner().Stretch();
@@ -153,10 +147,13 @@ std::vector<std::unique_ptr<engine::Element>> BuildCleaningMinigameScene() {
 
     ctrl->instructionImage = ui::MakeImage(canvas, "Instruction", Path("Instruction"), {0, 330}, {900, 760});
 
-    engine::Element* bottom = ui::MakeSafeBars(canvas, 0, 360).bottom;
-    ui::MakeButton(bottom, "PreviousButton", "Textures/UI/ButtonPrevious", {-590, 160}, {220, 220},
+    // Previous empties the cup, so it keeps to the top corner, which the hose never reaches (the
+    // water lands far above the hand); Next comes in at the bottom, where the hose rests.
+    const ui::SafeBars bars = ui::MakeSafeBars(canvas, 300, 360);
+    control->keepBelow = bars.top;
+    ui::MakeButton(bars.top, "PreviousButton", "Textures/UI/ButtonPrevious", {-590, -160}, {220, 220},
                    [ctrl] { ctrl->PreviousClick(); });
-    ctrl->nextBtn = ui::MakeButton(bottom, "NextButton", "Textures/UI/ButtonNext", {590, 160}, {220, 220},
+    ctrl->nextBtn = ui::MakeButton(bars.bottom, "NextButton", "Textures/UI/ButtonNext", {590, 160}, {220, 220},
                                    [ctrl] { ctrl->NextClick(); });
     ctrl->nextBtn->Owner().SetActive(false);
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
 #include "scenes/CatalogKit.h"
 #include "scenes/UiKit.h"
 #include "drink/KivoRoot.h"
@@ -93,6 +94,10 @@ std::vector<std::unique_ptr<engine::Element>> BuildCupLidSelectScene() {
     ctrl->cupCategoryToggle->AddListener([ctrl](bool b) { ctrl->OnCupToggleChanged(b); });
     ctrl->lidCategoryToggle = ui::MakeCategoryToggle(top, "LidToggle", "Textures/CupLid/LidCategory", {-320, -150});
     ctrl->lidCategoryToggle->AddListener([ctrl](bool b) { ctrl->OnLidToggleChanged(b); });
+    // The lists open in one place, so one at a time: opening one closes the other.
+    auto* group = top->AddComponent<engine::ToggleGroup>();
+    group->SetAllowSwitchOff(true);
+    for (engine::Toggle* t : {ctrl->cupCategoryToggle, ctrl->lidCategoryToggle}) t->SetGroup(group);
 
     ctrl->undoBtn = ui::MakeButton(top, "UndoButton", "Textures/CupLid/UndoButton", {340, -150}, buttonSize,
                                    [ctrl] { ctrl->UndoClick(); });

@@ -21,14 +21,18 @@ std::vector<std::unique_ptr<engine::Element>> BuildDrinkScene() {
     // The table is laid from the drink's feet down, so the drink stands on it on every screen shape.
     ui::MakeImage(canvas, "Table", "Textures/Drink/Table", {0, -560 - 600}, {2400, 1200});
 
-    // The drink stands on the table, large: this is where it is admired and drunk.
-    engine::Element* anchor = ui::Node(canvas, "KivoParent", {-40, -250});
-    anchor->SetLocalScale({1.3f, 1.3f, 1});
+    // The drink stands on the table, large: this is where it is admired and drunk. It stands left
+    // of centre so that every straw's tip, where small fingers hold on, keeps well away from
+    // Restart in the top right corner even on the squat 3:4 screen.
+    engine::Element* anchor = ui::Node(canvas, "KivoParent", {-180, -265});
+    anchor->SetLocalScale({1.2f, 1.2f, 1});
     ctrl->kivoParentTrans = anchor;
 
-    // A finger pressing the straw: how to drink, until the first sip.
+    // A finger pressing the straw: how to drink, until the first sip. Turned round to point in from
+    // the left, where there is room for the hand clear of the buttons.
     ctrl->instructionImage =
-        ui::MakeImage(canvas, "Instruction", "Textures/Drink/Instruction", {470, 520}, {440, 440});
+        ui::MakeImage(canvas, "Instruction", "Textures/Drink/Instruction", {-349, 502}, {440, 440});
+    ctrl->instructionImage->Owner().SetLocalScale({-1, 1, 1});
 
     ui::SafeBars bars = ui::MakeSafeBars(canvas, 260, 380);
     ui::MakeButton(bars.top, "PreviousButton", "Textures/UI/ButtonPrevious", {-580, -140}, {220, 220},

@@ -10,6 +10,7 @@
 #include "scenes/Palette.h"
 #include "scenes/PopupFrame.h"
 #include "scenes/UiKit.h"
+#include "support/MessageDialogController.h"
 #include "support/ParentalGateController.h"
 
 namespace kivo {
@@ -67,6 +68,27 @@ std::unique_ptr<engine::Element> BuildParentalGatePopupPrefab() {
         engine::Button* key = ui::MakeButton(keys, "Key" + std::to_string(digit), "Textures/ParentalGate/Key", at,
                                              {190, 190}, [gate, digit] { gate->DigitClick(digit); });
         ui::MakeText(&key->Owner(), "Digit", std::to_string(digit), 110, {0, 6}, {190, 190}, palette::outline);
+    }
+    return root;
+}
+
+std::unique_ptr<engine::Element> BuildMessageDialogPrefab() {
+    auto root = std::make_unique<engine::Element>("MessageDialog");
+    auto* dialog = ui::PopupFrame<MessageDialogController>(root.get());
+    engine::Element* panel = dialog->rootTrans;
+    dialog->titleText = ui::MakeText(panel, "Title", "", 84, {0, 585}, {900, 130}, palette::outline);
+    dialog->messageText = ui::MakeText(panel, "Message", "", 60, {0, 270}, {1000, 400}, palette::outline);
+    dialog->messageText->SetWrap(true);
+    dialog->messageText->SetBestFit(true, 36);
+    // As many choices as a rating prompt has; the dialog shows those it needs, centred below.
+    for (int i = 0; i < 3; ++i) {
+        engine::Button* choice = ui::MakeButton(panel, "Choice" + std::to_string(i), "Textures/Popups/TextBand",
+                                                {0, -120.0f - 210.0f * i}, {900, 190},
+                                                [dialog, i] { dialog->ChoiceClick(i); });
+        dialog->choiceButtons.push_back(&choice->Owner());
+        engine::Text* label = ui::MakeText(&choice->Owner(), "Label", "", 64, {0, 4}, {840, 150}, palette::outline);
+        label->SetBestFit(true, 32);
+        dialog->choiceTexts.push_back(label);
     }
     return root;
 }

@@ -1,27 +1,24 @@
 #include "stations/CategoryPanels.h"
 
 #include "platform/scene/Engine.h"
-#include "platform/services/Device.h"
 #include "platform/ui/Toggle.h"
+#include "support/StationSlides.h"
 #include "support/UiActions.h"
 
 namespace kivo {
 
 namespace {
-// Read at each use: the screen may change shape while a station is open.
-float ScreenHeight() {
-    auto* device = engine::Engine::Get().FindService<engine::Device>();
-    return device ? static_cast<float>(device->ScreenHeight()) : 0.0f;
-}
+// In canvas units, so that a hidden list is off the screen at every screen size; read at each
+// use, as the screen may change shape while a station is open.
+float ScreenHeight() { return ScreenInCanvasUnits().y; }
 
 void SlideTo(engine::Element* panel, engine::Vec3 target) {
     if (panel) engine::Engine::Get().Tweens().LocalMove(*panel, target, CategoryPanels::slideDuration);
 }
 }  // namespace
 
-void CategoryPanels::Add(engine::Toggle* toggle, engine::Element* panel, engine::Vec3& origPos,
-                         std::function<void(bool)> onToggleChanged) {
-    panels.push_back({toggle, panel, &origPos, std::move(onToggleChanged)});
+void CategoryPanels::Add(engine::Toggle* toggle, engine::Element* panel, engine::Vec3& origPos) {
+    panels.push_back({toggle, panel, &origPos});
 }
 
 void CategoryPanels::RaiseAll() {
@@ -46,8 +43,7 @@ bool CategoryPanels::AnyOpen() const {
 
 bool CategoryPanels::CloseOnBack() {
     if (!AnyOpen()) return false;
-    for (Panel& p : panels)
-        if (p.toggle && p.toggle->IsOn() && p.onToggleChanged) p.onToggleChanged(false);
+    CloseAll();
     return true;
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "platform/math/Vec3.h"
@@ -14,32 +13,29 @@ namespace kivo {
 // The list panels that slide down into view while their category toggle is on. A station owns
 // one CategoryPanels, adds its panels in field order, and forwards to it:
 //
-//     categoryPanels.Add(cupCategoryToggle, cupScrollViewTrans, origCupScrollViewPos,
-//                        [this](bool b) { OnCupToggleChanged(b); });
-//     categoryPanels.Add(lidCategoryToggle, lidScrollViewTrans, origLidScrollViewPos,
-//                        [this](bool b) { OnLidToggleChanged(b); });
+//     categoryPanels.Add(cupCategoryToggle, cupScrollViewTrans, origCupScrollViewPos);
+//     categoryPanels.Add(lidCategoryToggle, lidScrollViewTrans, origLidScrollViewPos);
 //     categoryPanels.RaiseAll();                 // at start, before the lists are loaded
 //     void OnCupToggleChanged(bool b) { CategoryPanels::Slide(cupScrollViewTrans, origCupScrollViewPos, b); }
 //     OnItemClicked: categoryPanels.CloseAll();  // each toggle off, in order; open ones slide away
-//     back key:      if (categoryPanels.CloseOnBack()) return;
+//     back key:      if (categoryPanels.CloseOnBack()) return;  // the same, when any is on
 //
 // In the scene a panel stands where it is seen when open; RaiseAll lifts it twice the screen
 // height out of view and records that hidden place in the station's orig...ScrollViewPos. The
-// toggles are bound to the station's handlers in the scene; the helper calls a handler itself
-// only for the back key. The flavour station has one panel and a button, not a toggle: FlipFlavorPanel.
+// toggles are bound to the station's handlers in the scene, so switching a toggle is all the
+// helper does. The flavour station has one panel and a button, not a toggle: FlipFlavorPanel.
 class CategoryPanels {
 public:
     // Scene-configured toggle and panel; origPos is the station's field that records the hidden
-    // place; onToggleChanged is the station's handler of that toggle.
-    void Add(engine::Toggle* toggle, engine::Element* panel, engine::Vec3& origPos,
-             std::function<void(bool)> onToggleChanged);
+    // place.
+    void Add(engine::Toggle* toggle, engine::Element* panel, engine::Vec3& origPos);
     // Moves every panel up by twice the screen height and records where it now stands.
     void RaiseAll();
     // Sets each toggle off in the order added; a toggle that was on fires its handler.
     void CloseAll();
-    // The back key's turn while lists are open: for each toggle that is on, its value-changed
-    // handler runs with off, in order, but the toggle itself stays on (so the next back key
-    // slides again). True when any was on: the back key then does nothing further this frame.
+    // The back key's turn while lists are open: each toggle that is on goes off, in order, so its
+    // panel slides away and the toggle shows the list closed (one tap opens it again). True when
+    // any was on: the back key then does nothing further this frame.
     bool CloseOnBack();
     bool AnyOpen() const;
 
@@ -58,7 +54,6 @@ private:
         engine::Toggle* toggle;
         engine::Element* panel;
         engine::Vec3* origPos;
-        std::function<void(bool)> onToggleChanged;
     };
     std::vector<Panel> panels;
 };

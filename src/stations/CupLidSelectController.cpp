@@ -18,10 +18,8 @@ namespace kivo {
 void CupLidSelectController::Awake() {
     SceneController::Awake();
     if (kivoRootScript) kivoRootScript->paintHistory = &history;
-    categoryPanels.Add(cupCategoryToggle, cupScrollViewTrans, origCupScrollViewPos,
-                       [this](bool b) { OnCupToggleChanged(b); });
-    categoryPanels.Add(lidCategoryToggle, lidScrollViewTrans, origLidScrollViewPos,
-                       [this](bool b) { OnLidToggleChanged(b); });
+    categoryPanels.Add(cupCategoryToggle, cupScrollViewTrans, origCupScrollViewPos);
+    categoryPanels.Add(lidCategoryToggle, lidScrollViewTrans, origLidScrollViewPos);
 }
 
 void CupLidSelectController::Start() {

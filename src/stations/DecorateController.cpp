@@ -24,12 +24,9 @@ void Play(const char* clipName) {
 
 void DecorateController::Awake() {
     SceneController::Awake();
-    categoryPanels.Add(strawCategoryToggle, strawScrollViewTrans, origStrawScrollViewPos,
-                       [this](bool b) { OnStrawToggleChanged(b); });
-    categoryPanels.Add(logoCategoryToggle, logoScrollViewTrans, origLogoScrollViewPos,
-                       [this](bool b) { OnLogoToggleChanged(b); });
-    categoryPanels.Add(decalCategoryToggle, decalScrollViewTrans, origDecalScrollViewPos,
-                       [this](bool b) { OnDecalToggleChanged(b); });
+    categoryPanels.Add(strawCategoryToggle, strawScrollViewTrans, origStrawScrollViewPos);
+    categoryPanels.Add(logoCategoryToggle, logoScrollViewTrans, origLogoScrollViewPos);
+    categoryPanels.Add(decalCategoryToggle, decalScrollViewTrans, origDecalScrollViewPos);
     categoryPanels.RaiseAll();
     LoadAllStraws();
     LoadAllLogos();
@@ -104,7 +101,7 @@ void DecorateController::PreviousClick() {
 }
 
 void DecorateController::BackAction() {
-    // Open lists close first; the toggles keep reading on.
+    // Open lists close first.
     if (categoryPanels.CloseOnBack()) return;
     PreviousClick();
 }

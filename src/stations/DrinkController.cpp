@@ -12,6 +12,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "support/AudioManager.h"
+#include "support/StationSlides.h"
 #include "support/UiActions.h"
 
 namespace kivo {
@@ -42,8 +43,7 @@ void DrinkController::Update() {
         if (instructionImage) {
             engine::TweenOptions relative;
             relative.relative = true;
-            eng.Tweens().LocalMove(instructionImage->Owner(),
-                                   {static_cast<float>(engine::Camera::ScreenWidth()), 0, 0}, 0.25f, relative);
+            eng.Tweens().LocalMove(instructionImage->Owner(), {ScreenInCanvasUnits().x, 0, 0}, 0.25f, relative);
         }
     }
 }

@@ -1,18 +1,21 @@
 #include "support/StationSlides.h"
 
+#include "platform/input/Camera.h"
 #include "platform/scene/Engine.h"
-#include "platform/services/Device.h"
+#include "platform/ui/Canvas.h"
 
 namespace kivo {
 
-namespace {
-engine::Device* TheDevice() { return engine::Engine::Get().FindService<engine::Device>(); }
-}  // namespace
+engine::Vec2 ScreenInCanvasUnits() {
+    const int w = engine::Camera::ScreenWidth();
+    const int h = engine::Camera::ScreenHeight();
+    const float scale = engine::Canvas::ScaleFor(engine::Canvas::defaultReferenceResolution, w, h);
+    return {static_cast<float>(w) / scale, static_cast<float>(h) / scale};
+}
 
 void SlideInNext(engine::Element* nextBtn) {
     if (!nextBtn) return;
-    auto* device = TheDevice();
-    const float w = device ? static_cast<float>(device->ScreenWidth()) : 0.0f;
+    const float w = ScreenInCanvasUnits().x;
     nextBtn->SetActive(true);
     nextBtn->SetLocalPosition(nextBtn->LocalPosition() + engine::Vec3{w, 0, 0});
     engine::TweenOptions relative;
@@ -22,8 +25,7 @@ void SlideInNext(engine::Element* nextBtn) {
 
 void SlideAwayInstruction(engine::Element* instruction) {
     if (!instruction) return;
-    auto* device = TheDevice();
-    const float h = device ? static_cast<float>(device->ScreenHeight()) : 0.0f;
+    const float h = ScreenInCanvasUnits().y;
     engine::TweenOptions relative;
     relative.relative = true;
     engine::Engine::Get().Tweens().LocalMove(*instruction, {0, -h * 0.5f, 0}, stationSlideDuration, relative);

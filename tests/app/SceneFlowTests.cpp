@@ -174,3 +174,20 @@ TEST(SceneFlowIOS, NoBackActionWithoutABackKey) {
     EXPECT_EQ(TestStation::backActions, 0);
     EXPECT_EQ(game.Notifications().permissionRequests, 1);
 }
+
+// Only the scenes that work on the drink make one; the cleaning game takes the splashes' colours
+// from the drink memory and the menu and the score board have no use for it.
+TEST(SceneTable, TheScenesThatShowTheDrinkMakeOneAndTheOthersNone) {
+    const std::pair<const char*, bool> scenes[] = {
+        {"MainMenu", false}, {"CupLidSelect", true}, {"FlavorFill", true}, {"CleaningMinigame", false},
+        {"Decorate", true},  {"Drink", true},        {"ChillingMinigame", true}, {"ChillingScores", false},
+    };
+    GameHarness game;
+    KivoRoot::lastFillingJson = R"(["[1,0,0,1]"])";
+    for (const auto& [scene, showsDrink] : scenes) {
+        game.Load(scene);
+        game.Step();
+        EXPECT_EQ(SceneController::currentSceneCtrl()->kivoRoot() != nullptr, showsDrink) << scene;
+        EXPECT_EQ(game.Eng().World().GetComponentsInChildren<KivoRoot>(true).empty(), !showsDrink) << scene;
+    }
+}

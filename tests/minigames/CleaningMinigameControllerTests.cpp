@@ -4,6 +4,7 @@
 #include <set>
 
 #include "GameHarness.h"
+#include "ScreenGeometry.h"
 #include "minigames/CleaningMinigameController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
@@ -21,6 +22,7 @@ using engine::Vec2;
 namespace {
 const std::string hosePath = "Canvas/SprayArea/Hose/WaterHose";
 const std::string bottomBar = "Canvas/SafeArea/BottomBar/";
+const std::string topBar = "Canvas/SafeArea/TopBar/";
 // Red, blue, red: two colours.
 const std::string redBlueRed = R"(["[1,0,0,1]","[0,0,1,1]","[1,0,0,1]"])";
 
@@ -269,7 +271,7 @@ TEST_F(Cleaning, PreviousByButtonOrBackKeyEmptiesTheFillingButNotWhileAPopupIsSh
         if (byKey)
             game.Back();
         else
-            game.Tap(bottomBar + "PreviousButton");
+            game.Tap(topBar + "PreviousButton");
         game.Step();
         EXPECT_EQ(game.Scene(), "FlavorFill") << byKey;
         EXPECT_EQ(KivoRoot::lastFillingJson, "[]") << byKey;
@@ -347,4 +349,32 @@ TEST_F(Cleaning, TheHoseFollowsTheFingerThatHoldsItAndStaysOnTheScreen) {
     EXPECT_NEAR(grip.x, beside.x + 40, 0.5f);
     EXPECT_NEAR(grip.y, beside.y + 40, 0.5f);
     game.Input().Release();
+}
+
+// Previous empties the cup. Wherever the player sprays, on every screen shape, the hose and the
+// finger that holds it keep off it, so lifting the finger and pressing again never lands on it.
+TEST(CleaningLayout, TheHoseNeverCoversPrevious) {
+    for (const char* profile : {"tablet", "phone", "notch"}) {
+        SCOPED_TRACE(profile);
+        GameHarness::Options options;
+        options.profile = profile;
+        GameHarness game(options);
+        KivoRoot::lastFillingJson = redBlueRed;
+        game.Load("CleaningMinigame");
+        game.Step();
+        const engine::Rect previous = screen::RectOf(game, topBar + "PreviousButton");
+        const engine::Element& gun = *game.Find(hosePath);
+        const engine::Rect area = screen::RectOf(game, "Canvas/SprayArea");
+        const Vec2 start = game.Input().ScreenPointOf(hosePath);
+        game.Input().PressAt(start);
+        // Sweep the held hose over the whole screen, row by row.
+        for (float y = area.y; y <= area.YMax(); y += area.height / 8)
+            for (float x = area.x; x <= area.XMax(); x += area.width / 8) {
+                game.Input().MoveTo({x, y}, 2);
+                const Vec2 hold = gun.TransformPoint({0, -170});
+                EXPECT_FALSE(screen::Overlap(screen::RectOf(gun), previous)) << "hose at " << hold.x << "," << hold.y;
+                EXPECT_FALSE(screen::Overlap({hold.x, hold.y, 0, 0}, previous)) << "hold at " << hold.x << "," << hold.y;
+            }
+        game.Input().Release();
+    }
 }

@@ -73,8 +73,8 @@ public:
 protected:
     void Awake() override {
         SceneController::Awake();
-        panels.Add(cupCategoryToggle, cupScrollViewTrans, origCupScrollViewPos, [this](bool b) { OnCupToggleChanged(b); });
-        panels.Add(lidCategoryToggle, lidScrollViewTrans, origLidScrollViewPos, [this](bool b) { OnLidToggleChanged(b); });
+        panels.Add(cupCategoryToggle, cupScrollViewTrans, origCupScrollViewPos);
+        panels.Add(lidCategoryToggle, lidScrollViewTrans, origLidScrollViewPos);
         panels.RaiseAll();
         origFlavorScrollViewPos = flavorScrollViewTrans->LocalPosition();
         auto clicked = [this](const std::string& name) { OnItemClicked(name); };

@@ -79,21 +79,27 @@ TEST_F(Panels, AChoiceClosesEveryOpenListWithOneSoundEach) {
     EXPECT_EQ(ButtonSounds(*game), 1u) << "only the one open list";
 }
 
-TEST_F(Panels, BackKeySlidesOpenListsAwayButLeavesTheTogglesOn) {
+// The back key closes every open list and turns its toggle off, so the toggle shows the list's
+// state and one tap opens it again; with nothing open the key leaves the station.
+TEST_F(Panels, BackKeyClosesOpenListsAndTurnsTheirTogglesOff) {
     game->Tap("Canvas/CupToggle");
+    game->Tap("Canvas/LidToggle");
     game->StepSeconds(0.6f);
     game->Audio().ClearLog();
 
-    for (int press = 1; press <= 2; ++press) {
-        game->Back();
-        game->StepSeconds(0.6f);
-        EXPECT_FLOAT_EQ(Y("CupPanel"), cupOpen + lift) << "press " << press;
-        EXPECT_TRUE(station->cupCategoryToggle->IsOn()) << "press " << press;
-        EXPECT_EQ(ButtonSounds(*game), static_cast<size_t>(press));
-        EXPECT_EQ(station->backReachedStation, 0) << "the station is not left while a toggle reads on";
-    }
+    game->Back();
+    game->StepSeconds(0.6f);
+    EXPECT_FLOAT_EQ(Y("CupPanel"), cupOpen + lift);
+    EXPECT_FLOAT_EQ(Y("LidPanel"), lidOpen + lift);
+    EXPECT_FALSE(station->cupCategoryToggle->IsOn());
+    EXPECT_FALSE(station->lidCategoryToggle->IsOn());
+    EXPECT_EQ(ButtonSounds(*game), 2u) << "one for each list that was open";
+    EXPECT_EQ(station->backReachedStation, 0) << "the open lists took the key";
 
-    game->Tap("Canvas/CupToggle");  // the player switches it off: its panel was hidden already
+    game->Tap("Canvas/CupToggle");
+    game->StepSeconds(0.6f);
+    EXPECT_FLOAT_EQ(Y("CupPanel"), cupOpen) << "one tap opens the list again";
+    game->Tap("Canvas/CupToggle");
     game->Back();
     EXPECT_EQ(station->backReachedStation, 1);
 }

@@ -47,13 +47,16 @@ TEST_F(CupLid, ACupThenALidCloseTheListsAndSlideNextInWhileTheCardSlidesDown) {
     EXPECT_FLOAT_EQ(card->LocalPosition().y, cardAt.y - 2048 * 0.5f);
 }
 
-TEST_F(CupLid, AChoiceWithBothListsOpenClosesBothWithASoundEach) {
+// The two lists open in one place: opening one closes the other, and a choice closes the one open.
+TEST_F(CupLid, OneListOpensAtATimeAndAChoiceClosesIt) {
     game.Tap(std::string(CupLidStation::top) + "CupToggle");
     game.Tap(std::string(CupLidStation::top) + "LidToggle");
+    EXPECT_FALSE(station.Ctrl().cupCategoryToggle->IsOn());
+    EXPECT_TRUE(station.Ctrl().lidCategoryToggle->IsOn());
     game.StepSeconds(0.6f);
     game.Audio().ClearLog();
     game.Tap(std::string(CupLidStation::top) + "LidList/Viewport/Content/LemonLid");
-    EXPECT_EQ(Sounds(game, "ButtonPress"), 2u);
+    EXPECT_EQ(Sounds(game, "ButtonPress"), 1u);
     EXPECT_EQ(KivoRoot::lastLidName, "LemonLid");
     game.StepSeconds(0.6f);
     EXPECT_EQ(station.Ctrl().cupScrollViewTrans->LocalPosition(), station.Ctrl().origCupScrollViewPos);
@@ -160,8 +163,7 @@ TEST_F(CupLid, BackKeyClosesListsThenReopensThePopupThenLeaves) {
     EXPECT_EQ(game.Scene(), "CupLidSelect") << "an open list goes first";
     EXPECT_EQ(game.Find(std::string(CupLidStation::top) + "LidList")->LocalPosition(),
               station.Ctrl().origLidScrollViewPos);
-    game.Tap(std::string(CupLidStation::top) + "LidToggle");  // off again
-    game.StepSeconds(0.6f);
+    EXPECT_FALSE(station.Ctrl().lidCategoryToggle->IsOn()) << "the toggle shows the list closed";
     station.Choose("LidToggle", "LidList", "CherryLid");
 
     station.OpenPopup();

@@ -180,17 +180,14 @@ TEST_F(Decorate, PreviousByButtonOrBackKeyEmptiesTheDrinkButTheCupAndLid) {
 
 TEST_F(Decorate, BackKeyClosesAnOpenListFirstAndWaitsForPopups) {
     Open("LogoToggle");
-    for (int i = 0; i < 2; ++i) {
-        game.Audio().ClearLog();
-        game.Back();
-        EXPECT_EQ(Plays(game, "ButtonPress"), 1u);
-        EXPECT_EQ(game.Scene(), "Decorate");
-        game.StepSeconds(0.6f);
-        EXPECT_EQ(Ctrl().logoScrollViewTrans->LocalPosition(), Ctrl().origLogoScrollViewPos);
-        EXPECT_TRUE(Ctrl().logoCategoryToggle->IsOn()) << "the toggle still reads on, so back slides again";
-    }
+    game.Audio().ClearLog();
+    game.Back();
+    EXPECT_EQ(Plays(game, "ButtonPress"), 1u);
+    EXPECT_EQ(game.Scene(), "Decorate");
+    game.StepSeconds(0.6f);
+    EXPECT_EQ(Ctrl().logoScrollViewTrans->LocalPosition(), Ctrl().origLogoScrollViewPos);
+    EXPECT_FALSE(Ctrl().logoCategoryToggle->IsOn()) << "the toggle shows the list closed";
 
-    game.Tap(top + "LogoToggle");
     PopupController::popupShown = true;
     game.Back();
     EXPECT_EQ(game.Scene(), "Decorate");

@@ -74,6 +74,32 @@ TEST(DrinkStationRuns, RatingPromptOnEveryThirdEntryCountedAcrossRuns) {
     EXPECT_EQ(prompted, (std::vector<int>{3, 6}));
 }
 
+TEST(DrinkStationRuns, NeverAskAgainEndsTheRatingPromptForGood) {
+    const struct {
+        int answer;
+        std::vector<int> prompted;
+    } cases[] = {{engine::Dialogs::Decline, {3}}, {engine::Dialogs::Remind, {3, 6}}, {-1, {3, 6}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        TempDir device;
+        std::vector<int> prompted;
+        int entry = 0;
+        for (int run = 0; run < 2; ++run) {
+            GameHarness::Options options;
+            options.dataFolder = device.Str();
+            GameHarness game(options);
+            game.Dialogs().PressButton(c.answer);
+            for (int i = 0; i < 3; ++i) {
+                const size_t before = game.Dialogs().shown.size();
+                DrinkStation::Enter(game);
+                ++entry;
+                if (game.Dialogs().shown.size() > before) prompted.push_back(entry);
+            }
+        }
+        EXPECT_EQ(prompted, c.prompted);
+    }
+}
+
 TEST_F(DrinkStation, EntryCheersAndTurnsTheStrawOn) {
     EXPECT_EQ(Plays(game, "CheeringChildren"), 1u);
     EXPECT_TRUE(Kivo().strawImage->ReceivesTouches());

@@ -19,7 +19,7 @@
 #include "platform/services/RecordingDialogs.h"
 #include "platform/services/RecordingNotifications.h"
 #include "platform/services/RecordingUrlOpener.h"
-#include "platform/sdl/SdlDialogs.h"
+#include "platform/services/GameDialogs.h"
 #include "platform/sdl/SdlMixerAudio.h"
 #include "platform/sdl/SdlSubtreePicture.h"
 #include "platform/sdl/SdlTextInput.h"
@@ -64,7 +64,7 @@ void InstallDesktopServices(Engine& engine, const DeviceProfile& profile, const 
     engine.SetService<AudioSystem>(SdlMixerAudio::Create(engine, verbose));
     engine.SetService<Analytics>(std::make_shared<DesktopAnalytics>(dataFolder));
     engine.SetService<Notifications>(std::make_shared<DesktopNotifications>(dataFolder));
-    engine.SetService<Dialogs>(std::make_shared<SdlDialogs>(verbose));
+    engine.SetService<Dialogs>(std::make_shared<GameDialogs>(verbose));
     engine.SetService<UrlOpener>(std::make_shared<SdlUrlOpener>(verbose));
     engine.SetService<OnScreenKeyboard>(DesktopKeyboard::Create(input, SdlTextInputHook()));
     KeyboardField::Create(engine);

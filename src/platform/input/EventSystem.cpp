@@ -1,5 +1,7 @@
 #include "platform/input/EventSystem.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <vector>
 
@@ -114,6 +116,13 @@ void EventSystem::HandleEvent(const InputEvent& event) {
         if (it != pointers.end()) PointerMoved(it->second, move->position);
     } else if (const auto* up = std::get_if<PointerUp>(&event)) {
         PointerWentUp(up->id, up->position, true);
+    } else if (const auto* wheel = std::get_if<MouseWheel>(&event)) {
+        if (wheel->turn || !std::isfinite(wheel->steps) || wheel->steps == 0) return;
+        const Ref<Element> target(FindHandler<IScrollHandler>(Raycast(wheel->position)));
+        PointerEventData data;
+        data.pointerId = -1;
+        data.position = data.pressPosition = wheel->position;
+        Execute<IScrollHandler>(target, [&](IScrollHandler& h) { h.OnScroll(data, wheel->steps); });
     } else if (const auto* focus = std::get_if<FocusChanged>(&event); focus && !focus->gained) {
         // Fingers that were down when the game went away never lift here: end their presses
         // without a click, so nothing stays held and no later touch completes a stale click.

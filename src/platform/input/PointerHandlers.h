@@ -15,5 +15,8 @@ struct IDragHandler { virtual ~IDragHandler() = default; virtual void OnDrag(Poi
 struct IPointerExitHandler { virtual ~IPointerExitHandler() = default; virtual void OnPointerExit(PointerEventData& e) = 0; };
 struct IPointerEnterHandler { virtual ~IPointerEnterHandler() = default; virtual void OnPointerEnter(PointerEventData& e) = 0; };
 struct IEndDragHandler { virtual ~IEndDragHandler() = default; virtual void OnEndDrag(PointerEventData& e) = 0; };
+// A mouse wheel turned over the element, by notches (positive away from the player); a turn with
+// Shift is a twist and is not sent.
+struct IScrollHandler { virtual ~IScrollHandler() = default; virtual void OnScroll(PointerEventData& e, float steps) = 0; };
 
 }  // namespace engine

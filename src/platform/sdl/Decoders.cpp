@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -298,7 +299,21 @@ std::vector<uint8_t> DecodePicture(std::string_view bytes, const PictureInfo& in
     }
     SurfacePtr loaded;
     if (info.format == PictureFormat::Svg) {
-        loaded.reset(IMG_LoadSizedSVG_RW(rw, width, height));
+        // The rasteriser keeps the picture's proportions, taking the smaller of the two scales,
+        // and leaves the rest of the asked size empty: a part-covered column or row along one
+        // edge, which shows as a dark line where the picture meets the window's edge or the
+        // bars. Drawn at the larger scale instead, it covers the whole size and is cut to it.
+        const double scale = std::max(static_cast<double>(width) / info.width, static_cast<double>(height) / info.height);
+        const int coverWidth = std::min(static_cast<int>(std::ceil(info.width * scale - 1e-6)), maxPictureSide);
+        const int coverHeight = std::min(static_cast<int>(std::ceil(info.height * scale - 1e-6)), maxPictureSide);
+        loaded.reset(IMG_LoadSizedSVG_RW(rw, std::max(coverWidth, width), std::max(coverHeight, height)));
+        if (loaded && (loaded->w > width || loaded->h > height)) {
+            SurfacePtr cut(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+            SDL_Rect keep{0, 0, width, height};
+            if (cut && SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE) == 0 &&
+                SDL_BlitSurface(loaded.get(), &keep, cut.get(), nullptr) == 0)
+                loaded = std::move(cut);
+        }
     } else {
         InitPngOnce();
         loaded.reset(IMG_LoadPNG_RW(rw));
@@ -309,7 +324,7 @@ std::vector<uint8_t> DecodePicture(std::string_view bytes, const PictureInfo& in
         return {};
     }
     if (loaded->w == width && loaded->h == height) return BottomUpRgba(loaded.get(), error);
-    // A PNG shown at another size, or an SVG whose rasteriser kept its own proportions.
+    // A PNG shown at another size.
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     SurfacePtr sized(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!rgba || !sized || SDL_SoftStretchLinear(rgba.get(), nullptr, sized.get(), nullptr) != 0) {

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlApp.h"
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -89,6 +90,21 @@ std::optional<std::string> ReadFile(const std::string& path) {
 // Thrown out of a frame step when a signal asks the program to end, to leave a script midway.
 struct EndRequested {};
 
+}  // namespace
+
+std::string SdlApp::AssetsProblem(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::exists(folder, ec)) return "there is no assets folder at '" + folder + "'";
+    if (!fs::is_directory(folder, ec)) return "the assets folder '" + folder + "' is not a folder";
+    fs::directory_iterator it(folder, ec);
+    if (ec) return "the assets folder '" + folder + "' cannot be read (" + ec.message() + ")";
+    if (it == fs::directory_iterator()) return "the assets folder '" + folder + "' is empty";
+    return {};
+}
+
+namespace {
+
 // Shells report a program ended by a signal as 128 plus its number; a clean end says the same.
 int ExitCodeFor(int signal, int otherwise) { return signal ? 128 + signal : otherwise; }
 
@@ -105,10 +121,8 @@ bool SdlApp::LockDataFolder(const std::string& folder) {
             return true;
         case DataFolderLock::Outcome::Busy: {
             const std::string who = result.holderPid > 0 ? " (process " + std::to_string(result.holderPid) + ")" : "";
-            std::fprintf(stderr,
-                         "kivo: another KIVO%s is already using the data folder '%s'; close it first, or give "
-                         "this one another folder with --data DIR\n",
-                         who.c_str(), folder.c_str());
+            ReportStartFailure("another KIVO" + who + " is already using the data folder '" + folder +
+                               "'; close it first, or give this one another folder with --data DIR");
             return false;
         }
         case DataFolderLock::Outcome::Unavailable:
@@ -128,11 +142,25 @@ void SdlApp::MarkStart(const char* step) const {
     std::fprintf(stderr, "kivo: start %7.1f ms  %s\n", since.count(), step);
 }
 
+void SdlApp::ReportStartFailure(const std::string& why) const {
+    std::fprintf(stderr, "kivo: %s\n", why.c_str());
+    // Started from a desktop menu nobody reads the terminal; a window's run says it in a box too.
+    if (!options.ScreenshotMode() && DisplayMayExist()) {
+        std::string text = why;
+        if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        // The box waits for the player; a signal meanwhile ends the program at once, as it would
+        // have before the game began.
+        AppQuit::RemoveSignalHandlers();
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "KIVO cannot start", (text + ".").c_str(), nullptr);
+    }
+}
+
 int SdlApp::Run(const GameSetup& setupGame) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(options.assetsFolder, ec))
-        std::fprintf(stderr, "kivo: no assets folder at '%s': pictures and sounds will be missing\n",
-                     options.assetsFolder.c_str());
+    if (const std::string problem = AssetsProblem(options.assetsFolder); !problem.empty()) {
+        ReportStartFailure(problem + ": the game's pictures and sounds are missing; reinstall KIVO or give the folder "
+                                     "with --assets DIR");
+        return 1;
+    }
     // The frame loop ends the game on a signal itself, by the same road as closing the window.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     AppQuit::InstallSignalHandlers();
@@ -239,6 +267,8 @@ int SdlApp::RunScreenshots(const GameSetup& setupGame) {
         run(dt);
     };
     auto shoot = [&](const std::string& name) {
+        // Shots one after the other run no frame between them: a signal must stop them here too.
+        if (AppQuit::PendingSignal()) throw EndRequested{};
         Guarded("drawing", [&] { renderer->Render(engine); });
         const std::string path = (fs::path(options.screenshotFolder) / (name + ".png")).string();
         if (renderer->SavePng(path)) {
@@ -324,13 +354,25 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop.w = desktop.h = 0;
         std::tie(width, height) = ProgramOptions::FitWindow(profile.screenWidth, profile.screenHeight, desktop.w, desktop.h);
     }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Full screen is the window manager's to grant; without one the window would keep its
+        // own size while the game laid itself out for the screen. Opened over the whole screen,
+        // it covers the screen either way.
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0) {
+            x = screen.x;
+            y = screen.y;
+            width = screen.w;
+            height = screen.h;
+            flags |= SDL_WINDOW_BORDERLESS;
+        }
+    }
     // The first scene is made before the window, laid out on the game area the window will
     // have, so that the pictures its first frame shows are rasterised on the loader's workers
     // while the window and its renderer open; every other picture waits for that frame.
-    if (options.fullscreen) {
-        SDL_DisplayMode desktop{};
-        if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) std::tie(width, height) = std::tie(desktop.w, desktop.h);
-    }
     const GameArea expected = GameArea::Fit(width, height);
     if (device) device->SetScreenSize(expected.width, expected.height);
     engine.Res().SetDiskCache(PictureCacheFolder());
@@ -341,12 +383,9 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
     AskForFirstFrame(engine, expected, width, height);
     MarkStart("first frame's pictures asked for");
 
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const std::string title = device ? device->ProductName() : "KIVO";
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags),
-        SDL_DestroyWindow);
+        SDL_CreateWindow(title.c_str(), x, y, width, height, flags), SDL_DestroyWindow);
     if (!window) {
         std::fprintf(stderr, "kivo: cannot open a window: %s\n", SDL_GetError());
         return 1;
@@ -376,6 +415,9 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         FitPictures(engine, area.width, area.height);
     };
     measure();
+    // A screen of other pixels than the window's size (HiDPI) is told to the scene as a resize.
+    if (input && (metrics.areaWidth != expected.width || metrics.areaHeight != expected.height))
+        input->Push(ScreenResized{metrics.areaWidth, metrics.areaHeight});
     if (device) device->SetFullScreen(options.fullscreen);
     if (options.verbose)
         std::fprintf(stderr, "kivo: %s renderer, %s, %d x %d pixels, profile %s\n", renderer->BackendName(),
@@ -556,6 +598,10 @@ void SdlApp::Translate(const SDL_Event& e, const WindowMetrics& m, std::vector<I
                     return;
                 case SDLK_BACKSPACE:
                     out.push_back(KeyDown{Key::Backspace});  // held down, it keeps deleting
+                    return;
+                case SDLK_q:
+                    // The desktop's usual way to quit, ended as closing the window ends it.
+                    if (!repeat && (e.key.keysym.mod & KMOD_CTRL)) out.push_back(QuitRequested{});
                     return;
                 default:
                     return;

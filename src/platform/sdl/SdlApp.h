@@ -29,7 +29,8 @@ public:
     using GameSetup = std::function<void(Engine&)>;
 
     explicit SdlApp(ProgramOptions options);
-    // Runs the program to its end; returns the exit code (2: no display or a bad start-up argument).
+    // Runs the program to its end; returns the exit code (1: the assets folder or the data folder
+    // cannot serve; 2: no display or a bad start-up argument).
     int Run(const GameSetup& setupGame);
 
     // What Translate needs to know about the window: its size in SDL's units and in pixels, and
@@ -50,6 +51,9 @@ public:
     // drag may leave it). A resize reports the area's new size.
     static void Translate(const SDL_Event& event, const WindowMetrics& metrics, std::vector<InputEvent>& out);
     static constexpr int64_t mousePointerId = -1;
+    // Why the assets folder cannot serve, or empty when it can: a folder that lists and holds
+    // something.
+    static std::string AssetsProblem(const std::string& folder);
 
 private:
     int RunWindow(const GameSetup& setupGame);
@@ -64,6 +68,8 @@ private:
     bool LockDataFolder(const std::string& folder);
     // With --verbose, one line: the step of the start just done and the time since the program began.
     void MarkStart(const char* step) const;
+    // Says why the game cannot start, on standard error and, for a window, in a message box.
+    void ReportStartFailure(const std::string& why) const;
     // Runs fn, reporting an escaping exception instead of passing it on.
     void Guarded(const char* what, const std::function<void()>& fn);
 

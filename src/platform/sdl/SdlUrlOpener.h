@@ -3,7 +3,7 @@
 
 namespace engine {
 
-// SDL_OpenURL: hands the link to the desktop's handler.
+// SDL_OpenURL: hands the link, made a desktop link (UrlOpener::ForDesktop), to the desktop's handler.
 class SdlUrlOpener : public UrlOpener {
 public:
     explicit SdlUrlOpener(bool verbose = false) : verbose(verbose) {}

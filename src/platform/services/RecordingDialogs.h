@@ -22,10 +22,11 @@ public:
     std::vector<Shown> shown;
 
 protected:
-    int Choose(const std::string& title, const std::string& text, const std::vector<std::string>& buttons) override {
+    void Present(const std::string& title, const std::string& text, const std::vector<std::string>& buttons,
+                 Chosen onChosen) override {
         const int pressed = buttonToPress >= 0 && buttonToPress < static_cast<int>(buttons.size()) ? buttonToPress : -1;
         shown.push_back({title, text, buttons, pressed});
-        return pressed;
+        if (onChosen) onChosen(pressed);
     }
 
 private:

@@ -120,6 +120,17 @@ void ScrollList::OnEndDrag(PointerEventData& e) {
     if (e.pointerId == dragPointer) dragging = false;
 }
 
+void ScrollList::OnScroll(PointerEventData&, float steps) {
+    if (!content || !IsActiveAndEnabled() || dragging) return;
+    // A flood of notches at once moves a few screens, not to infinity.
+    steps = std::clamp(steps, -10.0f, 10.0f);
+    const Vec2 view = Viewport()->LocalRect().Size();
+    const Vec2 notch = view * 0.25f * steps;
+    velocity = {0, 0};
+    MoveContent(vertical ? Vec2{0, -notch.y} : Vec2{horizontal ? notch.x : 0, 0});
+    Clamp();
+}
+
 void ScrollList::OnDisable() {
     dragging = false;
     velocity = {0, 0};

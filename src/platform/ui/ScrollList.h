@@ -14,7 +14,14 @@ namespace engine {
 // drag handlers (buttons) keep their clicks until a drag begins. The viewport, by default the
 // list's own element, should carry a mask to clip the entries and a graphic that receives
 // touches, so that drags on empty space reach the list too.
-class ScrollList : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+//
+// A mouse wheel over the list scrolls it by a quarter of the viewport a notch: away from the player
+// towards the start (top, or left for a list that only scrolls sideways).
+class ScrollList : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     Element* Content() const { return content.Get(); }
     void SetContent(Element* element) { content = Ref<Element>(element); }
@@ -47,6 +54,7 @@ public:
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
+    void OnScroll(PointerEventData& e, float steps) override;
 
 protected:
     void Update() override;

@@ -191,9 +191,10 @@ TEST(RecordingDialogs, PressedButtonRunsItsAction) {
     RecordingDialogs dialogs;
     int okRuns = 0;
     const std::vector<Dialogs::Button> buttons{{"Ok", [&] { ++okRuns; }}};
-    EXPECT_EQ(dialogs.ShowMessage("Oops", "You must select a cup and lid first!", buttons), -1);
+    dialogs.ShowMessage("Oops", "You must select a cup and lid first!", buttons);
+    EXPECT_EQ(okRuns, 0);
     dialogs.PressButton(0);
-    EXPECT_EQ(dialogs.ShowMessage("Oops", "again", buttons), 0);
+    dialogs.ShowMessage("Oops", "again", buttons);
     EXPECT_EQ(okRuns, 1);
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[0].buttons, std::vector<std::string>{"Ok"});

@@ -145,6 +145,28 @@ TEST_F(DecodersTest, OnlyTheRootElementDeclaresTheSvgSize) {
     EXPECT_EQ(pixels[3], 0) << "bottom row clear";
 }
 
+TEST_F(DecodersTest, AnOpaqueSvgCoversEveryPixelAtSizesOutOfItsProportions) {
+    // A 3:4 background at the sizes that 650- and 1200-pixel-high windows show it at: rounding
+    // makes most of them a little off its shape, which once left a part-covered edge column.
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="1536" height="2048"><rect width="1536" height="2048" fill="#3fb8ff"/></svg>)";
+    const std::optional<PictureInfo> info = InspectPicture("B.svg", svg, error);
+    ASSERT_TRUE(info) << error;
+    for (auto [w, h] : {std::pair{488, 650}, {487, 650}, {900, 1200}, {901, 1200}, {810, 1079}}) {
+        const std::vector<uint8_t> pixels = DecodePicture(svg, *info, w, h, error);
+        ASSERT_EQ(pixels.size(), static_cast<size_t>(w) * h * 4) << error;
+        auto alpha = [&](int x, int y) { return pixels[(static_cast<size_t>(y) * w + x) * 4 + 3]; };
+        for (int y = 0; y < h; ++y) {
+            ASSERT_EQ(alpha(0, y), 255) << w << "x" << h << " left, row " << y;
+            ASSERT_EQ(alpha(w - 1, y), 255) << w << "x" << h << " right, row " << y;
+        }
+        for (int x = 0; x < w; ++x) {
+            ASSERT_EQ(alpha(x, 0), 255) << w << "x" << h << " bottom, column " << x;
+            ASSERT_EQ(alpha(x, h - 1), 255) << w << "x" << h << " top, column " << x;
+        }
+    }
+}
+
 TEST_F(DecodersTest, WavWithoutAWholeSampleOrDeclaringMoreThanItHoldsIsRefused) {
     // 16-bit with a block align of 1 and one data byte: 45 bytes, once a clip of 0 samples.
     const std::string half = Wav(1, 16, 1, "\x01", 1);

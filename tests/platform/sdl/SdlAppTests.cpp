@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/sdl/SdlApp.h"
+#include "../../TempDir.h"
 
 using namespace engine;
 
@@ -27,10 +30,11 @@ SDL_Event MouseButton(Uint32 type, int x, int y, Uint32 which = 0, Uint8 button 
     return e;
 }
 
-SDL_Event Key(SDL_Keycode sym, Uint8 repeat = 0) {
+SDL_Event Key(SDL_Keycode sym, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
     e.key.repeat = repeat;
     return e;
 }
@@ -141,6 +145,29 @@ TEST(SdlAppTest, KeysTextWindowAndQuit) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_TRUE(std::holds_alternative<QuitRequested>(Translate(quit)[0]));
+    // Ctrl+Q quits as closing the window does; q alone, or held down, does nothing.
+    for (Uint16 ctrl : {KMOD_LCTRL, KMOD_RCTRL})
+        EXPECT_TRUE(std::holds_alternative<QuitRequested>(Translate(Key(SDLK_q, 0, ctrl)).at(0)));
+    EXPECT_TRUE(Translate(Key(SDLK_q)).empty());
+    EXPECT_TRUE(Translate(Key(SDLK_q, 1, KMOD_LCTRL)).empty());
+}
+
+TEST(SdlAppTest, AnAssetsFolderThatCannotServeIsNamedWithItsReason) {
+    TempDir dir;
+    const std::filesystem::path root = dir.Str();
+    std::filesystem::create_directories(root / "empty");
+    std::filesystem::create_directories(root / "good/Textures");
+    std::ofstream(root / "file") << "x";
+    const struct {
+        const char* name;
+        const char* says;  // nullptr: fit to use
+    } cases[] = {{"missing", "there is no assets folder"}, {"file", "is not a folder"}, {"empty", "is empty"},
+                 {"good", nullptr}};
+    for (const auto& c : cases) {
+        const std::string problem = SdlApp::AssetsProblem((root / c.name).string());
+        if (c.says) EXPECT_NE(problem.find(c.says), std::string::npos) << c.name << ": " << problem;
+        else EXPECT_EQ(problem, "") << c.name;
+    }
 }
 
 TEST(SdlAppTest, WheelScalesAndShiftWheelTurnsAtTheMouse) {

@@ -9,6 +9,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputDriver.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollList.h"
@@ -154,6 +155,22 @@ TEST(ScrollListInput, EntriesKeepTheirTapsButADragScrollsInstead) {
     fx.Step();
     driver.TapAt(driver.ScreenPointOf("Canvas/Cups/Content/Entry4"));
     EXPECT_EQ(clicks.size(), 1u);
+
+    // The wheel over an entry scrolls the list a quarter of the viewport a notch, towards the top
+    // when turned away, within the ends; a twist (Shift) leaves it alone.
+    const struct {
+        float steps;
+        bool turn;
+        float top;  // of the content after the turn
+    } wheel[] = {{-1, false, 450}, {-2, false, 750}, {1, false, 600}, {-3, true, 600}, {40, false, 300},
+                 {-40, false, 300 + 1000}};
+    const Vec2 over = driver.ScreenPointOf("Canvas/Cups");
+    for (const auto& w : wheel) {
+        fx.Eng().GetService<Input>().Push(MouseWheel{over, w.steps, w.turn});
+        fx.Step();
+        EXPECT_NEAR(list->ContentBounds().YMax(), w.top, 1e-3f) << w.steps;
+    }
+    EXPECT_TRUE(clicks.size() == 1u) << "a wheel is not a tap";
 }
 
 }  // namespace

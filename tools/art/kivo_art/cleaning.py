@@ -407,7 +407,7 @@ def shelf():
 
 
 def counter():
-    """The counter the drink stands on, along the bottom of the screen."""
+    """The stand's counter, along the bottom of the screen."""
     W, H = 1536, 560
     svg = Svg(W, H)
     svg.add(rect(0, 0, W, H, fill=svg.linear([(0, CREAM[1]), (1, SAND[1])], 0, 0, 0, H)))
@@ -415,12 +415,11 @@ def counter():
     svg.add(rect(0, 70, W, 16, fill=CREAM[2]))
     for x in range(96, W, 192):
         svg.add(rect(x, 140, 12, H - 140, 6, fill=SAND[2], opacity=0.35))
-    svg.add(ellipse(W / 2, 40, 300, 24, fill=INK, opacity=0.12))
     return svg
 
 
 def dirt_area():
-    """The window pane in front of the drink: almost clear, with a few streaks of light."""
+    """The window pane the splashes run down: almost clear, with a few streaks of light."""
     W, H = 1536, 2048
     svg = Svg(W, H)
     svg.add(rect(0, 0, W, H, fill=WHITE, opacity=0.08))

@@ -3,7 +3,7 @@
 import math
 
 from .candy import round_button_svg
-from .palette import BLUE, INK, LIME, MUTED, ORANGE, OUTLINE, WHITE
+from .palette import BLUE, INK, LEMON, LIME, MUTED, ORANGE, OUTLINE, WHITE
 from .svg import Svg, circle, num, path, pts, rect
 
 
@@ -61,6 +61,30 @@ def icon_restart(cx, cy, r):
             path(head, fill=INK, stroke=INK, stroke_width=8 + 2 * OUTLINE, **rnd),
             path(arc, fill="none", stroke=WHITE, stroke_width=width, **rnd),
             path(head, fill=WHITE, stroke=WHITE, stroke_width=8, **rnd)]
+
+
+def icon_undo(cx, cy, r):
+    """Take one step back: a hook arrow over the top, from the right round to the left, its head
+    pointing down. Unlike Previous it turns back on itself rather than running off to the left."""
+    rad = r * 0.4
+    width = r * 0.19
+    oy = cy + r * 0.12
+    start = math.radians(25)
+    x1, y1 = cx + rad * math.cos(start), oy + rad * math.sin(start)
+    x2, y2 = cx - rad, oy
+    arc = "M%s,%s A%s,%s 0 1 0 %s,%s" % tuple(num(v) for v in (x1, y1, rad, rad, x2, y2))
+    hs = r * 0.25
+    head = pts([(x2 - hs, y2 - hs * 0.1), (x2, y2 + hs * 1.15), (x2 + hs, y2 - hs * 0.1)]) + " Z"
+    rnd = dict(stroke_linecap="round", stroke_linejoin="round")
+    return [path(arc, fill="none", stroke=INK, stroke_width=width + 2 * OUTLINE, **rnd),
+            path(head, fill=INK, stroke=INK, stroke_width=8 + 2 * OUTLINE, **rnd),
+            path(arc, fill="none", stroke=WHITE, stroke_width=width, **rnd),
+            path(head, fill=WHITE, stroke=WHITE, stroke_width=8, **rnd)]
+
+
+def undo_button(size):
+    """Undo is Lemon, a colour no way out uses, so it is never taken for Previous or Restart."""
+    return round_button_svg(size, LEMON, icon_undo)
 
 
 ART = {

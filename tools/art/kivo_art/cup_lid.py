@@ -9,7 +9,7 @@ stamp or eraser paints.
 import math
 
 from .candy import candy_circle, candy_rounded_rect, inked, inked_line, round_button_svg, with_shadow
-from .common import icon_restart
+from .common import undo_button
 from .palette import BLUE, CHERRY, CREAM, GRAPE, ICE, INK, LEMON, LIME, MUTED, ORANGE, OUTLINE, WHITE
 from .svg import Svg, circle, ellipse, heart_d, num, path, polygon, pts, rect, rounded_rect_d, sparkle_d, star_d
 
@@ -325,10 +325,6 @@ def icon_brush(cx, cy, r, tip=CHERRY[1]):
     return inked_line(handle, ORANGE[0], s * 0.26) + inked(blob, tip, round_=8)
 
 
-def icon_undo(cx, cy, r):
-    return ['<g transform="translate(%s 0) scale(-1 1)">' % num(2 * cx)] + icon_restart(cx, cy, r) + ["</g>"]
-
-
 def embed(target, source, tx, ty, scale, prefix):
     """Draws another picture into this one, moved and scaled; its gradients keep their own names."""
     fix = lambda t: t.replace('id="g', 'id="%s' % prefix).replace("url(#g", "url(#%s" % prefix)
@@ -541,7 +537,7 @@ def art():
         "Textures/CupLid/GhostCup.svg": ghost_cup,
         "Textures/CupLid/GhostLid.svg": ghost_lid,
         "Textures/CupLid/PaintButton.svg": lambda: round_button_svg(220, GRAPE, icon_brush),
-        "Textures/CupLid/UndoButton.svg": lambda: round_button_svg(220, ORANGE, icon_undo),
+        "Textures/CupLid/UndoButton.svg": lambda: undo_button(220),
         "Textures/Paint/HueTrack.svg": hue_track,
         "Textures/Paint/TrackFrame.svg": track_frame,
         "Textures/Paint/Handle.svg": handle,

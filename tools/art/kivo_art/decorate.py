@@ -10,7 +10,8 @@ import math
 
 from .candy import candy_rounded_rect, inked, inked_line, round_button_svg, with_shadow
 from .characters import face
-from .palette import BLUE, CHERRY, CREAM, GRAPE, ICE, INK, LEMON, LIME, MUTED, ORANGE, OUTLINE, WHITE
+from .common import undo_button
+from .palette import BLUE, CHERRY, CREAM, GRAPE, ICE, INK, LEMON, LIME, MUTED, ORANGE, WHITE
 from .svg import Svg, circle, ellipse, num, path, polygon, pts, rect, rounded_rect_d, sparkle_d, star_d
 
 BROWN = ("#D9A77C", "#B57A4E", "#8C5634")
@@ -601,23 +602,6 @@ def decal_icon():
     return svg
 
 
-def icon_undo(cx, cy, r):
-    """A round arrow going anticlockwise, its head at the top pointing left."""
-    rad = r * 0.46
-    width = r * 0.19
-    start, end = math.radians(165), math.radians(-88)
-    x1, y1 = cx + rad * math.cos(start), cy + rad * math.sin(start)
-    x2, y2 = cx + rad * math.cos(end), cy + rad * math.sin(end)
-    arc = "M%s,%s A%s,%s 0 1 0 %s,%s" % tuple(num(v) for v in (x1, y1, rad, rad, x2, y2))
-    hs = r * 0.27
-    head = pts([(x2 + hs * 0.1, y2 - hs), (x2 - hs * 1.2, y2), (x2 + hs * 0.1, y2 + hs)]) + " Z"
-    rnd = dict(stroke_linecap="round", stroke_linejoin="round")
-    return [path(arc, fill="none", stroke=INK, stroke_width=width + 2 * OUTLINE, **rnd),
-            path(head, fill=INK, stroke=INK, stroke_width=8 + 2 * OUTLINE, **rnd),
-            path(arc, fill="none", stroke=WHITE, stroke_width=width, **rnd),
-            path(head, fill=WHITE, stroke=WHITE, stroke_width=8, **rnd)]
-
-
 def icon_bin(cx, cy, r):
     s = r * 0.5
     can = pts([(cx - s * 0.7, cy - s * 0.45), (cx + s * 0.7, cy - s * 0.45), (cx + s * 0.55, cy + s), (cx - s * 0.55, cy + s)]) + " Z"
@@ -634,7 +618,7 @@ ART = {
     "Textures/Decorate/SheetLeft.svg": wall_sheet(-7, [(LEMON, "star"), (CHERRY, "heart"), (BLUE, "dot"), (LIME, "heart"),
                                                       (GRAPE, "star"), (ORANGE, "dot")], 3),
     "Textures/Decorate/SheetRight.svg": wall_sheet(6, [(CHERRY, "dot"), (LIME, "star"), (LEMON, "heart"), (BLUE, "star")], 2),
-    "Textures/Decorate/UndoButton.svg": lambda: round_button_svg(200, BLUE, icon_undo),
+    "Textures/Decorate/UndoButton.svg": lambda: undo_button(200),
     "Textures/Decorate/DeleteButton.svg": lambda: round_button_svg(200, ORANGE, icon_bin),
 }
 ART["Textures/Decorate/StrawIcon.svg"] = straw_icon

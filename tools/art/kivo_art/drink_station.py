@@ -80,8 +80,8 @@ def table():
         svg.add(rect(col * cell - 24, top, cell, H - top, fill=CHERRY[0], opacity=0.3))
     svg.add(rect(0, top, W, 18, fill=CHERRY[2], opacity=0.5))
     svg.add(rect(0, top - 4, W, 10, fill=INK, opacity=0.2))
-    # A soft shadow where the drink stands.
-    svg.add(ellipse(1160, 96, 250, 44, fill=INK, opacity=0.16))
+    # A soft shadow where the drink stands: left of centre, as the scene places it.
+    svg.add(ellipse(1020, 96, 230, 42, fill=INK, opacity=0.16))
     return svg
 
 
