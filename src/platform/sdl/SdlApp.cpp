@@ -401,6 +401,7 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
     // The game is laid out in a portrait area of the window; the bars beside it show the scene's
     // background, and input is mapped through the same fit.
     renderer->SetFitsGameArea(true);
+    renderer->SetSkipsUnchangedFrames(true);
     WindowMetrics metrics;
     auto measure = [&] {
         SDL_GetWindowSize(window.get(), &metrics.windowWidth, &metrics.windowHeight);
@@ -430,7 +431,7 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
     Uint64 last = SDL_GetPerformanceCounter();
     std::vector<InputEvent> events;
     bool quit = false;
-    int presentedFrames = 0;
+    int frames = 0;
     // The game's focus as a phone game has it: given at the start, then told once per change,
     // whether the window lost the keyboard or went out of sight.
     bool focused = false;
@@ -445,6 +446,10 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
     };
     auto handle = [&](const SDL_Event& e) {
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) measure();
+        // The window system may have lost what the window showed.
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                                          e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+            renderer->Invalidate();
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
             period = RefreshPeriod(window.get());
         metrics.hasBackKey = input && input->HasBackKey();
@@ -457,7 +462,7 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
     auto* mixer = dynamic_cast<SdlMixerAudio*>(engine.FindService<AudioSystem>());
     // With --verbose, the frame rate and the cost of a frame every few seconds.
     Uint64 statStart = last;
-    int statFrames = 0;
+    int statFrames = 0, statPresents = 0;
     double statUpdate = 0, statDraw = 0;
     while (!quit) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
@@ -484,14 +489,14 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         last = now;
         // This frame still runs: what came with the quit (a loss of focus) is applied first.
         Guarded("a frame", [&] { engine.RunFrame(dt); });
-        if (presentedFrames == 0) MarkStart("first frame updated");
+        if (frames == 0) MarkStart("first frame updated");
         const Uint64 drawStart = SDL_GetPerformanceCounter();
         Guarded("drawing", [&] { renderer->Render(engine); });
-        ++presentedFrames;
-        if (presentedFrames == 1) MarkStart("first frame presented");
-        if (options.quitAfterFrames > 0 && presentedFrames >= options.quitAfterFrames) quit = true;
+        ++frames;
+        if (frames == 1) MarkStart("first frame presented");
+        if (options.quitAfterFrames > 0 && frames >= options.quitAfterFrames) quit = true;
         if (quit) break;
-        if (presentedFrames == 1) {
+        if (frames == 1) {
             engine.Res().SetRasteriseOnLoad(true);
             MarkStart("other pictures asked for");
             // Opening the device takes long (probing the sound servers): the window is shown first.
@@ -500,27 +505,30 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         }
         if (options.verbose) {
             ++statFrames;
+            if (renderer->PresentedLastFrame()) ++statPresents;
             statUpdate += (drawStart - now) / frequency;
             statDraw += (SDL_GetPerformanceCounter() - drawStart) / frequency;
             if ((SDL_GetPerformanceCounter() - statStart) / frequency >= 5.0) {
                 const double seconds = (SDL_GetPerformanceCounter() - statStart) / frequency;
-                std::fprintf(stderr, "kivo: %.1f frames/s, %.2f ms update and %.2f ms drawing a frame\n",
-                             statFrames / seconds, 1000.0 * statUpdate / statFrames, 1000.0 * statDraw / statFrames);
+                std::fprintf(stderr, "kivo: %.1f frames/s, %.1f presented; %.2f ms update and %.2f ms drawing a frame\n",
+                             statFrames / seconds, statPresents / seconds, 1000.0 * statUpdate / statFrames,
+                             1000.0 * statDraw / statFrames);
                 statStart = SDL_GetPerformanceCounter();
-                statFrames = 0;
+                statFrames = statPresents = 0;
                 statUpdate = statDraw = 0;
             }
         }
 
         // With vsync the present has waited for the display and little of the frame is left. A
-        // present that came back early (no vsync, a hidden window, a virtual display) leaves the
-        // rest of the frame to sleep through, rather than spin; with vsync a little is kept back
-        // so as not to sleep past the display's next refresh.
+        // present that came back early (no vsync, a hidden window, a virtual display) or a frame
+        // left undrawn (nothing on screen changed) leaves the rest of the frame to sleep through,
+        // rather than spin, waking early for input; with vsync a little is kept back so as not to
+        // sleep past the display's next refresh.
         const double remaining = period - (SDL_GetPerformanceCounter() - frameStart) / frequency;
-        const double keep = renderer->HasVsync() ? 0.002 : 0.0;
+        const double keep = renderer->HasVsync() && renderer->PresentedLastFrame() ? 0.002 : 0.0;
         if (remaining > keep) {
-            const auto ms = static_cast<Uint32>((remaining - keep / 2) * 1000.0);
-            if (ms > 0) SDL_Delay(ms);
+            const auto ms = static_cast<int>((remaining - keep / 2) * 1000.0);
+            if (ms > 0 && SDL_WaitEventTimeout(&e, ms)) handle(e);
         }
     }
     AppQuit::Finish(engine, [&](float dt) { Guarded("a frame", [&] { engine.RunFrame(dt); }); }, static_cast<float>(period));
