@@ -41,8 +41,9 @@ std::vector<std::unique_ptr<engine::Element>> BuildDrinkScene() {
                    [ctrl] { ctrl->RestartClick(); });
     ui::MakeButton(bars.bottom, "RefillButton", "Textures/Drink/RefillButton", {-500, 190}, {240, 240},
                    [ctrl] { ctrl->RefillClick(); });
-    ui::MakeButton(bars.bottom, "CameraButton", "Textures/Drink/CameraButton", {0, 170}, {200, 200},
-                   [ctrl] { ctrl->CameraClick(); });
+    ctrl->cameraBtn = &ui::MakeButton(bars.bottom, "CameraButton", "Textures/Drink/CameraButton", {0, 170},
+                                      {200, 200}, [ctrl] { ctrl->CameraClick(); })
+                           ->Owner();
     ui::MakeButton(bars.bottom, "ChillingButton", "Textures/Drink/ChillingButton", {500, 200}, {280, 280},
                    [ctrl] { ctrl->ChillingClick(); });
 

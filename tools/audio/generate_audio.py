@@ -1,12 +1,18 @@
 #!/usr/bin/env python3
-"""Synthesises the game's sound clips into assets/Audio/ as 16-bit mono WAV.
+"""Synthesises the game's sound clips into assets/Audio/ as mono IMA-ADPCM WAV.
 
 Everything is made here from sine waves, filtered noise and plucked strings;
 the voices come from espeak-ng and are shaped with sox. Each clip has its own
 seeded random generator, so a run always writes the same files and changing
 one clip leaves the others alone.
 
-    python3 tools/audio/generate_audio.py [--only Name ...] [--out DIR]
+    python3 tools/audio/generate_audio.py [--only Name ...] [--out DIR] [--masters]
+
+Clips are made as 16-bit PCM at 44.1 kHz (the masters, which --masters writes
+instead) and stored at 32 kHz in 4-bit IMA ADPCM, a quarter of the bits, which
+SDL's own WAV reader decodes on every platform without another library. The
+synthesis puts almost nothing above 16 kHz, so the lower rate loses nothing
+that is heard; tools/audio/compare_audio.py measures the difference.
 
 Music loops are rendered on a circular buffer (notes wrap round the end, noise
 is periodic and filtered over two passes), so the loop point is seamless.
@@ -23,6 +29,7 @@ import tempfile
 import wave
 
 RATE = 44100
+STORED_RATE = 32000
 TAU = 2.0 * math.pi
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "Audio"))
@@ -116,6 +123,31 @@ def write_wav(path, buf):
         w.setsampwidth(2)
         w.setframerate(RATE)
         w.writeframes(bytes(frames))
+
+
+def write_stored(path, buf, tmp, loop=False):
+    """The clip as the game ships it: resampled by sox (linear phase, no dither, the same bytes
+    on every run) and encoded as IMA ADPCM. A loop is resampled as three turns of itself and the
+    middle one kept, so that the filter sees it wrap and the seam stays seamless."""
+    master = os.path.join(tmp, "master.wav")
+    if not loop:
+        write_wav(master, buf)
+        subprocess.run(["sox", "-R", "-D", master, "-r", str(STORED_RATE), "-e", "ima-adpcm", path], check=True)
+        return
+    write_wav(master, buf + buf + buf)
+    resampled = os.path.join(tmp, "resampled.wav")
+    subprocess.run(["sox", "-R", "-D", master, "-r", str(STORED_RATE), "-b", "16", resampled], check=True)
+    with wave.open(resampled, "rb") as w:
+        data = w.readframes(w.getnframes())
+    ratio = STORED_RATE / RATE
+    start, end = round(len(buf) * ratio), round(2 * len(buf) * ratio)
+    turn = os.path.join(tmp, "turn.wav")
+    with wave.open(turn, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(STORED_RATE)
+        w.writeframes(data[2 * start:2 * end])
+    subprocess.run(["sox", "-R", "-D", turn, "-e", "ima-adpcm", path], check=True)
 
 
 def read_wav(path):
@@ -648,6 +680,16 @@ def undo(rng):
     return fade(out, 0.004, 0.015)
 
 
+def handle_locked(rng):
+    # "Not yet": the handle knocks softly against its stop, then two wooden notes step down.
+    out = zeros(seconds(0.55))
+    knock = filtered(noise(rng, seconds(0.04)), "bandpass", 700.0, 1.4)
+    mix_into(out, [v * math.exp(-i / (0.008 * RATE)) for i, v in enumerate(knock)], 0, 1.2)
+    mix_into(out, marimba(72, 0.3), seconds(0.03), 0.7)
+    mix_into(out, marimba(67, 0.4), seconds(0.17), 0.7)
+    return fade(out, 0.003, 0.1)
+
+
 def shutter(rng):
     # A toy camera: two soft clicks of the shutter opening and closing, with a tiny bright
     # "ting" after, so that a child hears the picture being kept.
@@ -670,6 +712,29 @@ def shutter(rng):
         mix_into(out, body, seconds(at), 0.35 * gain)
     mix_into(out, glock(96, 0.3), seconds(0.13), 0.25)
     return fade(out, 0.001, 0.06)
+
+
+def boing(rng):
+    # A toy spring: a round tone that drops and wobbles as it settles, over a soft thump, for the
+    # menu's beach toys when a finger makes them hop.
+    dur = 0.5
+    n = seconds(dur)
+    out = []
+    phase = 0.0
+    for i in range(n):
+        t = i / RATE
+        f = 260.0 * (1.0 + 0.7 * math.exp(-t / 0.04)) * (1.0 + 0.1 * math.sin(TAU * 13.0 * t) * math.exp(-t / 0.18))
+        phase += TAU * f / RATE
+        e = min(1.0, t / 0.004) * math.exp(-t / 0.16)
+        out.append(e * (math.sin(phase) + 0.2 * math.sin(2 * phase)))
+    thump = []
+    phase = 0.0
+    for i in range(seconds(0.08)):
+        t = i / RATE
+        phase += TAU * (140.0 - 600.0 * t) / RATE
+        thump.append(math.sin(phase) * math.exp(-t / 0.02))
+    mix_into(out, thump, 0, 0.5)
+    return fade(out, 0.002, 0.08)
 
 
 # ---------------------------------------------------------------- voices
@@ -738,6 +803,8 @@ CLIPS = [
     ("StartSpraying", EFFECT, start_spraying),
     ("Undo", EFFECT, undo),
     ("Shutter", EFFECT, shutter),
+    ("Boing", EFFECT, boing),
+    ("HandleLocked", EFFECT, handle_locked),
 ]
 
 VOICED = {ten_seconds, cheering_children}
@@ -747,12 +814,14 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=DEFAULT_OUT, help="folder for the WAV files")
     parser.add_argument("--only", nargs="*", help="clip names to make (default: all)")
+    parser.add_argument("--masters", action="store_true",
+                        help="write the 16-bit 44.1 kHz masters instead of the stored clips")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     names = [c[0] for c in CLIPS]
     for name in args.only or []:
         if name not in names:
-            sys.exit("unknown clip: " + name)
+            parser.error("unknown clip: %s (one of %s)" % (name, ", ".join(names)))
     with tempfile.TemporaryDirectory() as tmp:
         for index, (name, kind, make) in enumerate(CLIPS):
             if args.only and name not in args.only:
@@ -764,7 +833,10 @@ def main():
             else:
                 buf = soft_clip(normalise(buf, EFFECT_PEAK_DB, EFFECT_RMS_DB))
             path = os.path.join(args.out, name + ".wav")
-            write_wav(path, buf)
+            if args.masters:
+                write_wav(path, buf)
+            else:
+                write_stored(path, buf, tmp, loop=kind == MUSIC)
             print("%-20s %6.2f s  peak %6.1f dBFS  rms %6.1f dBFS" % (
                 name, len(buf) / RATE, 20 * math.log10(peak(buf)), 20 * math.log10(rms(buf))))
 

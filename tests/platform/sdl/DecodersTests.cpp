@@ -190,6 +190,21 @@ TEST_F(DecodersTest, WavWithoutAWholeSampleOrDeclaringMoreThanItHoldsIsRefused) 
 namespace engine {
 namespace {
 
+TEST_F(DecodersTest, ImaAdpcmWavIsDecodedToItsSamples) {
+    // One mono block of IMA ADPCM (how the game's sounds are stored): a header with the first
+    // sample (1000) and step index 0, then nibbles, low one first: +7 +7 -7 0 0 0 0 0.
+    const std::string block = Le16(1000) + std::string("\0\0\x77\x0f\0\0", 6);
+    const std::string fmt = Le16(0x11) + Le16(1) + Le32(8000) + Le32(8000u * 8 / 9) + Le16(8) + Le16(4) + Le16(2) + Le16(9);
+    const std::string body = "WAVEfmt " + Le32(static_cast<uint32_t>(fmt.size())) + fmt + "data" + Le32(8) + block;
+    const std::string wav = "RIFF" + Le32(static_cast<uint32_t>(body.size())) + body;
+    std::shared_ptr<AudioClip> clip = DecodeWav(Write(dir.path / "Ima.wav", wav), error);
+    ASSERT_NE(clip, nullptr) << error;
+    EXPECT_EQ(clip->sampleRate, 8000);
+    EXPECT_EQ(clip->channels, 1);
+    // Each nibble moves the sample by a part of the step, and the step grows or shrinks with it.
+    EXPECT_EQ(clip->samples, (std::vector<int16_t>{1000, 1011, 1041, 978, 987, 995, 1002, 1008, 1014}));
+}
+
 TEST(EncodePngTest, WhatItWritesDecodesToTheSamePixels) {
     // Rows bottom-up; flat runs and a change within a row, alpha included.
     const std::vector<uint8_t> pixels = {10, 20, 30, 255, 10, 20, 30, 255, 200, 0, 5, 128,
