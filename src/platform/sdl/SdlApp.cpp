@@ -190,12 +190,11 @@ void SdlApp::Guarded(const char* what, const std::function<void()>& fn) {
 }
 
 void SdlApp::AskForFirstFrame(Engine& engine, const GameArea& area, int width, int height) {
-    DrawList list, bars;
-    Renderer::CollectDrawList(engine.World(), area, width, height, list, bars);
-    for (const DrawList* drawn : {&list, &bars})
-        for (const DrawItem& item : drawn->items)
-            if (item.texture && !item.texture->HasPixels() && item.texture->Slot() && !item.texture->Slot()->Expecting())
-                item.texture->Slot()->Remake();
+    DrawList list;
+    Renderer::CollectDrawList(engine.World(), area, width, height, list);
+    for (const DrawItem& item : list.items)
+        if (item.texture && !item.texture->HasPixels() && item.texture->Slot() && !item.texture->Slot()->Expecting())
+            item.texture->Slot()->Remake();
 }
 
 bool SdlApp::StartGame(Engine& engine, const GameSetup& setupGame) {

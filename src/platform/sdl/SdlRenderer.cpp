@@ -99,38 +99,35 @@ void SdlRenderer::RenderWorld(Element& world) {
     const int width = TargetWidth();
     const int height = TargetHeight();
     const GameArea area = Area();
-    CollectDrawList(world, area, width, height, list, bars);
+    CollectDrawList(world, area, width, height, list);
     areaOffset = {static_cast<float>(area.x), static_cast<float>(area.y)};
-    presented = !SameAsShown(list, &bars, width, height);
+    presented = !SameAsShown(list, width, height);
     if (!presented) return;
     ++frame;
-    Draw(list, height, &bars);
+    Draw(list, height);
 }
 
 void SdlRenderer::RenderDrawList(const DrawList& items) {
     uploadedBytes = 0;
     areaOffset = {0, 0};
-    presented = !SameAsShown(items, nullptr, TargetWidth(), TargetHeight());
+    presented = !SameAsShown(items, TargetWidth(), TargetHeight());
     if (!presented) return;
     ++frame;
     Draw(items, TargetHeight());
 }
 
-bool SdlRenderer::SameAsShown(const DrawList& items, const DrawList* barItems, int width, int height) {
+bool SdlRenderer::SameAsShown(const DrawList& items, int width, int height) {
     if (!skipsUnchanged) return false;
     next.clear();
-    for (const DrawList* drawn : {barItems, &items}) {
-        if (!drawn) continue;
-        for (const DrawItem& item : drawn->items) {
-            ShownItem& n = next.emplace_back();
-            n.clip = item.clip;
-            n.vertices = item.vertices;
-            if (!item.texture) continue;
-            n.texture = item.texture->Id();
-            n.version = item.texture->Version();
-            // A picture whose sharper raster has arrived since is not the one on screen.
-            n.deliveries = item.texture->Slot() ? item.texture->Slot()->Deliveries() : 0;
-        }
+    for (const DrawItem& item : items.items) {
+        ShownItem& n = next.emplace_back();
+        n.clip = item.clip;
+        n.vertices = item.vertices;
+        if (!item.texture) continue;
+        n.texture = item.texture->Id();
+        n.version = item.texture->Version();
+        // A picture whose sharper raster has arrived since is not the one on screen.
+        n.deliveries = item.texture->Slot() ? item.texture->Slot()->Deliveries() : 0;
     }
     auto sameVertex = [](const DrawVertex& a, const DrawVertex& b) {
         return a.position == b.position && a.uv == b.uv && a.color == b.color;
@@ -158,15 +155,13 @@ bool SdlRenderer::SameAsShown(const DrawList& items, const DrawList* barItems, i
     return false;
 }
 
-void SdlRenderer::Draw(const DrawList& items, int height, const DrawList* barItems) {
+void SdlRenderer::Draw(const DrawList& items, int height) {
     const SDL_Color clear = ToSdl(clearColor);
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer);
 
     frameHeight = static_cast<float>(height);
     SDL_Texture* batchTexture = nullptr;
-    // The bars and the game area never overlap: which is drawn first does not matter.
-    if (barItems) DrawItems(*barItems, batchTexture);
     DrawItems(items, batchTexture);
     Flush(batchTexture);
     Sweep();

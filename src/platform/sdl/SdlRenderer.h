@@ -94,8 +94,8 @@ private:
         int clip = -1;
         std::array<DrawVertex, 4> vertices;
     };
-    // Whether the lists show what the screen shows; if not, they become what it shows.
-    bool SameAsShown(const DrawList& items, const DrawList* barItems, int width, int height);
+    // Whether the list shows what the screen shows; if not, it becomes what it shows.
+    bool SameAsShown(const DrawList& items, int width, int height);
 
     struct CachedTexture {
         SDL_Texture* sdl = nullptr;
@@ -108,8 +108,8 @@ private:
     };
 
     bool Create(CachedTexture& entry, int width, int height);
-    // Draws the items (and first the bars beside the game area, when given) and presents.
-    void Draw(const DrawList& items, int height, const DrawList* bars = nullptr);
+    // Draws the items and presents.
+    void Draw(const DrawList& items, int height);
     SDL_Texture* Prepare(const Texture* texture);
     void Upload(const Texture& texture, SDL_Texture* target, int x, int y, int w, int h);
     void Sweep();
@@ -130,7 +130,6 @@ private:
     std::unordered_map<uint64_t, CachedTexture> cache;  // by Texture::Id
     bool fitsGameArea = false;
     DrawList list;
-    DrawList bars;
     Vec2 areaOffset;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
