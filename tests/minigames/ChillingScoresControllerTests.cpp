@@ -107,6 +107,27 @@ TEST_F(Scores, ANameHoldsTwentyCharactersWithoutCuttingOneApart) {
     EXPECT_EQ(ChillingScoreTable::ParseNames(StoredNames()), std::vector<std::string>{shown});
 }
 
+// Typed bytes that are not characters count as one each, controls and overrides as none, so a
+// name never runs off the board or grows the stored table; a long name already stored is cut.
+TEST_F(Scores, ATypedNameIsCleanedBeforeItIsCountedShownAndStored) {
+    Store("[9,8]", "[\"\",\"" + std::string(300, 'x') + "\"]");
+    Open(0);
+    std::string typed("\xE2\x80\xAE" "Al\x01i\0ce", 10);
+    typed += std::string(686, '\x80');
+    Keyboard().TypeText(typed);
+    game.Step();
+    const std::string shown = Name(0);
+    EXPECT_EQ(shown.substr(0, 5), "Alice");
+    EXPECT_EQ(engine::OnScreenKeyboard::CountCharacters(shown), 20u);
+    EXPECT_EQ(shown.size(), 5u + 15u * 3u) << "fifteen U+FFFD after the five letters";
+    game.Tap(previous);
+    const std::vector<std::string> stored = ChillingScoreTable::ParseNames(StoredNames());
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0], shown);
+    EXPECT_EQ(stored[1], std::string(20, 'x')) << "a long stored name is cut";
+    EXPECT_LT(StoredNames().size(), 100u);
+}
+
 TEST(ChillingScoresNames, CutToCharactersCountsCodePoints) {
     const struct { std::string in; size_t limit; std::string out; } cases[] = {
         {"Anna", 20, "Anna"}, {"abcdef", 3, "abc"}, {"ééé", 2, "éé"}, {"🍒a🍒", 2, "🍒a"}, {"", 5, ""}, {"abc", 0, ""},
