@@ -100,9 +100,9 @@ void SdlRenderer::RenderWorld(Element& world) {
     const int width = TargetWidth();
     const int height = TargetHeight();
     const GameArea area = Area();
-    CollectDrawList(world, area, width, height, list, bars);
+    CollectDrawList(world, area, width, height, list);
     areaOffset = {static_cast<float>(area.x), static_cast<float>(area.y)};
-    Draw(list, height, &bars);
+    Draw(list, height);
 }
 
 void SdlRenderer::RenderDrawList(const DrawList& items) {
@@ -112,15 +112,13 @@ void SdlRenderer::RenderDrawList(const DrawList& items) {
     Draw(items, TargetHeight());
 }
 
-void SdlRenderer::Draw(const DrawList& items, int height, const DrawList* barItems) {
+void SdlRenderer::Draw(const DrawList& items, int height) {
     const SDL_Color clear = ToSdl(clearColor);
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer);
 
     frameHeight = static_cast<float>(height);
     SDL_Texture* batchTexture = nullptr;
-    // The bars and the game area never overlap: which is drawn first does not matter.
-    if (barItems) DrawItems(*barItems, batchTexture);
     DrawItems(items, batchTexture);
     Flush(batchTexture);
     Sweep();

@@ -88,8 +88,8 @@ private:
     };
 
     bool Create(CachedTexture& entry, int width, int height);
-    // Draws the items (and first the bars beside the game area, when given) and presents.
-    void Draw(const DrawList& items, int height, const DrawList* bars = nullptr);
+    // Draws the items and presents.
+    void Draw(const DrawList& items, int height);
     SDL_Texture* Prepare(const Texture* texture);
     void Upload(const Texture& texture, SDL_Texture* target, int x, int y, int w, int h);
     void Sweep();
@@ -110,7 +110,6 @@ private:
     std::unordered_map<uint64_t, CachedTexture> cache;  // by Texture::Id
     bool fitsGameArea = false;
     DrawList list;
-    DrawList bars;
     Vec2 areaOffset;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
