@@ -15,6 +15,7 @@
 #include "scenes/PaintCupPopupPrefab.h"
 #include "scenes/PopupPrefabs.h"
 #include "platform/services/GameDialogs.h"
+#include "platform/ui/KeyboardField.h"
 #include "support/MessageDialogController.h"
 #include "support/ParentalGateController.h"
 
@@ -52,6 +53,10 @@ void SetupGame(engine::Engine& engine) {
     templates.Register(myFlavorPopupPrefabPath, BuildMyFlavorPopupPrefab);
 
     for (const auto& [name, build] : scenes) engine.Scenes().Register(name, build);
+
+    // The desktop's typing field closes with the game's own done button, a wordless tick.
+    if (auto* field = engine::KeyboardField::Find(engine))
+        field->SetDonePicture(engine.Res().LoadTexture("Textures/UI/ButtonDone"));
 
     // The window's dialogs are the game's own popups.
     if (auto* dialogs = dynamic_cast<engine::GameDialogs*>(engine.FindService<engine::Dialogs>()))

@@ -101,8 +101,19 @@ std::vector<std::unique_ptr<engine::Element>> BuildCupLidSelectScene() {
 
     ctrl->undoBtn = ui::MakeButton(top, "UndoButton", "Textures/CupLid/UndoButton", {340, -150}, buttonSize,
                                    [ctrl] { ctrl->UndoClick(); });
-    ui::MakeButton(top, "PaintButton", "Textures/CupLid/PaintButton", {590, -150}, buttonSize,
-                   [ctrl] { ctrl->PaintCupClick(); });
+    engine::Button* paint = ui::MakeButton(top, "PaintButton", "Textures/CupLid/PaintButton", {590, -150}, buttonSize,
+                                           [ctrl] { ctrl->PaintCupClick(); });
+    // The tool in hand, on the button's lower right corner, clear of Undo.
+    engine::Element* badge = ui::Node(&paint->Owner(), "ToolBadge", {80, -80}, {140, 140});
+    ctrl->toolBadgeColorImage = ui::MakeImage(badge, "Colour", "Textures/Common/Round", {0, 0}, {136, 136});
+    ui::MakeImage(badge, "Rim", "Textures/CupLid/ToolBadgeRim", {0, 0}, {140, 140});
+    ctrl->toolBadgeImage = ui::MakeImage(badge, "Tool", "Textures/Paint/BrushTool", {0, 0}, {88, 88});
+    badge->SetActive(false);
+    ctrl->toolBadge = badge;
+    auto& res = engine::Engine::Get().Res();
+    ctrl->brushToolTex = res.LoadTexture("Textures/Paint/BrushTool");
+    ctrl->stampToolTex = res.LoadTexture("Textures/Paint/StampTool");
+    ctrl->eraserToolTex = res.LoadTexture("Textures/Paint/EraserTool");
 
     ui::MakeButton(bottom, "PreviousButton", "Textures/UI/ButtonPrevious", {-590, 170}, buttonSize,
                    [ctrl] { ctrl->PreviousClick(); });

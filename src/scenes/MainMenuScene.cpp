@@ -11,6 +11,7 @@
 #include "scenes/UiKit.h"
 #include "support/Pulse.h"
 #include "support/SafeAreaPanel.h"
+#include "support/TapBounce.h"
 
 namespace kivo {
 
@@ -52,15 +53,23 @@ std::vector<std::unique_ptr<engine::Element>> BuildMainMenuScene() {
     // The boat rides on the background's horizon, which keeps its height share of the canvas.
     engine::Image* boat = ui::MakeImage(canvas, "Boat", "Textures/MainMenu/Boat", {0, 0}, boatSize);
     pin(boat, {0, horizonShare}, {0.5f, (boatSize.y - boatWater) / boatSize.y}, {230, 0});
+    // Each decoration answers a tap with a bounce and a sound, so that nothing on the menu is dead.
+    auto bouncy = [](engine::Image* image) {
+        image->SetReceivesTouches(true);
+        image->Owner().AddComponent<TapBounce>();
+        return image;
+    };
+    bouncy(boat);
     engine::Element* decor = canvas->CreateChild("Decorations");
     decor->Stretch();
     decor->AddComponent<SafeAreaPanel>();
     // The sun's face sits below the sound switches and beside the logo.
-    pin(ui::MakeImage(decor, "Sun", "Textures/MainMenu/Sun", {0, 0}, {660, 660}), {1, 1}, {0.5f, 0.5f}, {-186, -380});
+    pin(bouncy(ui::MakeImage(decor, "Sun", "Textures/MainMenu/Sun", {0, 0}, {660, 660})), {1, 1}, {0.5f, 0.5f},
+        {-186, -380});
     // On the sand between the parents' buttons and the more-games button.
-    pin(ui::MakeImage(decor, "Starfish", "Textures/MainMenu/Starfish", {0, 0}, {150, 150}), {0.5f, 0}, {0.5f, 0.5f},
-        {-120, 120});
-    pin(ui::MakeImage(decor, "BeachBall", "Textures/MainMenu/BeachBall", {0, 0}, {190, 190}), {0.5f, 0},
+    pin(bouncy(ui::MakeImage(decor, "Starfish", "Textures/MainMenu/Starfish", {0, 0}, {150, 150})), {0.5f, 0},
+        {0.5f, 0.5f}, {-120, 120});
+    pin(bouncy(ui::MakeImage(decor, "BeachBall", "Textures/MainMenu/BeachBall", {0, 0}, {190, 190})), {0.5f, 0},
         {0.5f, 0.5f}, {290, 150});
 
     engine::Image* logo = ui::MakeImage(canvas, "Logo", "Textures/MainMenu/Logo", {0, 375}, {1100, 560});

@@ -98,6 +98,12 @@ SafeBars MakeSafeBars(engine::Element* canvas, float topHeight, float bottomHeig
     return bars;
 }
 
+void MakeSliderTouchArea(engine::Element* slider, engine::Vec2 size) {
+    engine::Image* area = MakeImage(slider, "TouchArea", "", {0, 0}, size, engine::Color::Clear());
+    area->SetReceivesTouches(true);
+    area->Owner().SetAsFirstSibling();
+}
+
 engine::Text* MakeText(engine::Element* parent, const std::string& name, const std::string& text, float fontSize,
                        engine::Vec2 position, engine::Vec2 size, engine::Color color) {
     engine::Element* e = Node(parent, name, position, size);

@@ -45,6 +45,9 @@ struct SafeBars {
     engine::Element* bottom = nullptr;
 };
 SafeBars MakeSafeBars(engine::Element* canvas, float topHeight, float bottomHeight);
+// A clear area that takes the presses for a slider over the whole of its track and of its knob at
+// either end (the slider itself spans only the knob's travel), drawn behind its pictures.
+void MakeSliderTouchArea(engine::Element* slider, engine::Vec2 size);
 engine::Text* MakeText(engine::Element* parent, const std::string& name, const std::string& text, float fontSize,
                        engine::Vec2 position, engine::Vec2 size, engine::Color color);
 

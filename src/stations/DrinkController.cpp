@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 
 #include "app/GlobalObject.h"
 #include "drink/KivoRoot.h"
@@ -26,7 +27,9 @@ void DrinkController::Start() {
     PlayGameSound(AudioManager::kSoundCheeringChildrenKey);
     if (kivoRootScript) kivoRootScript->EnableDrinking(true);
     auto& prefs = engine::Engine::Get().Prefs();
-    const int count = prefs.GetInt(kCompletedDrinkCount, 0) + 1;
+    // Held at the largest int rather than overflowing: a stored count may be anything.
+    const int stored = prefs.GetInt(kCompletedDrinkCount, 0);
+    const int count = stored < std::numeric_limits<int>::max() ? stored + 1 : stored;
     prefs.SetInt(kCompletedDrinkCount, count);
     prefs.Save();
     if (count % 3 == 0) GlobalObject::ShowRatingPopup();
@@ -151,6 +154,8 @@ engine::Routine DrinkController::FlyThumbnail(engine::Element* card) {
 }
 
 std::string DrinkController::PictureFileName(double secondsSince1970) {
+    constexpr double limit = 4.6e18;  // a clock that reads no date names the picture plainly
+    if (!(secondsSince1970 > -limit && secondsSince1970 < limit)) return "KIVO.png";
     const std::time_t t = static_cast<std::time_t>(secondsSince1970);
     std::tm local{};
     char text[64] = "KIVO.png";

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <regex>
 
 #include "GameHarness.h"
+#include "platform/data/Preferences.h"
 #include "platform/render/HeadlessSubtreePicture.h"
 #include "platform/services/PicturesFolder.h"
 #include "platform/ui/Image.h"
@@ -72,6 +74,24 @@ TEST(DrinkStationRuns, RatingPromptOnEveryThirdEntryCountedAcrossRuns) {
         EXPECT_EQ(game.Eng().Prefs().GetInt(DrinkController::kCompletedDrinkCount), entry);
     }
     EXPECT_EQ(prompted, (std::vector<int>{3, 6}));
+}
+
+// A count at the top of the int range stays there, as a JSON integer, and the rating rule holds.
+TEST(DrinkStationRuns, TheDrinkCountStopsAtTheLargestIntInsteadOfOverflowing) {
+    TempDir device;
+    {
+        engine::Preferences prefs(device.Str());
+        prefs.SetInt(DrinkController::kCompletedDrinkCount, std::numeric_limits<int>::max() - 1);
+        ASSERT_TRUE(prefs.Save());
+    }
+    GameHarness::Options options;
+    options.dataFolder = device.Str();
+    GameHarness game(options);
+    for (int i = 0; i < 2; ++i) DrinkStation::Enter(game);
+    EXPECT_EQ(game.Eng().Prefs().GetInt(DrinkController::kCompletedDrinkCount), std::numeric_limits<int>::max());
+    EXPECT_TRUE(game.Dialogs().shown.empty()) << "2147483646 and 2147483647 are no multiples of three";
+    EXPECT_EQ(engine::Preferences(device.Str()).GetInt(DrinkController::kCompletedDrinkCount),
+              std::numeric_limits<int>::max());
 }
 
 TEST(DrinkStationRuns, NeverAskAgainEndsTheRatingPromptForGood) {

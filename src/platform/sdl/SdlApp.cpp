@@ -111,7 +111,7 @@ bool SdlApp::LockDataFolder(const std::string& folder) {
         case DataFolderLock::Outcome::Held:
             dataLock = std::move(result.lock);
             // Nobody else writes here now: what a killed run left half-written can go.
-            AtomicFile::RemoveStaleTemporaries(folder);
+            AtomicFile::RemoveStaleTemporaries(folder, dataLock->TakenAt());
             return true;
         case DataFolderLock::Outcome::Busy: {
             const std::string who = result.holderPid > 0 ? " (process " + std::to_string(result.holderPid) + ")" : "";
@@ -119,6 +119,12 @@ bool SdlApp::LockDataFolder(const std::string& folder) {
                                "'; close it first, or give this one another folder with --data DIR");
             return false;
         }
+        case DataFolderLock::Outcome::Refused:
+            std::fprintf(stderr,
+                         "kivo: the lock file '%s/%s' is %s, not KIVO's; remove it, or give the game another "
+                         "folder with --data DIR\n",
+                         folder.c_str(), DataFolderLock::fileName, result.reason.c_str());
+            return false;
         case DataFolderLock::Outcome::Unavailable:
             if (options.verbose)
                 std::fprintf(stderr, "kivo: cannot lock the data folder '%s' (%s); going on without the lock\n",

@@ -59,7 +59,8 @@ public:
     // SDL textures currently held for engine textures.
     size_t CachedTextureCount() const { return cache.size(); }
 
-    // The last frame as a PNG file; false (and SDL_GetError) when it cannot be written.
+    // The last frame as a PNG file, written whole or not at all (AtomicFile); false (and
+    // SDL_GetError) when it cannot be written.
     bool SavePng(const std::string& path) const;
     // A pixel of the last offscreen frame, (0, 0) at the bottom-left; clear outside the target or
     // for a window.

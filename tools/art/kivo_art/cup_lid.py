@@ -452,6 +452,16 @@ def colour_circle_ring():
     return svg
 
 
+def tool_badge_rim():
+    """The ink rim and gloss of the paint button's tool badge; the scene fills it with the colour."""
+    S = 140
+    svg = Svg(S, S)
+    svg.add(circle(S / 2.0, S / 2.0, S / 2.0 - OUTLINE / 2.0 - 1, fill="none", stroke=INK, stroke_width=OUTLINE))
+    svg.add(ellipse(S * 0.3, S * 0.26, S * 0.1, S * 0.05, fill=WHITE, opacity=0.6, transform="rotate(-30 %s %s)"
+                    % (num(S * 0.3), num(S * 0.26))))
+    return svg
+
+
 def tool(icon_fn):
     S = 220
     svg = Svg(S, S)
@@ -538,6 +548,7 @@ def art():
         "Textures/CupLid/GhostLid.svg": ghost_lid,
         "Textures/CupLid/PaintButton.svg": lambda: round_button_svg(220, GRAPE, icon_brush),
         "Textures/CupLid/UndoButton.svg": lambda: undo_button(220),
+        "Textures/CupLid/ToolBadgeRim.svg": tool_badge_rim,
         "Textures/Paint/HueTrack.svg": hue_track,
         "Textures/Paint/TrackFrame.svg": track_frame,
         "Textures/Paint/Handle.svg": handle,
