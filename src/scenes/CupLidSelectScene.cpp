@@ -46,12 +46,13 @@ std::vector<std::unique_ptr<engine::Element>> BuildCupLidSelectScene() {
 
     // The wallpaper stretches over any screen; the counter and the drink on it keep to the bottom,
     // so the drink stands on the counter on every screen shape.
-    ui::MakeImage(canvas, "Wallpaper", "Textures/CupLid/Wallpaper")->Owner().Stretch();
+    ui::RunOnSideways(ui::MakeImage(canvas, "Wallpaper", "Textures/CupLid/Wallpaper"))->Owner().Stretch();
     engine::Image* counter = ui::MakeImage(canvas, "Counter", "Textures/CupLid/Counter");
     counter->Owner().SetAnchors({0, 0}, {1, 0});
     counter->Owner().SetPivot({0.5f, 0});
     counter->Owner().SetSizeDelta({0, counterHeight});
     counter->Owner().SetAnchoredPosition({0, 0});
+    ui::RunOnSideways(counter, "Textures/CupLid/CounterSide");
 
     engine::Element* floor = canvas->CreateChild("Floor");
     floor->SetAnchors({0, 0}, {1, 0});
@@ -79,6 +80,7 @@ std::vector<std::unique_ptr<engine::Element>> BuildCupLidSelectScene() {
     bunting->Owner().SetPivot({0.5f, 1});
     bunting->Owner().SetSizeDelta({0, 260});
     bunting->Owner().SetAnchoredPosition({0, -barHeight + 40});
+    ui::RunOnSideways(bunting, "Textures/CupLid/BuntingSide");
     bunting->Owner().SetAsFirstSibling();
 
     // The lists open just under the top bar, over the drink.

@@ -17,9 +17,10 @@ std::vector<std::unique_ptr<engine::Element>> BuildDrinkScene() {
     std::unique_ptr<engine::Element> canvasRoot = ui::MakeCanvasRoot("Canvas");
     engine::Element* canvas = canvasRoot.get();
     ctrl->mainCanvas = canvas->GetComponent<engine::Canvas>();
-    ui::MakeBackground(canvas, "Textures/Drink/Background");
+    ui::RunOnSideways(ui::MakeBackground(canvas, "Textures/Drink/Background"), "Textures/Drink/BackgroundSide");
     // The table is laid from the drink's feet down, so the drink stands on it on every screen shape.
-    ui::MakeImage(canvas, "Table", "Textures/Drink/Table", {0, -560 - 600}, {2400, 1200});
+    ui::RunOnSideways(ui::MakeImage(canvas, "Table", "Textures/Drink/Table", {0, -560 - 600}, {2304, 1200}),
+                      "Textures/Drink/TableSide");
 
     // The drink stands on the table, large: this is where it is admired and drunk. It stands left
     // of centre so that every straw's tip, where small fingers hold on, keeps well away from

@@ -138,7 +138,7 @@ std::vector<std::unique_ptr<engine::Element>> BuildFlavorFillScene() {
     engine::Element* canvas = canvasRoot.get();
     ctrl->mainCanvas = canvas->GetComponent<engine::Canvas>();
 
-    ui::MakeBackground(canvas, Art("Background"));
+    ui::RunOnSideways(ui::MakeBackground(canvas, Art("Background")), Art("BackgroundSide"));
 
     BuildMachine(canvas, ctrl);
     ctrl->kivoParentTrans = ui::Node(canvas, "KivoParent", drinkPos);

@@ -41,6 +41,7 @@ std::vector<std::unique_ptr<engine::Element>> BuildMainMenuScene() {
     auto* fitter = background->Owner().AddComponent<engine::AspectRatioFitter>();
     fitter->SetAspectRatio(ui::referenceSize.x / ui::referenceSize.y);
     fitter->SetMode(engine::AspectRatioFitter::Mode::EnvelopeParent);
+    ui::RunOnSideways(background, "Textures/MainMenu/BackgroundSide");
 
     // The decorations are pictures of their own, held to an edge of the visible area, so that on
     // every screen shape they show whole and keep clear of the controls.
@@ -64,8 +65,10 @@ std::vector<std::unique_ptr<engine::Element>> BuildMainMenuScene() {
     decor->Stretch();
     decor->AddComponent<SafeAreaPanel>();
     // The sun's face sits below the sound switches and beside the logo.
-    pin(bouncy(ui::MakeImage(decor, "Sun", "Textures/MainMenu/Sun", {0, 0}, {660, 660})), {1, 1}, {0.5f, 0.5f},
-        {-186, -380});
+    engine::Image* sun = bouncy(ui::MakeImage(decor, "Sun", "Textures/MainMenu/Sun", {0, 0}, {660, 660}));
+    pin(sun, {1, 1}, {0.5f, 0.5f}, {-186, -380});
+    // Its rays reach past the screen's edge; in a wide window they shine on beside the game.
+    sun->SetDrawsPastArea(true);
     // On the sand between the parents' buttons and the more-games button.
     pin(bouncy(ui::MakeImage(decor, "Starfish", "Textures/MainMenu/Starfish", {0, 0}, {150, 150})), {0.5f, 0},
         {0.5f, 0.5f}, {-120, 120});
@@ -87,6 +90,7 @@ std::vector<std::unique_ptr<engine::Element>> BuildMainMenuScene() {
     awning->Owner().SetPivot({0.5f, 1});
     awning->Owner().SetSizeDelta({0, 240});
     awning->Owner().SetAnchoredPosition({0, 0});
+    ui::RunOnSideways(awning);
 
     // The small controls keep to the screen's edges, inside the safe area, on every screen shape.
     const ui::SafeBars bars = ui::MakeSafeBars(canvas, 240, 360);

@@ -82,6 +82,11 @@ engine::Image* MakeBackground(engine::Element* canvas, const std::string& textur
     return background;
 }
 
+engine::Image* RunOnSideways(engine::Image* image, const std::string& sidePath) {
+    image->SetSideTexture(sidePath.empty() ? image->GetTexture() : Load(sidePath));
+    return image;
+}
+
 SafeBars MakeSafeBars(engine::Element* canvas, float topHeight, float bottomHeight) {
     SafeBars bars;
     bars.safeArea = canvas->CreateChild("SafeArea");

@@ -37,6 +37,9 @@ engine::Toggle* MakeIconToggle(engine::Element* parent, const std::string& name,
                                const std::string& offTexture, engine::Vec2 position, engine::Vec2 size);
 // A picture that covers the whole screen whatever its shape, keeping the reference area inside.
 engine::Image* MakeBackground(engine::Element* canvas, const std::string& texturePath);
+// Where a window is wider than the game, the picture runs on beside it as the picture at
+// `sidePath` (empty: as itself, for a picture that repeats without a seam), tile after tile.
+engine::Image* RunOnSideways(engine::Image* image, const std::string& sidePath = "");
 // The screen's edges inside the safe area: a "SafeArea" panel with a "TopBar" and a "BottomBar"
 // of the given heights along its top and bottom.
 struct SafeBars {

@@ -195,12 +195,6 @@ void Engine::DestroyNow(Element* element) {
                                 componentDestroyQueue.end());
 }
 
-void Engine::PreloadScene(const std::string& name) {
-    auto it = scenes.builders.find(name);
-    if (it == scenes.builders.end()) return;
-    std::vector<std::unique_ptr<Element>> roots = it->second();
-}
-
 void Engine::LoadSceneNow(const std::string& name) {
     if (!scenes.Contains(name)) throw std::invalid_argument("no scene named \"" + name + "\" is registered");
     scenes.pendingName.clear();

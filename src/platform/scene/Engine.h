@@ -77,9 +77,6 @@ public:
     void Destroy(Component* component);
     // Replaces the current scene now, outside any frame (start-up and tests).
     void LoadSceneNow(const std::string& name);
-    // Builds a scene detached and lets it go, so that its pictures are loading before it is
-    // loaded (at start-up, while the window opens). Nothing of it runs; nothing for an unknown name.
-    void PreloadScene(const std::string& name);
 
     // Front-end services by type (input, audio, device and platform services).
     template <class T>

@@ -115,33 +115,77 @@ GameArea SdlRenderer::Area() const {
 }
 
 void SdlRenderer::RenderWorld(Element& world) {
-    if (TargetTooLarge()) return;
-    ++frame;
+    if (TargetTooLarge()) {
+        presented = false;
+        return;
+    }
     uploadedBytes = 0;
     const int width = TargetWidth();
     const int height = TargetHeight();
     const GameArea area = Area();
-    CollectDrawList(world, area, width, height, list, bars);
+    CollectDrawList(world, area, width, height, list);
     areaOffset = {static_cast<float>(area.x), static_cast<float>(area.y)};
-    Draw(list, height, &bars);
+    presented = !SameAsShown(list, width, height);
+    if (!presented) return;
+    ++frame;
+    Draw(list, height);
 }
 
 void SdlRenderer::RenderDrawList(const DrawList& items) {
-    ++frame;
     uploadedBytes = 0;
     areaOffset = {0, 0};
+    presented = !SameAsShown(items, TargetWidth(), TargetHeight());
+    if (!presented) return;
+    ++frame;
     Draw(items, TargetHeight());
 }
 
-void SdlRenderer::Draw(const DrawList& items, int height, const DrawList* barItems) {
+bool SdlRenderer::SameAsShown(const DrawList& items, int width, int height) {
+    if (!skipsUnchanged) return false;
+    next.clear();
+    for (const DrawItem& item : items.items) {
+        ShownItem& n = next.emplace_back();
+        n.clip = item.clip;
+        n.vertices = item.vertices;
+        if (!item.texture) continue;
+        n.texture = item.texture->Id();
+        n.version = item.texture->Version();
+        // A picture whose sharper raster has arrived since is not the one on screen.
+        n.deliveries = item.texture->Slot() ? item.texture->Slot()->Deliveries() : 0;
+    }
+    auto sameVertex = [](const DrawVertex& a, const DrawVertex& b) {
+        return a.position == b.position && a.uv == b.uv && a.color == b.color;
+    };
+    auto sameItem = [&](const ShownItem& a, const ShownItem& b) {
+        return a.texture == b.texture && a.version == b.version && a.deliveries == b.deliveries && a.clip == b.clip &&
+               std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin(), sameVertex);
+    };
+    bool same = shownKnown && width == shownWidth && height == shownHeight && clearColor == shownClear &&
+                std::equal(next.begin(), next.end(), shown.begin(), shown.end(), sameItem) &&
+                items.ClipCount() == static_cast<int>(shownClips.size());
+    for (int i = 0; same && i < items.ClipCount(); ++i) {
+        const std::vector<Vec2>& clip = items.Clip(i);
+        same = std::equal(clip.begin(), clip.end(), shownClips[static_cast<size_t>(i)].begin(),
+                          shownClips[static_cast<size_t>(i)].end());
+    }
+    if (same) return true;
+    shown.swap(next);
+    shownKnown = true;
+    shownClips.resize(static_cast<size_t>(items.ClipCount()));
+    for (int i = 0; i < items.ClipCount(); ++i) shownClips[static_cast<size_t>(i)] = items.Clip(i);
+    shownWidth = width;
+    shownHeight = height;
+    shownClear = clearColor;
+    return false;
+}
+
+void SdlRenderer::Draw(const DrawList& items, int height) {
     const SDL_Color clear = ToSdl(clearColor);
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer);
 
     frameHeight = static_cast<float>(height);
     SDL_Texture* batchTexture = nullptr;
-    // The bars and the game area never overlap: which is drawn first does not matter.
-    if (barItems) DrawItems(*barItems, batchTexture);
     DrawItems(items, batchTexture);
     Flush(batchTexture);
     Sweep();

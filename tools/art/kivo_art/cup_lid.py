@@ -293,9 +293,44 @@ def counter():
     svg.add(rect(0, top + 60, W, H, fill=svg.linear([(0, ORANGE[1]), (1, ORANGE[2])], 0, top, 0, H)))
     for i in range(0, 12):
         svg.add(rect(i * 140 + 40, top + 150, 70, H, 30, fill=ORANGE[0], opacity=0.35))
-    svg.add(rect(-20, top, W + 40, 70, 30, fill=INK))
-    svg.add(rect(-20, top - 6, W + 40, 62, 28, fill=LEMON[1]))
-    svg.add(rect(-20, top + 6, W + 40, 16, 8, fill=WHITE, opacity=0.5))
+    # The rounded ends lie well outside the picture: its edges meet the side pictures square.
+    svg.add(rect(-60, top, W + 120, 70, 30, fill=INK))
+    svg.add(rect(-60, top - 6, W + 120, 62, 28, fill=LEMON[1]))
+    svg.add(rect(-60, top + 6, W + 120, 16, 8, fill=WHITE, opacity=0.5))
+    return svg
+
+
+def counter_side():
+    """The counter running on past the screen in a wide window: the same edge and front, its
+    panels at the counter's spacing, so that tiles join the counter and each other."""
+    W, H = 1400, 520
+    svg = Svg(W, H)
+    top = 20
+    svg.add(rect(0, top + 30, W, H, fill=ORANGE[2]))
+    svg.add(rect(0, top + 60, W, H, fill=svg.linear([(0, ORANGE[1]), (1, ORANGE[2])], 0, top, 0, H)))
+    for i in range(0, 10):
+        svg.add(rect(i * 140 + 44, top + 150, 70, H, 30, fill=ORANGE[0], opacity=0.35))
+    # The rounded ends lie well outside the picture: its edges meet the side pictures square.
+    svg.add(rect(-60, top, W + 120, 70, 30, fill=INK))
+    svg.add(rect(-60, top - 6, W + 120, 62, 28, fill=LEMON[1]))
+    svg.add(rect(-60, top + 6, W + 120, 16, 8, fill=WHITE, opacity=0.5))
+    return svg
+
+
+def bunting_side():
+    """More flags beside the screen in a wide window: a string of its own, hung from the same
+    height at both ends, so that it meets the bunting's string there as at a hook."""
+    W, H = 1440, 260
+    svg = Svg(W, H)
+    flags = [GRAPE, ORANGE, CHERRY, LEMON, LIME, BLUE]
+    svg.add(path("M-10,40 Q720,170 1450,40", fill="none", stroke=INK, stroke_width=10))
+    for i in range(12):
+        x = 60 + i * 120
+        t = (x + 10) / 1460.0
+        y = 40 + 260 * t * (1 - t)
+        tri = pts([(x - 44, y), (x + 44, y), (x, y + 96)]) + " Z"
+        for e in inked(tri, flags[i % len(flags)][1], round_=10, outline=8):
+            svg.add(e)
     return svg
 
 
@@ -541,6 +576,8 @@ def art():
         "Textures/CupLid/Wallpaper.svg": wallpaper,
         "Textures/CupLid/Bunting.svg": bunting,
         "Textures/CupLid/Counter.svg": counter,
+        "Textures/CupLid/CounterSide.svg": counter_side,
+        "Textures/CupLid/BuntingSide.svg": bunting_side,
         "Textures/CupLid/CupCategory.svg": cup_category,
         "Textures/CupLid/LidCategory.svg": lid_category,
         "Textures/CupLid/Instruction.svg": instruction,
