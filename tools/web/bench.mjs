@@ -29,7 +29,8 @@ async function visit(name, served) {
     await page.send('Page.navigate', { url: served.url });
     const cold = await page.waitFor(timesExpr, 90, `${name}'s first frame`);
     await page.waitFor('navigator.serviceWorker.controller !== null', 60, `${name}'s service worker`);
-    await sleep(500);
+    // A later visit: the worker has settled and the game has kept what it keeps.
+    await sleep(2500);
     const bytes = [...served.sent.values()].reduce((a, b) => a + b, 0);
     await page.send('Page.navigate', { url: served.url });
     await sleep(100);

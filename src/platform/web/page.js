@@ -125,17 +125,20 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   Module.kivoFrameDrawn = function (n) {
     Module.kivoFrames = n;
     if (n === 1) Module.kivoFirstFrameAt = performance.now();
+    // The pictures made at the start (and soon after) go to the cache.
+    if (n === 60 || n === 600) Module.kivoFlush();
   };
 
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     ENV.KIVO_DATA_DIR = dataFolder;
-    // No picture cache: a page has nowhere lasting to keep one that would be quicker than drawing.
-    ENV.HOME = '';
-    ENV.XDG_CACHE_HOME = '';
+    // The rasterised pictures are kept in IndexedDB too, for a quicker start next time.
+    ENV.XDG_CACHE_HOME = '/cache';
     FS.mkdir(dataFolder);
+    FS.mkdir('/cache');
     FS.mkdir('/pictures');
     FS.mount(IDBFS, {}, dataFolder);
+    FS.mount(IDBFS, {}, '/cache');
     addRunDependency('kivo-storage');
     FS.syncfs(true, function (err) {
       // Unreadable storage: the game starts fresh, as with a damaged file.
