@@ -10,7 +10,8 @@ namespace engine {
 
 // A few threads that run jobs in the order given: decoding and rasterising pictures. A job must
 // not touch the engine's world; what it makes it hands over (RasterSlot). Destroying the pool
-// drops the jobs not started and waits for those running.
+// drops the jobs not started and waits for those running. Where no thread can be started, Post
+// runs the job itself.
 class WorkerPool {
 public:
     // 0 threads: a small pool sized to the processors (one left for the main thread, at most 4).

@@ -1,5 +1,10 @@
 #include "platform/sdl/SdlApp.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -34,6 +39,11 @@
 #include "platform/services/DesktopNotifications.h"
 #include "platform/services/PicturesFolder.h"
 #include "platform/ui/GameArea.h"
+
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebApp.h"
+#include "platform/web/WebServices.h"
+#endif
 
 namespace engine {
 
@@ -85,6 +95,13 @@ std::optional<std::string> ReadFile(const std::string& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Memory freed in large blocks goes back to the system rather than staying with the process.
+void ReleaseFreedMemory() {
+#ifdef __GLIBC__
+    ::malloc_trim(0);
+#endif
 }
 
 // Thrown out of a frame step when a signal asks the program to end, to leave a script midway.
@@ -346,7 +363,11 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
     if (!LockDataFolder(config.dataFolder)) return 1;
 
     Engine engine(config);
+#ifdef __EMSCRIPTEN__
+    InstallWebServices(engine, profile, config.dataFolder, options.verbose);
+#else
     InstallDesktopServices(engine, profile, config.dataFolder, options.verbose);
+#endif
     EventSystem::Install(engine);
     GestureManager::Install(engine);
     Device* device = engine.FindService<Device>();
@@ -408,16 +429,46 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
     renderer->SetFitsGameArea(true);
     renderer->SetSkipsUnchangedFrames(true);
     WindowMetrics metrics;
+    // After a much larger window, the pixels made for it are made again smaller and freed; the
+    // allocator is then asked to give the freed memory back, a few seconds later, when that is done.
+    uint64_t largestPixels = 0;
+    Uint64 releaseAt = 0;
+    int releasesLeft = 0;
+    // No side larger than the renderer can fill, for a window manager that keeps to it.
+    SDL_SetWindowMaximumSize(window.get(), renderer->MaxTargetSide(), renderer->MaxTargetSide());
     auto measure = [&] {
+        if (renderer->TargetTooLarge()) {
+            // Set back within the cap; nothing is drawn, and nothing made for that size, till then.
+            int w = 0, h = 0, pw = renderer->TargetWidth(), ph = renderer->TargetHeight();
+            SDL_GetWindowSize(window.get(), &w, &h);
+            const double toWindow = pw > 0 ? static_cast<double>(w) / pw : 1.0;
+            renderer->FitToCap(pw, ph);
+            SDL_SetWindowSize(window.get(), std::max(1, static_cast<int>(pw * toWindow)),
+                              std::max(1, static_cast<int>(ph * toWindow)));
+            if (options.verbose)
+                std::fprintf(stderr, "kivo: a %d x %d window is more than can be drawn; set back to %d x %d pixels\n", w, h,
+                             pw, ph);
+            return;
+        }
         SDL_GetWindowSize(window.get(), &metrics.windowWidth, &metrics.windowHeight);
         metrics.pixelWidth = renderer->TargetWidth();
         metrics.pixelHeight = renderer->TargetHeight();
+        const uint64_t pixels = uint64_t(metrics.pixelWidth) * uint64_t(metrics.pixelHeight);
+        if (pixels * 2 < largestPixels) {
+            releaseAt = SDL_GetTicks64() + 3000;
+            releasesLeft = 2;
+            largestPixels = pixels;
+        }
+        largestPixels = std::max(largestPixels, pixels);
         const GameArea area = renderer->Area();
         metrics.areaX = area.x;
         metrics.areaY = area.y;
         metrics.areaWidth = area.width;
         metrics.areaHeight = area.height;
         if (device) device->SetScreenSize(area.width, area.height);
+#ifdef __EMSCRIPTEN__
+        if (device) device->SetSafeArea(WebApp::SafeArea(metrics));
+#endif
         FitPictures(engine, area.width, area.height);
     };
     measure();
@@ -463,13 +514,20 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         for (InputEvent& event : events) push(std::move(event));
     };
     push(FocusChanged{true});
+#ifdef __EMSCRIPTEN__
+    auto outOfSight = [] { return WebApp::PageHidden(); };
+#else
     auto outOfSight = [&] { return (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0; };
+#endif
     auto* mixer = dynamic_cast<SdlMixerAudio*>(engine.FindService<AudioSystem>());
     // With --verbose, the frame rate and the cost of a frame every few seconds.
     Uint64 statStart = last;
     int statFrames = 0, statPresents = 0;
     double statUpdate = 0, statDraw = 0;
-    while (!quit) {
+    bool away = false;
+    // One turn of the frame loop; false when the game is to end.
+    auto frame = [&]() -> bool {
+        if (quit) return false;
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
@@ -477,18 +535,33 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
             // Like a phone game sent to the background: the focus goes (its listeners run in one
             // last frame), then nothing is drawn or heard and the loop sleeps until the window is
             // back, when the focus returns.
-            push(FocusChanged{false});
-            Guarded("a frame", [&] { engine.RunFrame(0); });
-            if (mixer) mixer->SetSuspended(true);
+            if (!away) {
+                push(FocusChanged{false});
+                Guarded("a frame", [&] { engine.RunFrame(0); });
+                if (mixer) mixer->SetSuspended(true);
+                away = true;
+            }
+#ifdef __EMSCRIPTEN__
+            return true;  // the page is called again once it shows
+#else
             while (!quit && !AppQuit::PendingSignal() && outOfSight())
                 if (SDL_WaitEventTimeout(&e, 1000)) handle(e);
+#endif
+        }
+        if (away) {
+            away = false;
             if (mixer) mixer->SetSuspended(false);
             // Ended while away, the game stays in the background to the end.
             if (!quit && !AppQuit::PendingSignal()) push(FocusChanged{true});
             last = SDL_GetPerformanceCounter();
-            continue;
+            return true;
         }
         if (AppQuit::PendingSignal()) quit = true;
+        if (releaseAt && SDL_GetTicks64() >= releaseAt) {
+            // Once more a while later, for pictures that a busy machine made late.
+            releaseAt = releasesLeft-- > 1 ? SDL_GetTicks64() + 10000 : 0;
+            ReleaseFreedMemory();
+        }
         const Uint64 now = SDL_GetPerformanceCounter();
         const float dt = static_cast<float>((now - last) / frequency);  // the engine caps long frames
         last = now;
@@ -500,7 +573,7 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         ++frames;
         if (frames == 1) MarkStart("first frame presented");
         if (options.quitAfterFrames > 0 && frames >= options.quitAfterFrames) quit = true;
-        if (quit) break;
+        if (quit) return false;
         if (frames == 1) {
             engine.Res().SetRasteriseOnLoad(true);
             MarkStart("other pictures asked for");
@@ -529,12 +602,22 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         // left undrawn (nothing on screen changed) leaves the rest of the frame to sleep through,
         // rather than spin, waking early for input; with vsync a little is kept back so as not to
         // sleep past the display's next refresh.
+#ifndef __EMSCRIPTEN__  // a page's frames are paced by the browser, and a page cannot sleep
         const double remaining = period - (SDL_GetPerformanceCounter() - frameStart) / frequency;
         const double keep = renderer->HasVsync() && renderer->PresentedLastFrame() ? 0.002 : 0.0;
         if (remaining > keep) {
             const auto ms = static_cast<int>((remaining - keep / 2) * 1000.0);
             if (ms > 0 && SDL_WaitEventTimeout(&e, ms)) handle(e);
         }
+#else
+        (void)frameStart;
+#endif
+        return true;
+    };
+#ifdef __EMSCRIPTEN__
+    WebApp::RunFrames(engine, frame, metrics);  // hands each frame to the browser; never returns
+#endif
+    while (frame()) {
     }
     AppQuit::Finish(engine, [&](float dt) { Guarded("a frame", [&] { engine.RunFrame(dt); }); }, static_cast<float>(period));
     MarkStart("game ended");
