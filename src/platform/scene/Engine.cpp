@@ -220,6 +220,9 @@ void Engine::PerformSceneLoad(const std::string& name) {
     FlushDestroyed();
     const auto listeners = scenes.listeners;
     for (auto& [id, listener] : listeners) listener(previous, name);
+    // The scene is drawn once it is set up: what its Start steps show is in its first picture.
+    RunStarts();
+    FlushDestroyed();
 }
 
 }  // namespace engine

@@ -36,7 +36,8 @@ struct EngineConfig {
 //   4. timed routines that are due resume
 //   5. tweens advance
 //   6. elements destroyed during the frame are removed (OnDisable, then OnDestroy)
-//   7. a requested scene load happens
+//   7. a requested scene load happens: the new scene is built, its creation steps run, then the
+//      active-scene-changed listeners, then its Start steps, so that its first picture is set up
 //   8. end-of-frame hooks run (audio bookkeeping)
 class Engine {
 public:
@@ -75,7 +76,7 @@ public:
     // Deferred to the end of the frame; the element stops receiving steps at once.
     void Destroy(Element* element);
     void Destroy(Component* component);
-    // Replaces the current scene now, outside any frame (start-up and tests).
+    // Replaces the current scene now, outside any frame (start-up and tests), as step 7 does.
     void LoadSceneNow(const std::string& name);
     // Builds a scene detached and lets it go, so that its pictures are loading before it is
     // loaded (at start-up, while the window opens). Nothing of it runs; nothing for an unknown name.

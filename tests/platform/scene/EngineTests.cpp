@@ -132,8 +132,9 @@ TEST(Engine, SceneLoadHappensAtEndOfFrameAndKeepsKeptAliveElements) {
     f.Step();
     EXPECT_TRUE(ranToEnd);
     EXPECT_EQ(f.Eng().Scenes().ActiveSceneName(), "B");
-    EXPECT_EQ(log, (Log{"a:Start", "kept:Start", "a:Update", "kept:Update", "a:OnDisable", "a:OnDestroy",
-                        "b:Awake", "b:OnEnable"}));
+    // A scene starts as it loads (A's Start ran in LoadSceneNow), so its first picture is set up.
+    EXPECT_EQ(log, (Log{"kept:Start", "a:Update", "kept:Update", "a:OnDisable", "a:OnDestroy", "b:Awake",
+                        "b:OnEnable", "b:Start"}));
     EXPECT_EQ(changes, (std::vector<std::string>{">A", "A>B"}));
     ASSERT_EQ(f.Eng().World().ChildCount(), 2u);
     EXPECT_NE(f.Eng().World().Find("kept"), nullptr);
