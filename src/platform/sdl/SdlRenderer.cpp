@@ -94,6 +94,7 @@ GameArea SdlRenderer::Area() const {
 void SdlRenderer::RenderWorld(Element& world) {
     ++frame;
     uploadedBytes = 0;
+    waitedSeconds = 0;
     const int width = TargetWidth();
     const int height = TargetHeight();
     const GameArea area = Area();
@@ -105,6 +106,7 @@ void SdlRenderer::RenderWorld(Element& world) {
 void SdlRenderer::RenderDrawList(const DrawList& items) {
     ++frame;
     uploadedBytes = 0;
+    waitedSeconds = 0;
     areaOffset = {0, 0};
     Draw(items, TargetHeight());
 }
@@ -257,7 +259,11 @@ SDL_Texture* SdlRenderer::Prepare(const Texture* texture) {
         if (!entry.sdl || slot.Deliveries() != entry.deliveries) {
             if (!entry.sdl && !slot.Expecting()) slot.Remake();  // taken by another renderer, or freed
             Raster raster;
-            if (slot.Take(raster, !entry.sdl)) {
+            const Uint64 waitStart = SDL_GetPerformanceCounter();
+            const bool taken = slot.Take(raster, !entry.sdl);
+            waitedSeconds += static_cast<double>(SDL_GetPerformanceCounter() - waitStart) /
+                             static_cast<double>(SDL_GetPerformanceFrequency());
+            if (taken) {
                 if (!Create(entry, raster.width, raster.height)) {
                     cache.erase(texture->Id());
                     return nullptr;
@@ -310,6 +316,12 @@ void SdlRenderer::Upload(const Texture& texture, SDL_Texture* target, int x, int
     const uint8_t* start = texture.Data().data() + (static_cast<size_t>(y) * texture.Width() + x) * 4;
     SDL_UpdateTexture(target, &rect, start, texture.Width() * 4);
     uploadedBytes += static_cast<uint64_t>(w) * h * 4;
+}
+
+uint64_t SdlRenderer::CachedTextureBytes() const {
+    uint64_t bytes = 0;
+    for (const auto& [id, entry] : cache) bytes += static_cast<uint64_t>(entry.width) * entry.height * 4;
+    return bytes;
 }
 
 void SdlRenderer::Sweep() {

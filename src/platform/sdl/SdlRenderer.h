@@ -42,6 +42,8 @@ public:
     int TargetWidth() const override;
     int TargetHeight() const override;
     uint64_t UploadedBytesLastFrame() const override { return uploadedBytes; }
+    // Time the last Render spent waiting for the loader's workers to finish pictures it draws.
+    double WaitedSecondsLastFrame() const { return waitedSeconds; }
     // Brings the texture's SDL copy up to date now, as drawing it would (only its dirty rectangle
     // once it has been uploaded); for benchmarks of texture writes.
     void UploadChanges(const Texture& texture) { Prepare(&texture); }
@@ -58,6 +60,8 @@ public:
     SDL_Renderer* Native() const { return renderer; }
     // SDL textures currently held for engine textures.
     size_t CachedTextureCount() const { return cache.size(); }
+    // Their pixels' bytes, as the target holds them.
+    uint64_t CachedTextureBytes() const;
 
     // The last frame as a PNG file; false (and SDL_GetError) when it cannot be written.
     bool SavePng(const std::string& path) const;
@@ -106,6 +110,7 @@ private:
     Color clearColor = Color::Black();
     uint64_t frame = 0;
     uint64_t uploadedBytes = 0;
+    double waitedSeconds = 0;
     std::unordered_map<uint64_t, CachedTexture> cache;  // by Texture::Id
     bool fitsGameArea = false;
     DrawList list;
