@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <set>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -81,6 +82,10 @@ public:
     // Builds a scene detached and lets it go, so that its pictures are loading before it is
     // loaded (at start-up, while the window opens). Nothing of it runs; nothing for an unknown name.
     void PreloadScene(const std::string& name);
+    // After a frame is shown (the renderer calls it): from the second frame of a scene on, the
+    // templates it preloads are built, then one scene it leads to a frame, kept ready; once all
+    // are, the memory the change freed goes back to the system.
+    void RunPreloads();
 
     // Front-end services by type (input, audio, device and platform services).
     template <class T>
@@ -118,6 +123,10 @@ private:
     RoutineScheduler routines;
     TweenManager tweens;
     std::unique_ptr<Element> world;
+    std::vector<std::string> scenesToPrepare;
+    std::set<std::string> aroundScene;  // the scene and those it leads to
+    uint64_t sceneLoadFrame = 0;
+    bool memoryToReturn = false;
     std::vector<Element*> destroyQueue;
     std::vector<Component*> componentDestroyQueue;
     struct Hook { int id; Phase phase; std::function<void()> fn; };

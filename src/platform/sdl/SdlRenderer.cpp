@@ -82,7 +82,7 @@ void SdlRenderer::Render(Engine& engine) {
     const bool shownBefore = frame > 0;
     RenderWorld(engine.World());
     // Once the first frame has been on screen, what the scene can open may start loading.
-    if (shownBefore) engine.Res().RunPreloads();
+    if (shownBefore) engine.RunPreloads();
 }
 
 GameArea SdlRenderer::Area() const {
@@ -257,7 +257,8 @@ SDL_Texture* SdlRenderer::Prepare(const Texture* texture) {
         // and let them go. The first time, wait for them (they were started when it was loaded).
         RasterSlot& slot = *texture->Slot();
         if (!entry.sdl || slot.Deliveries() != entry.deliveries) {
-            if (!entry.sdl && !slot.Expecting()) slot.Remake();  // taken by another renderer, or freed
+            entry.slot = texture->Slot();
+            if (!entry.sdl) slot.Need();  // about to wait for it: ahead of the preloads, or made again
             Raster raster;
             const Uint64 waitStart = SDL_GetPerformanceCounter();
             const bool taken = slot.Take(raster, !entry.sdl);
@@ -326,7 +327,11 @@ uint64_t SdlRenderer::CachedTextureBytes() const {
 
 void SdlRenderer::Sweep() {
     for (auto it = cache.begin(); it != cache.end();) {
-        if (frame - it->second.lastUsedFrame > keepUnusedFrames) {
+        // A loaded picture stays while the loader keeps it (the scene, or one it leads to, holds
+        // it); other textures while they are drawn.
+        const CachedTexture& entry = it->second;
+        const bool unused = entry.fromRaster ? entry.slot.expired() : frame - entry.lastUsedFrame > keepUnusedFrames;
+        if (unused) {
             SDL_DestroyTexture(it->second.sdl);
             it = cache.erase(it);
         } else {

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class RasterSlot;
 class Texture;
 
 // The renderer over SDL_Renderer. Every draw item goes through SDL_RenderGeometry (runs of items
@@ -20,8 +21,9 @@ class Texture;
 //
 // Each engine texture gets one SDL texture, uploaded whole the first time and afterwards only in
 // its dirty rectangle when its version changes; the renderer clears the texture's dirty area, so
-// one renderer at a time should draw a texture that keeps changing. SDL textures of engine
-// textures that have not been drawn for a while are freed.
+// one renderer at a time should draw a texture that keeps changing. The SDL texture of a loaded
+// picture is freed when the loader lets the picture go; those of other textures when they have
+// not been drawn for a while.
 class SdlRenderer : public Renderer {
 public:
     // Draws into a window: a hardware renderer with vsync when SDL has one, else whatever SDL picks
@@ -69,7 +71,7 @@ public:
     // for a window.
     Color ReadPixel(int x, int y) const;
 
-    // Frames an engine texture may go undrawn before its SDL texture is freed.
+    // Frames a texture made in code may go undrawn before its SDL texture is freed.
     static constexpr uint64_t keepUnusedFrames = 120;
 
 private:
@@ -88,6 +90,7 @@ private:
         uint64_t lastUsedFrame = 0;
         uint64_t deliveries = 0;  // of the loader's rasters, for a loaded picture
         bool fromRaster = false;  // holds a loader's raster, not the texture's own pixels
+        std::weak_ptr<RasterSlot> slot;  // a loaded picture's, alive while the loader keeps it
     };
 
     bool Create(CachedTexture& entry, int width, int height);
