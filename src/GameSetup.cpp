@@ -15,10 +15,30 @@
 #include "scenes/PaintCupPopupPrefab.h"
 #include "scenes/PopupPrefabs.h"
 #include "platform/services/GameDialogs.h"
+#include "platform/ui/KeyboardField.h"
 #include "support/MessageDialogController.h"
 #include "support/ParentalGateController.h"
 
 namespace kivo {
+
+namespace {
+const std::pair<const char*, std::vector<std::unique_ptr<engine::Element>> (*)()> scenes[] = {
+    {"MainMenu", BuildMainMenuScene},
+    {"CupLidSelect", BuildCupLidSelectScene},
+    {"FlavorFill", BuildFlavorFillScene},
+    {"CleaningMinigame", BuildCleaningMinigameScene},
+    {"Decorate", BuildDecorateScene},
+    {"Drink", BuildDrinkScene},
+    {"ChillingMinigame", BuildChillingMinigameScene},
+    {"ChillingScores", BuildChillingScoresScene},
+};
+}  // namespace
+
+std::vector<std::string> SceneNames() {
+    std::vector<std::string> names;
+    for (const auto& scene : scenes) names.emplace_back(scene.first);
+    return names;
+}
 
 void SetupGame(engine::Engine& engine) {
     auto& templates = engine.Templates();
@@ -32,14 +52,11 @@ void SetupGame(engine::Engine& engine) {
     templates.Register("Prefabs/PaintCupPopup", BuildPaintCupPopupPrefab);
     templates.Register(myFlavorPopupPrefabPath, BuildMyFlavorPopupPrefab);
 
-    engine.Scenes().Register("MainMenu", BuildMainMenuScene);
-    engine.Scenes().Register("CleaningMinigame", BuildCleaningMinigameScene);
-    engine.Scenes().Register("CupLidSelect", BuildCupLidSelectScene);
-    engine.Scenes().Register("FlavorFill", BuildFlavorFillScene);
-    engine.Scenes().Register("Drink", BuildDrinkScene);
-    engine.Scenes().Register("ChillingMinigame", BuildChillingMinigameScene);
-    engine.Scenes().Register("ChillingScores", BuildChillingScoresScene);
-    engine.Scenes().Register("Decorate", BuildDecorateScene);
+    for (const auto& [name, build] : scenes) engine.Scenes().Register(name, build);
+
+    // The desktop's typing field closes with the game's own done button, a wordless tick.
+    if (auto* field = engine::KeyboardField::Find(engine))
+        field->SetDonePicture(engine.Res().LoadTexture("Textures/UI/ButtonDone"));
 
     // Where each scene's controls lead (Next, Previous, Restart, the chilling game and its board),
     // so that those scenes are ready before the tap.

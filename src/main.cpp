@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
-        std::fputs(engine::ProgramOptions::Usage().c_str(), stdout);
+        std::fputs(engine::ProgramOptions::Usage(kivo::SceneNames()).c_str(), stdout);
         return 0;
     }
     if (options.version) {
@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     char* base = SDL_GetBasePath();
     const std::string executableFolder = base ? base : "";
     SDL_free(base);
-    options.assetsFolder = engine::ProgramOptions::ResolveAssetsFolder(options.assetsFolder, executableFolder, executableFolder + "../share/kivo/assets");
+    options.assetsFolder =
+        engine::ProgramOptions::ResolveAssetsFolder(options.assetsFolder, executableFolder, KIVO_ASSETS_FROM_PROGRAM);
 
     engine::SdlApp app(options);
     return app.Run(kivo::SetupGame);

@@ -3,6 +3,9 @@
 # SDL backends (and the program's entry point) including SDL. Also refuses source files outside the
 # folders the build knows, which the build would not compile.
 set -uo pipefail
+case "${1:-}" in
+    -h|--help) echo "usage: bash tools/check-layers.sh [SOURCE_TREE]   (default: this tree)"; exit 0 ;;
+esac
 root="${1:-$(dirname "$0")/..}"
 cd "$root/src" || exit 2
 

@@ -5,11 +5,16 @@
 #     tools/tour.sh [OUT]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+case "${1:-}" in
+    -h|--help) sed -n '2,5s/^# \{0,1\}//p' "$0"; exit 0 ;;
+    -*) echo "tour.sh: unknown option '$1' (tools/tour.sh [OUT])" >&2; exit 2 ;;
+esac
+[ $# -le 1 ] || { echo "tour.sh: one folder at most (tools/tour.sh [OUT])" >&2; exit 2; }
 out="${1:-build/tour}"
 kivo=build/release/kivo
 if [ ! -x "$kivo" ]; then
     cmake --preset dev >/dev/null
-    cmake --build --preset dev -j"$(nproc)" --target kivo >/dev/null
+    cmake --build --preset dev --target kivo >/dev/null
     kivo=build/dev/kivo
 fi
 status=0

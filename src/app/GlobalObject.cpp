@@ -1,6 +1,7 @@
 #include "app/GlobalObject.h"
 
 #include <chrono>
+#include <limits>
 #include <stdexcept>
 #include <variant>
 
@@ -25,7 +26,18 @@ std::function<double()> GlobalObject::clock = [] {
 const char* GlobalObject::appStoreUrlIOS() { return settings::appStoreUrlIOS; }
 const char* GlobalObject::appStoreUrlAndroid() { return settings::appStoreUrlAndroid; }
 
-int32_t GlobalObject::Now() { return static_cast<int32_t>(clock()); }
+int64_t GlobalObject::Now() {
+    const double t = clock ? clock() : 0;
+    // Within +-2^62 the conversion is defined; nothing the clock may say lies beyond that.
+    constexpr double limit = 4.6e18;
+    return t > -limit && t < limit ? static_cast<int64_t>(t) : 0;
+}
+
+int64_t GlobalObject::SecondsBetween(int64_t a, int64_t b) {
+    int64_t d = 0;
+    if (!__builtin_sub_overflow(a, b, &d)) return d;
+    return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
 
 void GlobalObject::Awake() {
     if (instancePtr && instancePtr != this)
@@ -33,13 +45,13 @@ void GlobalObject::Awake() {
     instancePtr = this;
     auto& eng = engine::Engine::Get();
 
-    const int32_t now = Now();
-    const int last = eng.Prefs().GetInt(kLastLaunchTimestamp, 0);
+    const int64_t now = Now();
+    const int64_t last = eng.Prefs().GetInt64(kLastLaunchTimestamp, 0);
     if (last != 0) {
         if (auto* analytics = eng.FindService<engine::Analytics>())
-            analytics->CustomEvent("TimeSinceLastLaunch", {{"totalSeconds", int64_t{now} - last}});
+            analytics->CustomEvent("TimeSinceLastLaunch", {{"totalSeconds", SecondsBetween(now, last)}});
     }
-    eng.Prefs().SetInt(kLastLaunchTimestamp, now);
+    eng.Prefs().SetInt64(kLastLaunchTimestamp, now);
     eng.Prefs().Save();
 
     if (auto* input = eng.FindService<engine::Input>()) {
@@ -81,10 +93,10 @@ void GlobalObject::OnFocusGained() {
 }
 
 void GlobalObject::OnFocusLost() {
-    const int32_t now = Now();
+    const int64_t now = Now();
     ScheduleLocalNotifications();
     if (auto* analytics = engine::Engine::Get().FindService<engine::Analytics>())
-        analytics->CustomEvent("SessionEnded", {{"totalSeconds", int64_t{now} - sessionStartTimestamp}});
+        analytics->CustomEvent("SessionEnded", {{"totalSeconds", SecondsBetween(now, sessionStartTimestamp)}});
 }
 
 void GlobalObject::ScheduleLocalNotifications() {

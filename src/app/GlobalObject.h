@@ -26,14 +26,18 @@ public:
     static int GetQuality();
     // Seconds since 1970 as the game's clock reads them; replaceable so tests can fix the time.
     static std::function<double()> clock;
-    static int32_t Now();
+    // The clock in whole seconds, 64 bits wide so that it goes on past 2038; 0 for a clock that
+    // reads no time at all (not a number, or beyond any date).
+    static int64_t Now();
+    // a - b, held at the ends of the range instead of overflowing (a stored time may be anything).
+    static int64_t SecondsBetween(int64_t a, int64_t b);
 
     static engine::Vec3 RGB2HSV(float r, float g, float b);
     static engine::Color HSV2RGB(float h, float s, float v);
     static engine::Vec3 RGB2HSL(float r, float g, float b);
     static engine::Color HSL2RGB(float h, float s, float l);
 
-    int32_t sessionStartTimestamp = 0;
+    int64_t sessionStartTimestamp = 0;
     std::deque<std::function<void()>> actionQueueOnSceneChanged;
 
 protected:

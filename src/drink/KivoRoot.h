@@ -72,6 +72,16 @@ public:
     bool AreDecalsCurrentlyEnabled() const { return areDecalsCurrentlyEnabled; }
     // The stickers still on the drink (one removed in this frame is gone already).
     int DecalCount() const;
+    // Where a new sticker is seen: the spot on the cup's face farthest from the stickers and the
+    // logo already there, or, once the face is full, a little beside the newest sticker.
+    engine::Vec3 FreeDecalSpot() const;
+    // A sticker's shown size (its larger side, in the drink's units) stays between what a finger
+    // can still hold and the cup's width, whatever the pinch or the wheel asks.
+    static constexpr float minDecalSide = 100;
+    static constexpr float maxDecalSide = cupSize.x;
+    // The scale that keeps a picture of that size within those sides; a scale that is not finite
+    // gives back `fallback`.
+    static engine::Vec3 LimitDecalScale(engine::Vec3 scale, engine::Vec2 pictureSize, engine::Vec3 fallback);
 
     void EnableDrinking(bool isEnabled);
     // Bound to the straw's press and release.

@@ -1,4 +1,7 @@
 // The stickers of KivoRoot: adding, removing, their drink memory and the two-finger gestures.
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "drink/GameplayExtensions.h"
@@ -22,6 +25,51 @@ constexpr float radiansToDegrees = 57.29578f;
 
 engine::GestureManager* Gestures() { return engine::Engine::Get().FindService<engine::GestureManager>(); }
 }  // namespace
+
+engine::Vec3 KivoRoot::FreeDecalSpot() const {
+    // Spots on the cup's face below the lid, where a sticker of the default size stays inside the
+    // area it can be dragged in; those nearer the face's upper middle are taken first on a tie.
+    constexpr float columns[] = {-70, 0, 70};
+    constexpr float rows[] = {150, 75, 0, -75, -150};
+    constexpr engine::Vec2 home{0, 60};
+    constexpr float crowded = 60;  // nearer than this to another sticker's centre, it hides it
+    constexpr engine::Vec2 beside{30, -30};
+
+    std::vector<engine::Vec2> taken;
+    for (const auto& child : decalRootTrans->Children())
+        if (!child->IsPendingDestroy()) taken.push_back(child->LocalPosition().XY());
+    if (logoImage && logoImage->Enabled())
+        taken.push_back(decalRootTrans->InverseTransformPoint(logoImage->Owner().WorldPosition().XY()));
+
+    engine::Vec2 best = home;
+    float bestRoom = -1, bestFromHome = 0;
+    for (float y : rows)
+        for (float x : columns) {
+            const engine::Vec2 spot{x, y};
+            float room = std::numeric_limits<float>::max();
+            for (engine::Vec2 t : taken) room = std::min(room, (spot - t).Length());
+            const float fromHome = (spot - home).Length();
+            if (room > bestRoom || (room == bestRoom && fromHome < bestFromHome)) {
+                best = spot;
+                bestRoom = room;
+                bestFromHome = fromHome;
+            }
+        }
+    if (bestRoom >= crowded) return {best.x, best.y, 0};
+    // The face is full: step off the newest sticker, back the other way at the face's edge.
+    const engine::Vec2 newest = NewestDecal() ? NewestDecal()->LocalPosition().XY() : home;
+    engine::Vec2 next = newest + beside;
+    if (next.x > columns[2] || next.y < rows[4]) next = newest - beside;
+    return {std::clamp(next.x, columns[0], columns[2]), std::clamp(next.y, rows[4], rows[0]), 0};
+}
+
+engine::Vec3 KivoRoot::LimitDecalScale(engine::Vec3 scale, engine::Vec2 pictureSize, engine::Vec3 fallback) {
+    if (!std::isfinite(scale.x) || !std::isfinite(scale.y) || !std::isfinite(scale.z)) return fallback;
+    const float side = std::max(std::fabs(scale.x * pictureSize.x), std::fabs(scale.y * pictureSize.y));
+    if (!(side > 0)) return fallback;
+    const float factor = std::clamp(side, minDecalSide, maxDecalSide) / side;
+    return {scale.x * factor, scale.y * factor, scale.z};
+}
 
 engine::Element* KivoRoot::NewestDecal() const {
     // A sticker removed in this frame stays a child until the frame ends; it no longer counts.
@@ -156,7 +204,8 @@ void KivoRoot::ScaleGestureCallback(engine::GestureRecognizer& gesture) {
     engine::Element* newest = NewestDecal();
     if (!newest) return;
     const float m = static_cast<engine::ScaleGestureRecognizer&>(gesture).ScaleMultiplier();
-    newest->SetLocalScale(newest->LocalScale() * m);
+    const engine::Vec3 scale = newest->LocalScale();
+    newest->SetLocalScale(LimitDecalScale(scale * m, newest->Size(), scale));
 }
 
 void KivoRoot::RotateGestureCallback(engine::GestureRecognizer& gesture) {
@@ -164,6 +213,7 @@ void KivoRoot::RotateGestureCallback(engine::GestureRecognizer& gesture) {
     engine::Element* newest = NewestDecal();
     if (!newest) return;
     const float degrees = static_cast<engine::RotateGestureRecognizer&>(gesture).RotationRadians() * radiansToDegrees;
+    if (!std::isfinite(degrees)) return;
     const engine::Vec3 euler = newest->LocalEulerAngles();
     newest->SetLocalEulerAngles({euler.x, euler.y, euler.z + degrees});
 }

@@ -6,6 +6,7 @@
 #include "minigames/ChillingScoresController.h"
 #include "platform/data/Json.h"
 #include "platform/data/Preferences.h"
+#include "platform/data/Utf8Text.h"
 
 namespace kivo {
 
@@ -34,7 +35,7 @@ std::vector<std::string> ChillingScoreTable::ParseNames(const std::string& json)
     if (!value || !value->is_array()) return out;
     for (const engine::Json& entry : *value) {
         if (!entry.is_string()) break;
-        out.push_back(entry.get<std::string>());
+        out.push_back(StoredName(entry.get_ref<const std::string&>()));
     }
     return out;
 }
@@ -44,8 +45,14 @@ std::string ChillingScoreTable::ScoresJson(const std::vector<int>& scores) {
 }
 
 std::string ChillingScoreTable::NamesJson(const std::vector<std::string>& names) {
-    // A name that is not valid UTF-8 is written with replacement characters rather than refused.
-    return engine::Json(names).dump(-1, ' ', false, engine::Json::error_handler_t::replace);
+    engine::Json list = engine::Json::array();
+    for (const std::string& name : names) list.push_back(StoredName(name));
+    return engine::JsonWrite(list);
+}
+
+std::string ChillingScoreTable::StoredName(const std::string& name) {
+    return engine::Utf8Text::CutToCharacters(engine::Utf8Text::Clean(name),
+                                             ChillingScoresController::nameCharacterLimit);
 }
 
 ChillingScoreTable ChillingScoreTable::Read(const engine::Preferences& prefs) {

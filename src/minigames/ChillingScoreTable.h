@@ -35,6 +35,7 @@ struct ChillingScoreTable {
     static std::vector<std::string> ParseNames(const std::string& json);
     static std::string ScoresJson(const std::vector<int>& scores);
     static std::string NamesJson(const std::vector<std::string>& names);
+    static std::string StoredName(const std::string& name);
 };
 
 }  // namespace kivo

@@ -1,6 +1,7 @@
 #include "minigames/ChillingScoresController.h"
 
 #include "minigames/ChillingScoreTable.h"
+#include "platform/data/Utf8Text.h"
 #include "platform/input/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/OnScreenKeyboard.h"
@@ -10,12 +11,7 @@
 namespace kivo {
 
 std::string ChillingScoresController::CutToCharacters(const std::string& utf8, size_t limit) {
-    size_t characters = 0;
-    for (size_t i = 0; i < utf8.size(); ++i) {
-        // Every byte that is not a continuation byte starts a character.
-        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80 && characters++ == limit) return utf8.substr(0, i);
-    }
-    return utf8;
+    return engine::Utf8Text::CutToCharacters(utf8, limit);
 }
 
 void ChillingScoresController::Awake() {
@@ -60,6 +56,11 @@ void ChillingScoresController::Update() {
     if (lastScoreRank != -1 && keyboard && keyboard->IsVisible())
         if (engine::Text* label = NameLabel(lastScoreRank))
             label->SetText(CutToCharacters(keyboard->Text(), nameCharacterLimit));
+}
+
+void ChillingScoresController::OnDestroy() {
+    // Typing belongs to this board: once it is gone, keys must not go on filling a hidden name.
+    if (keyboard && keyboard->IsVisible()) keyboard->Close();
 }
 
 void ChillingScoresController::PreviousClick() {

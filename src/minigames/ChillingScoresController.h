@@ -40,6 +40,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
     void BackAction() override { PreviousClick(); }
 
 private:

@@ -29,9 +29,10 @@ std::vector<std::unique_ptr<engine::Element>> BuildChillingMinigameScene() {
     std::unique_ptr<engine::Element> canvasRoot = ui::MakeCanvasRoot("Canvas");
     engine::Element* canvas = canvasRoot.get();
     ctrl->mainCanvas = canvas->GetComponent<engine::Canvas>();
-    ui::MakeBackground(canvas, "Textures/Chilling/Background");
+    ui::RunOnSideways(ui::MakeBackground(canvas, "Textures/Chilling/Background"), "Textures/Chilling/BackgroundSide");
     // The snow is laid from the drink's feet down, so the drink stands in it on every screen shape.
-    ui::MakeImage(canvas, "Snowfield", "Textures/Chilling/Snowfield", {0, -560 + 220 - 650}, {2400, 1300});
+    ui::RunOnSideways(ui::MakeImage(canvas, "Snowfield", "Textures/Chilling/Snowfield", {0, -560 + 220 - 650}, {2400, 1300}),
+                      "Textures/Chilling/SnowfieldSide");
 
     engine::Element* anchor = ui::Node(canvas, "KivoParent", {-40, -330});
     ctrl->kivoParentTrans = anchor;

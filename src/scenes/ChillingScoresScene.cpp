@@ -32,7 +32,7 @@ std::vector<std::unique_ptr<engine::Element>> BuildChillingScoresScene() {
     std::unique_ptr<engine::Element> canvasRoot = ui::MakeCanvasRoot("Canvas");
     engine::Element* canvas = canvasRoot.get();
     ctrl->mainCanvas = canvas->GetComponent<engine::Canvas>();
-    ui::MakeBackground(canvas, "Textures/Scores/Background");
+    ui::RunOnSideways(ui::MakeBackground(canvas, "Textures/Scores/Background"), "Textures/Scores/BackgroundSide");
 
     // The board stands under the rows, so that it stretches with them on taller screens.
     engine::Element* table = ui::Node(canvas, "TextRoot", {0, -120});

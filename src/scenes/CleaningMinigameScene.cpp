@@ -48,13 +48,15 @@ engine::Element* Frame(engine::Element* parent, const std::string& name, const s
 }
 
 // A picture tied to the canvas's edges by its anchors (a stretch when they differ).
-void EdgeImage(engine::Element* parent, const char* name, const char* texture, engine::Vec2 anchorMin,
-               engine::Vec2 anchorMax, engine::Vec2 pivot, engine::Vec2 position, engine::Vec2 sizeDelta) {
-    engine::Element& e = ui::MakeImage(parent, name, Path(texture))->Owner();
+engine::Image* EdgeImage(engine::Element* parent, const char* name, const char* texture, engine::Vec2 anchorMin,
+                         engine::Vec2 anchorMax, engine::Vec2 pivot, engine::Vec2 position, engine::Vec2 sizeDelta) {
+    engine::Image* image = ui::MakeImage(parent, name, Path(texture));
+    engine::Element& e = image->Owner();
     e.SetAnchors(anchorMin, anchorMax);
     e.SetPivot(pivot);
     e.SetSizeDelta(sizeDelta);
     e.SetAnchoredPosition(position);
+    return image;
 }
 
 // One of the two sprays: its frames, of which only the first shows at the start.
@@ -95,8 +97,9 @@ std::vector<std::unique_ptr<engine::Element>> BuildCleaningMinigameScene() {
     auto* fitter = wall->Owner().AddComponent<engine::AspectRatioFitter>();
     fitter->SetAspectRatio(ui::referenceSize.x / ui::referenceSize.y);
     fitter->SetMode(engine::AspectRatioFitter::Mode::EnvelopeParent);
-    EdgeImage(background, "Counter", "Counter", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, counterHeight});
-    EdgeImage(background, "Awning", "Awning", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 180});
+    // The counter and the awning repeat without a seam: in a wide window they run on as themselves.
+    ui::RunOnSideways(EdgeImage(background, "Counter", "Counter", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, counterHeight}));
+    ui::RunOnSideways(EdgeImage(background, "Awning", "Awning", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 180}));
     // Pinned under the top corner's Previous, inside the safe area like it.
     engine::Element* safeBackdrop = background->CreateChild("SafeBackdrop");
     safeBackdrop->Stretch();

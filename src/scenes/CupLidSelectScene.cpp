@@ -46,12 +46,13 @@ std::vector<std::unique_ptr<engine::Element>> BuildCupLidSelectScene() {
 
     // The wallpaper stretches over any screen; the counter and the drink on it keep to the bottom,
     // so the drink stands on the counter on every screen shape.
-    ui::MakeImage(canvas, "Wallpaper", "Textures/CupLid/Wallpaper")->Owner().Stretch();
+    ui::RunOnSideways(ui::MakeImage(canvas, "Wallpaper", "Textures/CupLid/Wallpaper"))->Owner().Stretch();
     engine::Image* counter = ui::MakeImage(canvas, "Counter", "Textures/CupLid/Counter");
     counter->Owner().SetAnchors({0, 0}, {1, 0});
     counter->Owner().SetPivot({0.5f, 0});
     counter->Owner().SetSizeDelta({0, counterHeight});
     counter->Owner().SetAnchoredPosition({0, 0});
+    ui::RunOnSideways(counter, "Textures/CupLid/CounterSide");
 
     engine::Element* floor = canvas->CreateChild("Floor");
     floor->SetAnchors({0, 0}, {1, 0});
@@ -79,6 +80,7 @@ std::vector<std::unique_ptr<engine::Element>> BuildCupLidSelectScene() {
     bunting->Owner().SetPivot({0.5f, 1});
     bunting->Owner().SetSizeDelta({0, 260});
     bunting->Owner().SetAnchoredPosition({0, -barHeight + 40});
+    ui::RunOnSideways(bunting, "Textures/CupLid/BuntingSide");
     bunting->Owner().SetAsFirstSibling();
 
     // The lists open just under the top bar, over the drink.
@@ -101,8 +103,19 @@ std::vector<std::unique_ptr<engine::Element>> BuildCupLidSelectScene() {
 
     ctrl->undoBtn = ui::MakeButton(top, "UndoButton", "Textures/CupLid/UndoButton", {340, -150}, buttonSize,
                                    [ctrl] { ctrl->UndoClick(); });
-    ui::MakeButton(top, "PaintButton", "Textures/CupLid/PaintButton", {590, -150}, buttonSize,
-                   [ctrl] { ctrl->PaintCupClick(); });
+    engine::Button* paint = ui::MakeButton(top, "PaintButton", "Textures/CupLid/PaintButton", {590, -150}, buttonSize,
+                                           [ctrl] { ctrl->PaintCupClick(); });
+    // The tool in hand, on the button's lower right corner, clear of Undo.
+    engine::Element* badge = ui::Node(&paint->Owner(), "ToolBadge", {80, -80}, {140, 140});
+    ctrl->toolBadgeColorImage = ui::MakeImage(badge, "Colour", "Textures/Common/Round", {0, 0}, {136, 136});
+    ui::MakeImage(badge, "Rim", "Textures/CupLid/ToolBadgeRim", {0, 0}, {140, 140});
+    ctrl->toolBadgeImage = ui::MakeImage(badge, "Tool", "Textures/Paint/BrushTool", {0, 0}, {88, 88});
+    badge->SetActive(false);
+    ctrl->toolBadge = badge;
+    auto& res = engine::Engine::Get().Res();
+    ctrl->brushToolTex = res.LoadTexture("Textures/Paint/BrushTool");
+    ctrl->stampToolTex = res.LoadTexture("Textures/Paint/StampTool");
+    ctrl->eraserToolTex = res.LoadTexture("Textures/Paint/EraserTool");
 
     ui::MakeButton(bottom, "PreviousButton", "Textures/UI/ButtonPrevious", {-590, 170}, buttonSize,
                    [ctrl] { ctrl->PreviousClick(); });

@@ -28,7 +28,8 @@ std::vector<std::unique_ptr<engine::Element>> BuildDecorateScene() {
     engine::Element* canvas = canvasRoot.get();
     ctrl->mainCanvas = canvas->GetComponent<engine::Canvas>();
     // The wall and counter take no touches, so two fingers anywhere pinch and turn the sticker.
-    ui::MakeBackground(canvas, "Textures/Decorate/Background")->SetReceivesTouches(false);
+    ui::RunOnSideways(ui::MakeBackground(canvas, "Textures/Decorate/Background"), "Textures/Decorate/BackgroundSide")
+        ->SetReceivesTouches(false);
 
     // Sheets of stickers pinned to the wall at the sides, placed from the counter like the drink
     // so that they keep clear of it and of its straw on every screen shape.

@@ -17,9 +17,10 @@ std::vector<std::unique_ptr<engine::Element>> BuildDrinkScene() {
     std::unique_ptr<engine::Element> canvasRoot = ui::MakeCanvasRoot("Canvas");
     engine::Element* canvas = canvasRoot.get();
     ctrl->mainCanvas = canvas->GetComponent<engine::Canvas>();
-    ui::MakeBackground(canvas, "Textures/Drink/Background");
+    ui::RunOnSideways(ui::MakeBackground(canvas, "Textures/Drink/Background"), "Textures/Drink/BackgroundSide");
     // The table is laid from the drink's feet down, so the drink stands on it on every screen shape.
-    ui::MakeImage(canvas, "Table", "Textures/Drink/Table", {0, -560 - 600}, {2400, 1200});
+    ui::RunOnSideways(ui::MakeImage(canvas, "Table", "Textures/Drink/Table", {0, -560 - 600}, {2304, 1200}),
+                      "Textures/Drink/TableSide");
 
     // The drink stands on the table, large: this is where it is admired and drunk. It stands left
     // of centre so that every straw's tip, where small fingers hold on, keeps well away from
@@ -41,8 +42,9 @@ std::vector<std::unique_ptr<engine::Element>> BuildDrinkScene() {
                    [ctrl] { ctrl->RestartClick(); });
     ui::MakeButton(bars.bottom, "RefillButton", "Textures/Drink/RefillButton", {-500, 190}, {240, 240},
                    [ctrl] { ctrl->RefillClick(); });
-    ui::MakeButton(bars.bottom, "CameraButton", "Textures/Drink/CameraButton", {0, 170}, {200, 200},
-                   [ctrl] { ctrl->CameraClick(); });
+    ctrl->cameraBtn = &ui::MakeButton(bars.bottom, "CameraButton", "Textures/Drink/CameraButton", {0, 170},
+                                      {200, 200}, [ctrl] { ctrl->CameraClick(); })
+                           ->Owner();
     ui::MakeButton(bars.bottom, "ChillingButton", "Textures/Drink/ChillingButton", {500, 200}, {280, 280},
                    [ctrl] { ctrl->ChillingClick(); });
 

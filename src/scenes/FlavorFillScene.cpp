@@ -2,6 +2,7 @@
 
 #include "app/GlobalObject.h"
 #include "platform/input/DragListener.h"
+#include "platform/input/PointerListener.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Button.h"
@@ -19,6 +20,7 @@
 #include "stations/CategoryItem.h"
 #include "stations/FlavorFillController.h"
 #include "stations/MyFlavorController.h"
+#include "support/Pulse.h"
 
 namespace kivo {
 
@@ -72,6 +74,9 @@ void BuildMachine(engine::Element* canvas, FlavorFillController* ctrl) {
     drag->onBeginDrag = [ctrl](engine::PointerEventData&) { ctrl->MachineHandleBeginDrag(); };
     drag->onDrag = [ctrl](engine::PointerEventData&) { ctrl->MachineHandleDrag(); };
     drag->onEndDrag = [ctrl](engine::PointerEventData&) { ctrl->MachineHandleEndDrag(); };
+    handle->Owner().AddComponent<engine::PointerListener>()->onDown = [ctrl](engine::PointerEventData&) {
+        ctrl->MachineHandleDown();
+    };
 }
 
 void BuildFlavorPanel(engine::Element* topBar, FlavorFillController* ctrl) {
@@ -100,6 +105,10 @@ void BuildTopBar(engine::Element* top, FlavorFillController* ctrl) {
     ctrl->flavorCategoryButton = pictureNode->AddComponent<engine::TextureImage>();
     ctrl->flavorCategoryButton->SetTexture(engine::Engine::Get().Res().LoadTexture(Art("ChooseFlavor")));
     ctrl->flavorCategoryButton->SetReceivesTouches(false);
+    auto* invite = category->Owner().AddComponent<Pulse>();
+    invite->amount = 0.1f;
+    invite->period = 1.2f;
+    ctrl->flavorInvite = invite;
 
     ctrl->flavorNameText = ui::MakeText(top, "FlavorName", "", 60, {-572, -350}, {360, 84}, palette::outline);
     ctrl->flavorNameText->SetBestFit(true, 32);
@@ -129,7 +138,7 @@ std::vector<std::unique_ptr<engine::Element>> BuildFlavorFillScene() {
     engine::Element* canvas = canvasRoot.get();
     ctrl->mainCanvas = canvas->GetComponent<engine::Canvas>();
 
-    ui::MakeBackground(canvas, Art("Background"));
+    ui::RunOnSideways(ui::MakeBackground(canvas, Art("Background")), Art("BackgroundSide"));
 
     BuildMachine(canvas, ctrl);
     ctrl->kivoParentTrans = ui::Node(canvas, "KivoParent", drinkPos);
@@ -161,6 +170,7 @@ engine::Slider* ColourSlider(engine::Element* panel, const char* name, const cha
     knobNode->SetSizeDelta({120, 120});
     ui::MakeImage(knobNode, "Picture", Art("SliderKnob"), {0, 0}, {120, 120});
     slider->SetHandleRect(knobNode);
+    ui::MakeSliderTouchArea(e, {sliderSize.x - sliderSize.y + 120, 120});
     slider->SetValueWithoutNotify(value);
     return slider;
 }

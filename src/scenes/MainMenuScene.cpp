@@ -11,6 +11,7 @@
 #include "scenes/UiKit.h"
 #include "support/Pulse.h"
 #include "support/SafeAreaPanel.h"
+#include "support/TapBounce.h"
 
 namespace kivo {
 
@@ -40,6 +41,7 @@ std::vector<std::unique_ptr<engine::Element>> BuildMainMenuScene() {
     auto* fitter = background->Owner().AddComponent<engine::AspectRatioFitter>();
     fitter->SetAspectRatio(ui::referenceSize.x / ui::referenceSize.y);
     fitter->SetMode(engine::AspectRatioFitter::Mode::EnvelopeParent);
+    ui::RunOnSideways(background, "Textures/MainMenu/BackgroundSide");
 
     // The decorations are pictures of their own, held to an edge of the visible area, so that on
     // every screen shape they show whole and keep clear of the controls.
@@ -52,15 +54,25 @@ std::vector<std::unique_ptr<engine::Element>> BuildMainMenuScene() {
     // The boat rides on the background's horizon, which keeps its height share of the canvas.
     engine::Image* boat = ui::MakeImage(canvas, "Boat", "Textures/MainMenu/Boat", {0, 0}, boatSize);
     pin(boat, {0, horizonShare}, {0.5f, (boatSize.y - boatWater) / boatSize.y}, {230, 0});
+    // Each decoration answers a tap with a bounce and a sound, so that nothing on the menu is dead.
+    auto bouncy = [](engine::Image* image) {
+        image->SetReceivesTouches(true);
+        image->Owner().AddComponent<TapBounce>();
+        return image;
+    };
+    bouncy(boat);
     engine::Element* decor = canvas->CreateChild("Decorations");
     decor->Stretch();
     decor->AddComponent<SafeAreaPanel>();
     // The sun's face sits below the sound switches and beside the logo.
-    pin(ui::MakeImage(decor, "Sun", "Textures/MainMenu/Sun", {0, 0}, {660, 660}), {1, 1}, {0.5f, 0.5f}, {-186, -380});
+    engine::Image* sun = bouncy(ui::MakeImage(decor, "Sun", "Textures/MainMenu/Sun", {0, 0}, {660, 660}));
+    pin(sun, {1, 1}, {0.5f, 0.5f}, {-186, -380});
+    // Its rays reach past the screen's edge; in a wide window they shine on beside the game.
+    sun->SetDrawsPastArea(true);
     // On the sand between the parents' buttons and the more-games button.
-    pin(ui::MakeImage(decor, "Starfish", "Textures/MainMenu/Starfish", {0, 0}, {150, 150}), {0.5f, 0}, {0.5f, 0.5f},
-        {-120, 120});
-    pin(ui::MakeImage(decor, "BeachBall", "Textures/MainMenu/BeachBall", {0, 0}, {190, 190}), {0.5f, 0},
+    pin(bouncy(ui::MakeImage(decor, "Starfish", "Textures/MainMenu/Starfish", {0, 0}, {150, 150})), {0.5f, 0},
+        {0.5f, 0.5f}, {-120, 120});
+    pin(bouncy(ui::MakeImage(decor, "BeachBall", "Textures/MainMenu/BeachBall", {0, 0}, {190, 190})), {0.5f, 0},
         {0.5f, 0.5f}, {290, 150});
 
     engine::Image* logo = ui::MakeImage(canvas, "Logo", "Textures/MainMenu/Logo", {0, 375}, {1100, 560});
@@ -78,6 +90,7 @@ std::vector<std::unique_ptr<engine::Element>> BuildMainMenuScene() {
     awning->Owner().SetPivot({0.5f, 1});
     awning->Owner().SetSizeDelta({0, 240});
     awning->Owner().SetAnchoredPosition({0, 0});
+    ui::RunOnSideways(awning);
 
     // The small controls keep to the screen's edges, inside the safe area, on every screen shape.
     const ui::SafeBars bars = ui::MakeSafeBars(canvas, 240, 360);

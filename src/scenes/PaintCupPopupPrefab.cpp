@@ -44,6 +44,7 @@ engine::Slider* MakeSlider(engine::Element* panel, const char* name, float y, en
     handle->SetSizeDelta({handleSize, handleSize});
     ui::MakeImage(handle, "Knob", "Textures/Paint/Handle", {0, 0}, {handleSize, handleSize});
     slider->SetHandleRect(handle);
+    ui::MakeSliderTouchArea(e, {trackSize.x - trackSize.y + handleSize, handleSize});
     slider->SetMinValue(0);
     slider->SetMaxValue(1);
     return slider;

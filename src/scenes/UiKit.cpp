@@ -82,6 +82,11 @@ engine::Image* MakeBackground(engine::Element* canvas, const std::string& textur
     return background;
 }
 
+engine::Image* RunOnSideways(engine::Image* image, const std::string& sidePath) {
+    image->SetSideTexture(sidePath.empty() ? image->GetTexture() : Load(sidePath));
+    return image;
+}
+
 SafeBars MakeSafeBars(engine::Element* canvas, float topHeight, float bottomHeight) {
     SafeBars bars;
     bars.safeArea = canvas->CreateChild("SafeArea");
@@ -96,6 +101,12 @@ SafeBars MakeSafeBars(engine::Element* canvas, float topHeight, float bottomHeig
     bars.bottom->SetPivot({0.5f, 0});
     bars.bottom->SetSizeDelta({0, bottomHeight});
     return bars;
+}
+
+void MakeSliderTouchArea(engine::Element* slider, engine::Vec2 size) {
+    engine::Image* area = MakeImage(slider, "TouchArea", "", {0, 0}, size, engine::Color::Clear());
+    area->SetReceivesTouches(true);
+    area->Owner().SetAsFirstSibling();
 }
 
 engine::Text* MakeText(engine::Element* parent, const std::string& name, const std::string& text, float fontSize,

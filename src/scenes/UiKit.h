@@ -37,6 +37,9 @@ engine::Toggle* MakeIconToggle(engine::Element* parent, const std::string& name,
                                const std::string& offTexture, engine::Vec2 position, engine::Vec2 size);
 // A picture that covers the whole screen whatever its shape, keeping the reference area inside.
 engine::Image* MakeBackground(engine::Element* canvas, const std::string& texturePath);
+// Where a window is wider than the game, the picture runs on beside it as the picture at
+// `sidePath` (empty: as itself, for a picture that repeats without a seam), tile after tile.
+engine::Image* RunOnSideways(engine::Image* image, const std::string& sidePath = "");
 // The screen's edges inside the safe area: a "SafeArea" panel with a "TopBar" and a "BottomBar"
 // of the given heights along its top and bottom.
 struct SafeBars {
@@ -45,6 +48,9 @@ struct SafeBars {
     engine::Element* bottom = nullptr;
 };
 SafeBars MakeSafeBars(engine::Element* canvas, float topHeight, float bottomHeight);
+// A clear area that takes the presses for a slider over the whole of its track and of its knob at
+// either end (the slider itself spans only the knob's travel), drawn behind its pictures.
+void MakeSliderTouchArea(engine::Element* slider, engine::Vec2 size);
 engine::Text* MakeText(engine::Element* parent, const std::string& name, const std::string& text, float fontSize,
                        engine::Vec2 position, engine::Vec2 size, engine::Color color);
 

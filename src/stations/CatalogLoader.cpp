@@ -43,6 +43,11 @@ std::optional<engine::Color> CatalogLoader::ParseFlavorColor(std::string_view te
     return engine::Color(channels[0], channels[1], channels[2], 1);
 }
 
+bool CatalogLoader::IsPlainName(std::string_view name) {
+    return !name.empty() && name.find_first_of("/\\") == std::string_view::npos &&
+           name.find("..") == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
 std::vector<std::string> CatalogLoader::Load(const Catalog& catalog, const engine::ObjectTemplate& categoryItemPrefab,
                                              engine::Element* content, ItemClicked onItemClicked,
                                              FlavorColorTable* flavorColors) {
@@ -65,7 +70,9 @@ std::vector<std::string> CatalogLoader::Load(const Catalog& catalog, const engin
         return names;
     }
 
-    for (size_t index = 0; index < items->size(); ++index) {
+    if (items->size() > maxEntries)
+        Explain("catalog \"%s\": %zu entries; only the first %zu are shown", file, items->size(), maxEntries);
+    for (size_t index = 0; index < items->size() && index < maxEntries; ++index) {
         const engine::Json& item = (*items)[index];
         if (!item.is_object()) {
             Explain("catalog \"%s\": entry %zu skipped: not an object", file, index);
@@ -77,6 +84,10 @@ std::vector<std::string> CatalogLoader::Load(const Catalog& catalog, const engin
             continue;
         }
         const std::string name = nameIt->get<std::string>();
+        if (!IsPlainName(name)) {
+            Explain("catalog \"%s\": entry %zu skipped: the name holds a path separator or \"..\"", file, index);
+            continue;
+        }
         std::optional<engine::Color> color;
         if (catalog.hasColor) {
             auto colorIt = item.find("color");

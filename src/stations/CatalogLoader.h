@@ -38,14 +38,19 @@ using FlavorColorTable = std::map<std::string, engine::Color>;
 // Each entry is a copy of the template (with its CategoryItem) named after its item, added as
 // the content's last child in file order. Bad data never stops a station: a missing or
 // unreadable file, or a top level that is not an array, gives an empty list; an element that is
-// not an object or has no string "name" is skipped; a missing thumbnail shows the missing-texture
-// picture. With the resources' verbose flag on, each of these is explained in one line on
-// standard error naming the file and the entry.
+// not an object, has no string "name" or a name that is not plain (IsPlainName) is skipped;
+// entries past maxEntries are left out; a missing thumbnail shows the missing-texture picture.
+// With the resources' verbose flag on, each of these is explained in one line on standard error
+// naming the file and the entry.
 class CatalogLoader {
 public:
     using ItemClicked = std::function<void(const std::string& itemName)>;
 
     static constexpr const char* missingTexturePath = "Textures/Common/Missing";
+    // A list longer than any station shows is content gone wrong; it is not built past this.
+    static constexpr size_t maxEntries = 500;
+    // A name is a file name in its texture folder: not empty, no path separator, no "..".
+    static bool IsPlainName(std::string_view name);
 
     // Returns the names of the entries made, in list order.
     static std::vector<std::string> Load(const Catalog& catalog, const engine::ObjectTemplate& categoryItemPrefab,

@@ -124,6 +124,23 @@ void CupLidSelectController::Update() {
         SlideInNext(&nextBtn->Owner());
     }
     if (undoBtn) undoBtn->SetInteractable(history.CanUndo());
+    ShowTool();
+}
+
+void CupLidSelectController::ShowTool() {
+    if (!toolBadge) return;
+    const bool on = currentPaintMode != PaintMode::None;
+    if (toolBadge->ActiveSelf() != on) toolBadge->SetActive(on);
+    if (!on) return;
+    const bool erasing = currentPaintMode == PaintMode::Eraser;
+    if (toolBadgeImage)
+        toolBadgeImage->SetTexture(erasing ? eraserToolTex
+                                   : currentPaintMode == PaintMode::Stamp ? stampToolTex
+                                                                          : brushToolTex);
+    // The eraser takes paint away: its ring is plain white.
+    if (toolBadgeColorImage)
+        toolBadgeColorImage->SetColor(erasing ? engine::Color::White()
+                                              : engine::Color{currentPaintColor.r, currentPaintColor.g, currentPaintColor.b, 1});
 }
 
 }  // namespace kivo

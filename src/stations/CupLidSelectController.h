@@ -51,6 +51,14 @@ public:
     engine::Element* cupScrollViewTrans = nullptr;
     engine::Element* lidScrollViewTrans = nullptr;
     engine::Button* undoBtn = nullptr;
+    // On the paint button while a paint mode is set: the tool's picture in a ring of the paint's
+    // colour, so the player sees that touching the drink paints, and with what.
+    engine::Element* toolBadge = nullptr;
+    engine::Image* toolBadgeImage = nullptr;
+    engine::Image* toolBadgeColorImage = nullptr;
+    engine::TexturePtr brushToolTex;
+    engine::TexturePtr stampToolTex;
+    engine::TexturePtr eraserToolTex;
 
     engine::Vec3 origCupScrollViewPos;
     engine::Vec3 origLidScrollViewPos;
@@ -71,6 +79,7 @@ private:
     void LoadAllCups();
     void LoadAllLids();
     void OnItemClicked(const std::string& itemName);
+    void ShowTool();
 
     PaintHistory history;
     CategoryPanels categoryPanels;

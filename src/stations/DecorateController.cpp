@@ -70,7 +70,7 @@ void DecorateController::OnItemClicked(const std::string& itemName) {
     else if (itemName.find("Logo") != std::string::npos)
         kivoRootScript->SetLogo(itemName);
     else if (itemName.find("Decal") != std::string::npos)
-        kivoRootScript->AddDecal(itemName, {0, 0, 0}, {0, 0, 0}, {0, 0, 0});
+        kivoRootScript->AddDecal(itemName, kivoRootScript->FreeDecalSpot(), {0, 0, 0}, {0, 0, 0});
 }
 
 void DecorateController::UndoClick() {

@@ -1,16 +1,22 @@
 #include "stations/DrinkController.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 
 #include "app/GlobalObject.h"
 #include "drink/KivoRoot.h"
 #include "platform/input/Camera.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/SubtreePicture.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/PicturesFolder.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Outline.h"
 #include "support/AudioManager.h"
 #include "support/StationSlides.h"
 #include "support/UiActions.h"
@@ -21,7 +27,9 @@ void DrinkController::Start() {
     PlayGameSound(AudioManager::kSoundCheeringChildrenKey);
     if (kivoRootScript) kivoRootScript->EnableDrinking(true);
     auto& prefs = engine::Engine::Get().Prefs();
-    const int count = prefs.GetInt(kCompletedDrinkCount, 0) + 1;
+    // Held at the largest int rather than overflowing: a stored count may be anything.
+    const int stored = prefs.GetInt(kCompletedDrinkCount, 0);
+    const int count = stored < std::numeric_limits<int>::max() ? stored + 1 : stored;
     prefs.SetInt(kCompletedDrinkCount, count);
     prefs.Save();
     if (count % 3 == 0) GlobalObject::ShowRatingPopup();
@@ -81,21 +89,73 @@ void DrinkController::RefillClick() {
 void DrinkController::CameraClick() {
     PlayButtonSound();
     PlayGameSound(AudioManager::kSoundShutterKey);
-    if (flashImage) {
-        // A short white flash over the whole screen, as a camera gives.
-        engine::Color c = flashImage->GetColor();
-        flashImage->SetColor({c.r, c.g, c.b, 0.85f});
-        flashImage->SetEnabled(true);
-        engine::Graphic* flash = flashImage;
-        engine::Engine::Get().Tweens().ColorTo(*flash, {c.r, c.g, c.b, 0}, flashDuration)->OnComplete([flash] {
-            flash->SetEnabled(false);
-        });
-    }
     lastPicturePath.clear();
-    SaveDrinkPicture();
+    // Only a picture that was kept is shown as kept.
+    if (!SaveDrinkPicture()) return;
+    Flash();
+    ShowThumbnail();
+}
+
+void DrinkController::Flash() {
+    if (!flashImage) return;
+    // A short white flash over the whole screen, as a camera gives.
+    engine::Color c = flashImage->GetColor();
+    flashImage->SetColor({c.r, c.g, c.b, 0.85f});
+    flashImage->SetEnabled(true);
+    engine::Graphic* flash = flashImage;
+    engine::Engine::Get().Tweens().ColorTo(*flash, {c.r, c.g, c.b, 0}, flashDuration)->OnComplete([flash] {
+        flash->SetEnabled(false);
+    });
+}
+
+void DrinkController::ShowThumbnail() {
+    if (!mainCanvas || !kivoRootScript || !kivoParentTrans) return;
+    auto& eng = engine::Engine::Get();
+    engine::Element& canvas = mainCanvas->Owner();
+    // A white card round the drink as it shows now, with a copy of the drink on it, over everything.
+    engine::DrawList shown;
+    const engine::Rect bounds = engine::SubtreePicture::CollectFitted(kivoRootScript->Owner(), {}, shown);
+    if (bounds.width <= 0 || bounds.height <= 0) return;
+    const engine::Vec2 low = canvas.InverseTransformPoint({bounds.x, bounds.y});
+    const engine::Vec2 high = canvas.InverseTransformPoint({bounds.x + bounds.width, bounds.y + bounds.height});
+    const engine::Vec2 centre = (low + high) * 0.5f;
+    const engine::Vec2 size{std::fabs(high.x - low.x), std::fabs(high.y - low.y)};
+    engine::Element* card = canvas.CreateChild("Thumbnail");
+    card->SetLocalPosition({centre.x, centre.y, 0});
+    card->SetSize(size + engine::Vec2{1, 1} * (0.12f * std::max(size.x, size.y)));
+    auto* paper = card->AddComponent<engine::Image>();
+    paper->SetTexture(eng.Res().LoadTexture("Textures/Common/RoundedRect"));
+    paper->SetReceivesTouches(false);
+    auto* edge = card->AddComponent<engine::Outline>();
+    edge->SetColor(engine::Color::Hex(0x3B2A5C));
+    edge->SetDistance({12, -12});
+    // The copy stands on the card where the drink stands on the canvas.
+    engine::Element* stand = card->CreateChild("Drink");
+    const engine::Vec2 at = canvas.InverseTransformPoint(kivoParentTrans->TransformPoint({0, 0}));
+    stand->SetLocalPosition({at.x - centre.x, at.y - centre.y, 0});
+    stand->SetLocalScale(kivoParentTrans->LocalScale());
+    eng.Instantiate(kivoRootPrefabPath, stand, false);
+    for (engine::Graphic* g : card->GetComponentsInChildren<engine::Graphic>(true)) g->SetReceivesTouches(false);
+    card->SetLocalScale({0.85f, 0.85f, 1});
+    StartRoutine(FlyThumbnail(card));
+}
+
+engine::Routine DrinkController::FlyThumbnail(engine::Element* card) {
+    co_await engine::WaitSeconds{thumbnailShowSeconds};
+    auto& eng = engine::Engine::Get();
+    engine::Vec2 to{0, -2048};
+    if (cameraBtn && mainCanvas) to = mainCanvas->Owner().InverseTransformPoint(cameraBtn->TransformPoint({0, 0}));
+    engine::TweenOptions easeIn;
+    easeIn.ease = engine::Ease::InQuad;
+    eng.Tweens().LocalMove(*card, {to.x, to.y, 0}, thumbnailFlySeconds, easeIn);
+    auto shrink = eng.Tweens().LocalScale(*card, {0.08f, 0.08f, 1}, thumbnailFlySeconds, easeIn);
+    co_await engine::WaitTween{shrink};
+    eng.Destroy(card);
 }
 
 std::string DrinkController::PictureFileName(double secondsSince1970) {
+    constexpr double limit = 4.6e18;  // a clock that reads no date names the picture plainly
+    if (!(secondsSince1970 > -limit && secondsSince1970 < limit)) return "KIVO.png";
     const std::time_t t = static_cast<std::time_t>(secondsSince1970);
     std::tm local{};
     char text[64] = "KIVO.png";
@@ -103,14 +163,14 @@ std::string DrinkController::PictureFileName(double secondsSince1970) {
     return text;
 }
 
-void DrinkController::SaveDrinkPicture() {
+bool DrinkController::SaveDrinkPicture() {
     auto& eng = engine::Engine::Get();
     auto* pictures = eng.FindService<engine::SubtreePicture>();
-    if (!pictures || !kivoRootScript) return;
+    if (!pictures || !kivoRootScript) return false;
     std::string folder;
     if (auto* where = eng.FindService<engine::PicturesFolder>()) folder = where->Path();
     if (folder.empty()) folder = eng.Config().dataFolder;
-    if (folder.empty()) return;
+    if (folder.empty()) return false;
 
     // Two pictures in one second do not overwrite each other.
     namespace fs = std::filesystem;
@@ -131,6 +191,7 @@ void DrinkController::SaveDrinkPicture() {
     const bool ok = pictures->SavePng(kivoRootScript->Owner(), request, path.string());
     if (filling) filling->SetLocalPosition(drunk);
     if (ok) lastPicturePath = path.string();
+    return ok;
 }
 
 }  // namespace kivo

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/SceneController.h"
+#include "platform/time/Routine.h"
 
 namespace engine {
 class Graphic;
@@ -20,6 +21,9 @@ public:
     static constexpr int pictureWidth = 1080;
     static constexpr int pictureHeight = 1440;
     static constexpr float flashDuration = 0.35f;
+    // The picture kept: a small copy of the drink on a white card shows, then flies into the camera.
+    static constexpr float thumbnailShowSeconds = 0.45f;
+    static constexpr float thumbnailFlySeconds = 0.5f;
 
     void PreviousClick();
     void RestartClick();
@@ -33,6 +37,7 @@ public:
     // Scene-configured.
     engine::Image* instructionImage = nullptr;
     engine::Graphic* flashImage = nullptr;
+    engine::Element* cameraBtn = nullptr;
 
     bool isInstructionHidden = false;
     bool hasBeenSlurped = false;
@@ -45,7 +50,11 @@ protected:
     void BackAction() override { PreviousClick(); }
 
 private:
-    void SaveDrinkPicture();
+    // True when the picture was written.
+    bool SaveDrinkPicture();
+    void Flash();
+    void ShowThumbnail();
+    engine::Routine FlyThumbnail(engine::Element* card);
 };
 
 }  // namespace kivo

@@ -63,6 +63,7 @@ void FlavorFillController::OnMyFlavorItemClicked() {
 
 void FlavorFillController::ChangeFlavor(engine::TexturePtr t, engine::Color c, const std::string& myFlavorText) {
     hasFlavorBeenSelected = true;
+    if (flavorInvite) flavorInvite->SetEnabled(false);
     flavorCategoryButton->SetTexture(std::move(t));
     flavorCategoryButton->SetColor(myFlavorText.empty() ? engine::Color::White() : c);
     flavorNameText->SetText(myFlavorText);
@@ -85,6 +86,21 @@ void FlavorFillController::MachineHandleBeginDrag() {
     PlayMusic(AudioManager::kMusicMachineOnLoopKey);
     if (auto* audio = AudioManager::instance()) audio->PlaySound(AudioManager::kSoundMachineLeverKey);
     machineHandleBeginDragPosY = PointerY();
+}
+
+void FlavorFillController::MachineHandleDown() {
+    if (hasFlavorBeenSelected || isWobbling || !kivoRootScript || kivoRootScript->isFull()) return;
+    if (auto* audio = AudioManager::instance()) audio->PlaySound(AudioManager::kSoundHandleLockedKey);
+    StartRoutine(WobbleHandle());
+}
+
+engine::Routine FlavorFillController::WobbleHandle() {
+    isWobbling = true;
+    engine::Element& handle = machineHandleImage->Owner();
+    auto& tweens = engine::Engine::Get().Tweens();
+    for (float angle : {-wobbleDegrees, wobbleDegrees * 0.6f, -wobbleDegrees * 0.3f, 0.0f})
+        co_await engine::WaitTween{tweens.LocalRotate(handle, {0, 0, angle}, wobbleStepSeconds)};
+    isWobbling = false;
 }
 
 void FlavorFillController::MachineHandleDrag() {

@@ -39,6 +39,8 @@ public:
     void MachineHandleBeginDrag();
     void MachineHandleDrag();
     void MachineHandleEndDrag();
+    // A press on the handle before any flavour is chosen: it wobbles against its stop and says so.
+    void MachineHandleDown();
     // Makes this the current flavour: t shows on the category button (tinted with c for a named
     // custom flavour), c tints the machine and every layer poured from now on.
     void ChangeFlavor(engine::TexturePtr t, engine::Color c, const std::string& myFlavorText);
@@ -56,6 +58,8 @@ public:
     engine::Text* flavorNameText = nullptr;
     engine::Element* flavorScrollContentTrans = nullptr;
     engine::Element* flavorScrollViewTrans = nullptr;
+    // Draws the eye to the flavour button until a flavour is chosen.
+    engine::Component* flavorInvite = nullptr;
 
     engine::Vec3 origFlavorScrollViewPos;
     bool isFlavorScrollVisible = false;
@@ -78,6 +82,10 @@ private:
     // The guard of the three handle operations.
     bool HandleReacts() const;
     float PointerY() const;
+    engine::Routine WobbleHandle();
+    bool isWobbling = false;
+    static constexpr float wobbleDegrees = 6;
+    static constexpr float wobbleStepSeconds = 0.08f;
 };
 
 }  // namespace kivo

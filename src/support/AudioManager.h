@@ -38,6 +38,8 @@ public:
     static constexpr const char* kSoundStartSprayingKey = "StartSpraying";
     static constexpr const char* kSoundUndoKey = "Undo";
     static constexpr const char* kSoundShutterKey = "Shutter";
+    static constexpr const char* kSoundBoingKey = "Boing";
+    static constexpr const char* kSoundHandleLockedKey = "HandleLocked";
 
     static AudioManager* instance() { return instancePtr; }
 

@@ -9,14 +9,20 @@ void Pulse::OnEnable() {
     StartRoutine(Breathe());
 }
 
+void Pulse::OnDisable() {
+    StopAllRoutines();
+    if (step) step->Kill();
+    Owner().SetLocalScale({1, 1, 1});
+}
+
 engine::Routine Pulse::Breathe() {
     auto& tweens = engine::Engine::Get().Tweens();
     const engine::TweenOptions smooth{.ease = engine::Ease::InOutSine};
     for (;;) {
-        auto grow = tweens.LocalScale(Owner(), {1 + amount, 1 + amount, 1}, period / 2, smooth);
-        co_await engine::WaitTween{grow};
-        auto shrink = tweens.LocalScale(Owner(), {1, 1, 1}, period / 2, smooth);
-        co_await engine::WaitTween{shrink};
+        step = tweens.LocalScale(Owner(), {1 + amount, 1 + amount, 1}, period / 2, smooth);
+        co_await engine::WaitTween{step};
+        step = tweens.LocalScale(Owner(), {1, 1, 1}, period / 2, smooth);
+        co_await engine::WaitTween{step};
     }
 }
 

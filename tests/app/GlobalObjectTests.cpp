@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "GameHarness.h"
 #include "platform/desktop/AppQuit.h"
+#include "platform/data/Preferences.h"
 #include "platform/input/Input.h"
 
 using namespace kivo;
@@ -25,6 +29,50 @@ TEST(GlobalObjectLaunches, FirstLaunchStoresTheTimeAndTheNextReportsTheGap) {
     auto events = second.Analytics().Named("TimeSinceLastLaunch");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].parameters.at("totalSeconds"), 90);
+}
+
+// Seconds are 64-bit throughout: a clock past 2038 and any stored time give a defined gap.
+TEST(GlobalObjectLaunches, TimesPast2038AndStoredTimesOfAnySizeGiveDefinedGaps) {
+    constexpr int64_t max = std::numeric_limits<int64_t>::max(), min = std::numeric_limits<int64_t>::min();
+    const struct {
+        const char* what;
+        int64_t stored;  // 0: none stored
+        double clock;
+        int64_t stamp, gap;
+    } cases[] = {
+        {"past 2038", 2'147'483'000, 2'147'483'700.5, 2'147'483'700, 700},
+        {"far future", 1'800'000'000, 4e12, 4'000'000'000'000, 4'000'000'000'000 - 1'800'000'000},
+        {"stored at the bottom of the range", min, 1e9, 1'000'000'000, max},
+        {"stored at the top of the range", max, 1e9, 1'000'000'000, 1'000'000'000 - max},
+        {"a clock that reads no time", 1'800'000'000, std::numeric_limits<double>::quiet_NaN(), 0, -1'800'000'000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir device;
+        GameHarness::Options options;
+        options.dataFolder = device.Str();
+        options.wallClock = c.clock;
+        {
+            engine::Preferences prefs(device.Str());
+            prefs.SetInt64(GlobalObject::kLastLaunchTimestamp, c.stored);
+            ASSERT_TRUE(prefs.Save());
+        }
+        GameHarness game(options);
+        game.Load("MainMenu");
+        EXPECT_EQ(game.Eng().Prefs().GetInt64(GlobalObject::kLastLaunchTimestamp), c.stamp);
+        auto events = game.Analytics().Named("TimeSinceLastLaunch");
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].parameters.at("totalSeconds").get<int64_t>(), c.gap);
+        // And the session, from a focus gained past 2038.
+        auto& input = game.Eng().GetService<engine::Input>();
+        input.Push(engine::FocusChanged{true});
+        game.Step();
+        *game.wallClock = c.clock + 30;
+        input.Push(engine::FocusChanged{false});
+        game.Step();
+        EXPECT_EQ(game.Analytics().Named("SessionEnded").back().parameters.at("totalSeconds").get<int64_t>(),
+                  c.stamp ? 30 : 0);
+    }
 }
 
 TEST(GlobalObjectSessions, FocusCancelsRemindersAndLeavingSchedulesThemAndReportsTheSession) {

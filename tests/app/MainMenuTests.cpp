@@ -111,3 +111,23 @@ TEST(MainMenu, SoundSwitchesStoreTheirVolumesAndKeepThemAcrossRuns) {
         EXPECT_FLOAT_EQ(game.Eng().Prefs().GetFloat(AudioManager::kMusicVolumeKey, -1), 0.6f);
     }
 }
+
+TEST(MainMenu, EveryDecorationAnswersATapWithABounceAndASound) {
+    GameHarness game;
+    game.Load("MainMenu");
+    game.Step();
+    for (const char* path : {"Canvas/Boat", "Canvas/Decorations/Sun", "Canvas/Decorations/Starfish",
+                             "Canvas/Decorations/BeachBall"}) {
+        SCOPED_TRACE(path);
+        game.Audio().ClearLog();
+        game.Tap(path);
+        game.Step(3);
+        size_t boings = 0;
+        for (auto& play : game.Audio().Log()) boings += play.clipName == "Audio/Boing";
+        EXPECT_EQ(boings, 1u);
+        EXPECT_NE(game.Find(path)->LocalScale(), (engine::Vec3{1, 1, 1})) << "it squashes";
+        game.StepSeconds(1);
+        EXPECT_EQ(game.Find(path)->LocalScale(), (engine::Vec3{1, 1, 1})) << "and comes back to its shape";
+        EXPECT_EQ(game.Scene(), "MainMenu");
+    }
+}

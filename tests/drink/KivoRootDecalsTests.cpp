@@ -5,6 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/RotateGestureRecognizer.h"
 #include "platform/input/ScaleGestureRecognizer.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/TextureImage.h"
 #include "support/DraggableGraphic.h"
@@ -155,6 +156,39 @@ TEST_F(Decals, TheMouseWheelScalesAndTurnsTheNewestSticker) {
     input.Push(engine::MouseWheel{ScreenOf(0), -1, true});
     game.Step();
     EXPECT_NEAR(Decal(0)->LocalEulerAngles().z, 345, 1e-3);
+}
+
+// However hard the pinch or however long the wheel turns, the newest sticker stays between what a
+// finger can still hold and the cup's width, and nothing that is drawn or stored stops being a number.
+TEST_F(Decals, ScaleStaysBetweenAFingertipAndTheCupWhateverThePinchOrTheWheel) {
+    drink->AddDecal("DecalStar", zero, zero, zero);
+    drink->EnableAllDecals(true);
+    auto& input = game.Eng().GetService<engine::Input>();
+    auto side = [&] { return Decal(0)->LocalScale().x * Decal(0)->Size().x; };
+    auto allFinite = [&] {
+        engine::DrawList list;
+        engine::Renderer::CollectDrawList(game.Eng().World(), 1536, 2048, list);
+        for (const engine::DrawItem& item : list.items)
+            for (const auto& v : item.vertices)
+                if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y)) return false;
+        drink->UpdateLastDecalData();
+        return KivoRoot::lastDecalScaleJson.find("null") == std::string::npos;
+    };
+    for (float notches : {10.0f, -10.0f}) {
+        SCOPED_TRACE(notches);
+        for (int i = 0; i < 100; ++i) {
+            input.Push(engine::MouseWheel{ScreenOf(0), notches, false});
+            game.Step();
+        }
+        EXPECT_NEAR(side(), notches > 0 ? KivoRoot::maxDecalSide : KivoRoot::minDecalSide, 0.01f);
+        EXPECT_FLOAT_EQ(Decal(0)->LocalScale().x, Decal(0)->LocalScale().y) << "it keeps its shape";
+        EXPECT_TRUE(allFinite());
+    }
+    game.Input().Pinch(ScreenOf(0), 60, 1800);
+    EXPECT_NEAR(side(), KivoRoot::maxDecalSide, 0.01f);
+    game.Input().Pinch(ScreenOf(0), 1800, 30);
+    EXPECT_NEAR(side(), KivoRoot::minDecalSide, 0.01f);
+    EXPECT_TRUE(allFinite());
 }
 
 TEST_F(Decals, DrinkMemoryCarriesStickersToTheNextDrink) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "GameHarness.h"
+#include "ScreenGeometry.h"
 #include "minigames/ChillingMinigameController.h"
 #include "minigames/ChillingScoreTable.h"
 #include "minigames/ChillingScoresController.h"
 #include "platform/input/Camera.h"
 #include "platform/services/HeadlessKeyboard.h"
+#include "platform/ui/KeyboardField.h"
 #include "platform/ui/Text.h"
 
 using namespace kivo;
@@ -105,6 +107,27 @@ TEST_F(Scores, ANameHoldsTwentyCharactersWithoutCuttingOneApart) {
     EXPECT_EQ(ChillingScoreTable::ParseNames(StoredNames()), std::vector<std::string>{shown});
 }
 
+// Typed bytes that are not characters count as one each, controls and overrides as none, so a
+// name never runs off the board or grows the stored table; a long name already stored is cut.
+TEST_F(Scores, ATypedNameIsCleanedBeforeItIsCountedShownAndStored) {
+    Store("[9,8]", "[\"\",\"" + std::string(300, 'x') + "\"]");
+    Open(0);
+    std::string typed("\xE2\x80\xAE" "Al\x01i\0ce", 10);
+    typed += std::string(686, '\x80');
+    Keyboard().TypeText(typed);
+    game.Step();
+    const std::string shown = Name(0);
+    EXPECT_EQ(shown.substr(0, 5), "Alice");
+    EXPECT_EQ(engine::OnScreenKeyboard::CountCharacters(shown), 20u);
+    EXPECT_EQ(shown.size(), 5u + 15u * 3u) << "fifteen U+FFFD after the five letters";
+    game.Tap(previous);
+    const std::vector<std::string> stored = ChillingScoreTable::ParseNames(StoredNames());
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0], shown);
+    EXPECT_EQ(stored[1], std::string(20, 'x')) << "a long stored name is cut";
+    EXPECT_LT(StoredNames().size(), 100u);
+}
+
 TEST(ChillingScoresNames, CutToCharactersCountsCodePoints) {
     const struct { std::string in; size_t limit; std::string out; } cases[] = {
         {"Anna", 20, "Anna"}, {"abcdef", 3, "abc"}, {"ééé", 2, "éé"}, {"🍒a🍒", 2, "🍒a"}, {"", 5, ""}, {"abc", 0, ""},
@@ -124,6 +147,57 @@ TEST_F(Scores, PreviousLeadsBackToTheChillingGameWhereANewGameCanStart) {
     EXPECT_EQ(game.Scene(), "ChillingMinigame");
     game.Tap("Canvas/SafeArea/BottomBar/StartButton");
     EXPECT_TRUE(game.Find("ChillingMinigame")->GetComponent<ChillingMinigameController>()->isPlaying);
+}
+
+// On the desktop the name is typed into a field with a done tick. On every screen shape it covers
+// neither the way out, nor the trophy, nor the board; the tick finishes the name, which stays in
+// its row and is stored by Previous; leaving closes the keyboard so typing goes nowhere after.
+TEST(ChillingScoresNaming, TheNameFieldCoversNothingAndItsTickFinishes) {
+    const struct { const char* profile; int width, height; } shapes[] = {
+        {"tablet", 1536, 2048}, {"phone", 1080, 1920}, {"notch", 1170, 2532}, {"tablet", 540, 720},
+    };
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(std::string(shape.profile) + " " + std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        GameHarness::Options options;
+        options.profile = shape.profile;
+        GameHarness game(options);
+        game.Device().SetScreenSize(shape.width, shape.height);
+        engine::KeyboardField::Create(game.Eng());
+        auto& keyboard = game.Eng().GetService<engine::HeadlessKeyboard>();
+        game.Eng().Prefs().SetString(ChillingScoresController::kChillingScores, "[9,8]");
+        game.Eng().Prefs().SetString(ChillingScoresController::kChillingNames, "[\"a\",\"\"]");
+        ChillingScoresController::lastScoreRank = 1;
+        game.Load("ChillingScores");
+        game.Step(2);
+        keyboard.TypeText("Mia");
+        game.Step();
+
+        const engine::Rect field = screen::RectOf(game, "KeyboardField/Panel");
+        for (const char* path : {"Canvas/SafeArea/TopBar/PreviousButton", "Canvas/SafeArea/TopBar/Trophy", "Canvas/TextRoot/Board"})
+            EXPECT_FALSE(screen::Overlap(field, screen::RectOf(game, path))) << path;
+        EXPECT_GE(field.y, 0);
+
+        game.Tap("KeyboardField/Panel/Done");
+        EXPECT_FALSE(keyboard.IsVisible());
+        game.Step();
+        auto& ctrl = *game.Find("ChillingScores")->GetComponent<ChillingScoresController>();
+        EXPECT_EQ(ctrl.nameTextList[1]->GetText(), "Mia");
+        EXPECT_FALSE(game.Find("KeyboardField/Panel")->ActiveSelf());
+        game.Tap(previous);
+        game.Step();
+        EXPECT_EQ(game.Eng().Prefs().GetString(ChillingScoresController::kChillingNames), "[\"a\",\"Mia\"]");
+    }
+}
+
+TEST_F(Scores, LeavingTheBoardClosesTheKeyboard) {
+    Store("[9]", "[\"\"]");
+    Open(0);
+    Keyboard().TypeText("Ann");
+    game.Tap(previous);
+    game.Step();
+    EXPECT_NE(game.Scene(), "ChillingScores");
+    EXPECT_FALSE(Keyboard().IsVisible()) << "typing stops with the board";
+    EXPECT_EQ(StoredNames(), "[\"Ann\"]");
 }
 
 TEST(ChillingScoresLayout, TheTableIsFittedToTheScreenShapeAndItsLettersKeepTheirShape) {

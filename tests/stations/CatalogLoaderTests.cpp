@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "CatalogFixture.h"
+#include "platform/data/Json.h"
 #include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextureImage.h"
@@ -119,6 +123,56 @@ TEST_F(CatalogLoad, BadEntriesAreSkippedAndAMissingThumbnailShowsTheMissingPictu
                              "entry 5 \"GhostLogo\": no thumbnail \"Textures/Logos/GhostLogo\""})
         EXPECT_NE(err.find(std::string("catalog \"Definitions/LogoDefinitions\": ") + line), std::string::npos)
             << line << "\n" << err;
+}
+
+// A name is a file name in its texture folder: one that climbs out (or is a path at all) is
+// skipped, and no resource path opens anything outside the assets folder.
+TEST_F(CatalogLoad, NamesThatLeaveTheTextureFolderAreSkippedAndNothingOutsideTheAssetsOpens) {
+    TempDir outside;
+    std::ofstream(outside.path / "x.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)";
+    const std::string climb = std::filesystem::relative(outside.path / "x", std::filesystem::path(assets.Root()) /
+                                                                               "Textures" / "Logos").string();
+    ASSERT_EQ(climb.rfind("..", 0), 0u) << climb;
+    engine::Json list = engine::Json::array();
+    for (const std::string& name : {climb, std::string("Sub/SunLogo"), std::string("Sub\\SunLogo"),
+                                    std::string(".."), std::string("Sun..Logo"), std::string(""),
+                                    std::string("SunLogo")})
+        list.push_back({{"name", name}});
+    assets.Write("Definitions/LogoDefinitions.json", list.dump());
+    assets.Picture("Textures/Logos/SunLogo", 300, 150);
+    Game(true);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Load(catalogs::logos), std::vector<std::string>{"SunLogo"});
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    for (int entry = 0; entry < 6; ++entry)
+        EXPECT_NE(err.find("entry " + std::to_string(entry) + " skipped: the name holds a path separator"),
+                  std::string::npos) << entry << "\n" << err;
+
+    auto& res = game->Eng().Res();
+    EXPECT_EQ(res.LoadTexture("Textures/Logos/" + climb), nullptr);
+    EXPECT_EQ(res.LoadTexture((outside.path / "x").string()), nullptr);
+    EXPECT_NE(res.LoadTexture("Textures/Logos/SunLogo"), nullptr);
+}
+
+// A definition file far larger than any catalog is refused unread, and a list longer than any
+// station shows is cut, each said in one line.
+TEST_F(CatalogLoad, AHugeDefinitionFileIsRefusedAndALongOneCut) {
+    std::string many = "[";
+    for (int i = 0; i < 600; ++i) many += (i ? "," : "") + std::string("{\"name\":\"Cup") + std::to_string(i) + "\"}";
+    assets.Write("Definitions/CupDefinitions.json", many + "]");
+    std::string huge = "[";
+    for (int i = 0; i < 100000; ++i) huge += R"({"name":"LidNumberLongName"},)";
+    assets.Write("Definitions/LidDefinitions.json", huge + R"({"name":"Lid"}])");
+    Game(true);
+    ::testing::internal::CaptureStderr();
+    const std::vector<std::string> cups = Load(catalogs::cups);
+    const std::vector<std::string> lids = Load(catalogs::lids);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(cups.size(), CatalogLoader::maxEntries);
+    EXPECT_EQ(cups.back(), "Cup" + std::to_string(CatalogLoader::maxEntries - 1));
+    EXPECT_NE(err.find("600 entries; only the first 500 are shown"), std::string::npos) << err;
+    EXPECT_TRUE(lids.empty());
+    EXPECT_NE(err.find("larger than"), std::string::npos) << err;
 }
 
 TEST(FlavorColor, SixHexDigitsEitherCaseAndNothingElse) {

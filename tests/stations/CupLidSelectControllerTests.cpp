@@ -218,3 +218,29 @@ TEST_F(CupLid, UndoOfABrushStrokeTakesItBackWhole) {
     EXPECT_EQ(station.CupPaint().Data(), bare);
     EXPECT_EQ(station.Ctrl().paintHistory().StrokeCount(), 0u);
 }
+
+// Once the popup has closed, the paint button shows what touching the drink will do: the tool in
+// a ring of the paint's colour (plain white for the eraser); with no tool set it shows nothing.
+TEST_F(CupLid, ThePaintButtonShowsTheToolInHandAndItsColour) {
+    const std::string badge = std::string(CupLidStation::top) + "PaintButton/ToolBadge";
+    auto shown = [&] { return game.Find(badge)->ActiveInHierarchy(); };
+    auto tool = [&] { return game.Find(badge + "/Tool")->GetComponent<engine::Image>()->GetTexture()->Name(); };
+    auto ring = [&] { return game.Find(badge + "/Colour")->GetComponent<engine::Image>()->GetColor(); };
+    station.PickCupAndLid();
+    EXPECT_FALSE(shown());
+
+    station.UseTool("StampTool");
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(tool(), "Textures/Paint/StampTool");
+    const engine::Color paint = station.Ctrl().currentPaintColor;
+    EXPECT_EQ(ring(), (engine::Color{paint.r, paint.g, paint.b, 1}));
+
+    station.UseTool("EraserTool");
+    EXPECT_EQ(tool(), "Textures/Paint/EraserTool");
+    EXPECT_EQ(ring(), engine::Color::White());
+
+    station.OpenPopup();
+    game.Back();  // cancels painting
+    game.Step();
+    EXPECT_FALSE(shown());
+}

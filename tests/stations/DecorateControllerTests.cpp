@@ -2,6 +2,7 @@
 
 #include "CatalogFixture.h"
 #include "GameHarness.h"
+#include "platform/ui/TextureImage.h"
 #include "platform/ui/Toggle.h"
 #include "stations/DecorateController.h"
 
@@ -142,6 +143,37 @@ TEST_F(Decorate, UndoAndDelete) {
     game.Tap(top + "NextButton");
     EXPECT_EQ(KivoRoot::lastDecalNameJson, "[]");
     EXPECT_EQ(game.Scene(), "Drink");
+}
+
+// Each new sticker shows where it can be seen: away from the logo and the stickers before it while
+// the cup has room, then a little beside the newest, never outside the area it can be dragged in.
+TEST_F(Decorate, NewStickersLandWhereTheyAreSeen) {
+    Open("LogoToggle");
+    Choose("LogoScrollView", "LogoHeart");
+    const engine::Vec2 logo = Kivo().decalRootTrans->InverseTransformPoint(Kivo().logoImage->Owner().WorldPosition().XY());
+    // Entries in the list's first rows, which a tap reaches without scrolling.
+    const char* names[] = {"DecalStar", "NewDecalCat", "NewDecalPenguin", "DecalBearPanda", "DecalBearBrown"};
+    std::vector<engine::Vec2> placed;
+    for (const char* name : names) {
+        AddStickers({name});
+        placed.push_back(Kivo().decalRootTrans->Children().back()->LocalPosition().XY());
+    }
+    for (size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_GE((placed[i] - logo).Length(), 60) << names[i] << " on the logo";
+        for (size_t j = 0; j < i; ++j) EXPECT_GE((placed[i] - placed[j]).Length(), 60) << names[i] << " on " << names[j];
+    }
+    const engine::Vec2 area = Kivo().decalRootTrans->Size();
+    for (int i = 0; i < 20; ++i) {
+        const engine::Vec2 newest = Kivo().decalRootTrans->Children().back()->LocalPosition().XY();
+        AddStickers({"DecalStar"});
+        ASSERT_EQ(Kivo().DecalCount(), 6 + i);
+        engine::Element& added = *Kivo().decalRootTrans->Children().back();
+        const engine::Vec2 p = added.LocalPosition().XY();
+        EXPECT_GT((p - newest).Length(), 20) << "sticker " << i << " hides the one before";
+        const engine::Vec2 half = added.Size().Scaled(added.LocalScale().XY()) * 0.5f;
+        EXPECT_LE(std::fabs(p.x) + half.x, area.x / 2 + 0.01f) << i;
+        EXPECT_LE(std::fabs(p.y) + half.y, area.y / 2 + 0.01f) << i;
+    }
 }
 
 TEST_F(Decorate, NextCarriesTheStickersToTheDrinkStation) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <regex>
 
 #include "GameHarness.h"
+#include "platform/data/Preferences.h"
 #include "platform/render/HeadlessSubtreePicture.h"
 #include "platform/services/PicturesFolder.h"
 #include "platform/ui/Image.h"
@@ -72,6 +74,24 @@ TEST(DrinkStationRuns, RatingPromptOnEveryThirdEntryCountedAcrossRuns) {
         EXPECT_EQ(game.Eng().Prefs().GetInt(DrinkController::kCompletedDrinkCount), entry);
     }
     EXPECT_EQ(prompted, (std::vector<int>{3, 6}));
+}
+
+// A count at the top of the int range stays there, as a JSON integer, and the rating rule holds.
+TEST(DrinkStationRuns, TheDrinkCountStopsAtTheLargestIntInsteadOfOverflowing) {
+    TempDir device;
+    {
+        engine::Preferences prefs(device.Str());
+        prefs.SetInt(DrinkController::kCompletedDrinkCount, std::numeric_limits<int>::max() - 1);
+        ASSERT_TRUE(prefs.Save());
+    }
+    GameHarness::Options options;
+    options.dataFolder = device.Str();
+    GameHarness game(options);
+    for (int i = 0; i < 2; ++i) DrinkStation::Enter(game);
+    EXPECT_EQ(game.Eng().Prefs().GetInt(DrinkController::kCompletedDrinkCount), std::numeric_limits<int>::max());
+    EXPECT_TRUE(game.Dialogs().shown.empty()) << "2147483646 and 2147483647 are no multiples of three";
+    EXPECT_EQ(engine::Preferences(device.Str()).GetInt(DrinkController::kCompletedDrinkCount),
+              std::numeric_limits<int>::max());
 }
 
 TEST(DrinkStationRuns, NeverAskAgainEndsTheRatingPromptForGood) {
@@ -237,8 +257,15 @@ TEST_F(DrinkStation, TheCameraKeepsAPictureOfTheFullDrinkWithAShutterAndAFlash) 
     engine::Graphic* flash = Ctrl().flashImage;
     EXPECT_TRUE(flash->Enabled());
     EXPECT_GT(flash->GetColor().a, 0.5f);
+    // A small copy of the drink on a card shows what was kept, then flies into the camera.
+    engine::Element* card = game.Find("Canvas/Thumbnail");
+    ASSERT_NE(card, nullptr);
+    EXPECT_NE(card->GetComponentInChildren<KivoRoot>(), nullptr);
     game.StepSeconds(DrinkController::flashDuration + 0.1f);
     EXPECT_FALSE(flash->Enabled() && flash->GetColor().a > 0);
+    game.StepSeconds(DrinkController::thumbnailShowSeconds + DrinkController::thumbnailFlySeconds);
+    EXPECT_EQ(game.Find("Canvas/Thumbnail"), nullptr);
+    EXPECT_EQ(Kivo().isDrinking, false) << "the copy is not the drink";
 }
 
 TEST_F(DrinkStation, AFolderThatCannotBeWrittenCostsOnlyThePicture) {
@@ -250,6 +277,9 @@ TEST_F(DrinkStation, AFolderThatCannotBeWrittenCostsOnlyThePicture) {
     EXPECT_FALSE(pictures.saved[0].ok);
     EXPECT_EQ(Ctrl().lastPicturePath, "");
     EXPECT_EQ(Plays(game, "Shutter"), 1u);
+    // Nothing shows a picture that was not kept.
+    EXPECT_FALSE(Ctrl().flashImage->Enabled());
+    EXPECT_EQ(game.Find("Canvas/Thumbnail"), nullptr);
     game.Input().Press(straw);
     game.StepSeconds(0.5f);
     EXPECT_TRUE(Kivo().isDrinking) << "the station goes on as before";

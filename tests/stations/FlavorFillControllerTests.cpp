@@ -80,16 +80,36 @@ TEST_F(FlavorFill, StartsIdleWithTheListHiddenAndTheStockFlavoursLoaded) {
     EXPECT_EQ(content->Child(1)->Name(), "Cherry");
 }
 
-TEST_F(FlavorFill, TheHandleIgnoresThePlayerUntilAFlavourIsChosen) {
+// Until a flavour is chosen the flavour button breathes to invite the tap, and a pull on the
+// handle only makes it wobble against its stop with a "not yet" sound: it does not turn, pour or
+// start the machine. The first flavour stops the invitation.
+TEST_F(FlavorFill, BeforeAFlavourTheButtonInvitesAndTheHandleOnlyWobbles) {
+    engine::Element& button = *game.Find(top + "FlavorButton");
+    game.StepSeconds(0.6f);
+    EXPECT_GT(button.LocalScale().x, 1.02f) << "the flavour button breathes";
+
     Pull(80);
+    EXPECT_EQ(Played("HandleLocked"), 1u);
+    game.StepSeconds(0.1f);
+    EXPECT_NE(HandleAngle(), 0) << "the handle wobbles";
     game.StepSeconds(1);
-    EXPECT_EQ(HandleAngle(), 0);
-    EXPECT_TRUE(game.Audio().Log().empty()) << "no lever sound, no machine music";
+    EXPECT_EQ(HandleAngle(), 0) << "and comes to rest, not pulled";
+    EXPECT_EQ(Played("MachineLever"), 0u);
     EXPECT_EQ(Music(), "MachineOffLoop");
     EXPECT_EQ(Layers(), 0u);
     game.Input().Release();
     game.StepSeconds(0.6f);
     EXPECT_EQ(StreamPos(), FlavorFillController::streamAwayPos);
+
+    ChooseStock("Cherry");
+    EXPECT_EQ(button.LocalScale().x, 1) << "chosen: the button is still";
+    game.StepSeconds(1);
+    EXPECT_EQ(button.LocalScale().x, 1);
+    game.Audio().ClearLog();
+    Pull(80);
+    EXPECT_EQ(Played("HandleLocked"), 0u);
+    EXPECT_EQ(Played("MachineLever"), 1u);
+    game.Input().Release();
 }
 
 TEST(FlavorFillHandle, OnlyTheFullPullPours) {

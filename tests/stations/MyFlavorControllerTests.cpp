@@ -3,6 +3,7 @@
 #include "FlavorFillStation.h"
 #include "GameHarness.h"
 #include "app/GlobalObject.h"
+#include "platform/data/Utf8Text.h"
 #include "platform/services/HeadlessKeyboard.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -186,13 +187,15 @@ TEST_F(MyFlavor, LongAndUnusualNamesStayInsideTheirLabels) {
         game.Tap(popupPath + "/Panel/NameField");
         Keyboard().TypeText(name);
         game.Step();
-        EXPECT_EQ(popup->nameText->GetText(), name);
+        // Bytes that are no characters arrive as U+FFFD.
+        const std::string shown = engine::Utf8Text::Clean(name);
+        EXPECT_EQ(popup->nameText->GetText(), shown);
         EXPECT_LE(popup->nameText->RenderedSize().x, popup->nameText->Owner().Size().x);
         Keyboard().Submit();
         game.Step();
         station->ChangeFlavor(nullptr, {1, 0, 0, 1}, popup->nameText->GetText());
         game.Step();
-        EXPECT_EQ(station->flavorNameText->GetText(), name);
+        EXPECT_EQ(station->flavorNameText->GetText(), shown);
         EXPECT_LE(station->flavorNameText->RenderedSize().x, station->flavorNameText->Owner().Size().x);
     }
 }

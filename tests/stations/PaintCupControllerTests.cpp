@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ScreenGeometry.h"
 #include "StationFixture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -52,6 +53,32 @@ TEST_F(PaintPopup, OpensFromHalfTransparentRedWithTheSmallestRoundBrush) {
     EXPECT_EQ(station.Ctrl().currentPaintBrush->Width(), 24);
     EXPECT_EQ(station.Ctrl().currentPaintBrush->Height(), 24);
     EXPECT_NE(station.Ctrl().currentPaintBrush, popup->defaultBrush->GetTexture()) << "the brush is a copy";
+}
+
+// A slider answers a press anywhere on its track or its knob: the knob can be dragged from where it
+// rests at either end, and the track's rounded ends set the end values.
+TEST_F(PaintPopup, EveryPartOfTheTrackAndTheKnobMovesTheSlider) {
+    for (const char* name : {"HueSlider", "LuminositySlider"}) {
+        SCOPED_TRACE(name);
+        engine::Slider* slider = game.Find(At(name))->GetComponent<engine::Slider>();
+        const engine::Element& knob = *slider->HandleRect();
+        const float knobWidth = screen::RectOf(knob).width;
+        const engine::Rect track = screen::RectOf(game, At(std::string(name) + "/Track"));
+        for (float rest : {0.0f, 1.0f}) {
+            slider->SetValue(rest);
+            // The knob's outer half, beyond the slider's own rectangle.
+            const engine::Vec2 grip = knob.TransformPoint(knob.LocalRect().Center()) +
+                                      engine::Vec2{(rest == 0 ? -0.35f : 0.35f) * knobWidth, 0};
+            game.Input().DragTo(grip, grip + engine::Vec2{rest == 0 ? 150.0f : -150.0f, 0}, 6);
+            EXPECT_NEAR(slider->Value(), rest == 0 ? 0.19f : 0.81f, 0.03f) << "dragged from its rest at " << rest;
+        }
+        const float y = track.y + track.height / 2;
+        game.Tap(At(name));  // somewhere in the middle first
+        game.Input().TapAt(engine::Vec2{track.x + 6, y});
+        EXPECT_EQ(slider->Value(), 0) << "the track's left end";
+        game.Input().TapAt(engine::Vec2{track.XMax() - 6, y});
+        EXPECT_EQ(slider->Value(), 1) << "the track's right end";
+    }
 }
 
 TEST_F(PaintPopup, LuminosityEndsAreWhiteAndBlackWhateverTheHue) {

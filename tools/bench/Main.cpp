@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "../common/ToolArguments.h"
 #include "ChillingFrameBench.h"
 #include "CleaningFrameBench.h"
 #include "DecorateBench.h"
@@ -38,7 +39,13 @@ bool DisplayAvailable() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    ToolArguments args("kivo_bench",
+                       "usage: kivo_bench\n"
+                       "Prints what a frame costs in each scene, the heap allocations of an unchanged main-menu\n"
+                       "frame and, with a display, the worst frame when each popup first opens. Takes no options.\n",
+                       argc, argv);
+    if (args.Next()) args.RefuseCurrent();
     const FrameLoopFigures loop = RunFrameLoopBench(300);
     std::printf("frame loop: %d elements, %zu running tweens, %zu frames: median %.3f ms, 95th percentile %.3f ms "
                 "(no drawing)\n",

@@ -3,11 +3,27 @@
 #include <SDL.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
+
+static const char usage[] = "usage: bare_window [WIDTH [HEIGHT]]   (pixels, default 729 972)\n";
+
+static int Size(const char* text) {
+    char* end = NULL;
+    const long value = strtol(text, &end, 10);
+    return *text && *end == '\0' && value >= 1 && value <= 16384 ? (int)value : 0;
+}
 
 int main(int argc, char** argv) {
-    int width = argc > 1 ? atoi(argv[1]) : 729;
-    int height = argc > 2 ? atoi(argv[2]) : 972;
-    if (width <= 0 || height <= 0) return 2;
+    if (argc > 1 && (strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0)) {
+        fputs(usage, stdout);
+        return 0;
+    }
+    int width = argc > 1 ? Size(argv[1]) : 729;
+    int height = argc > 2 ? Size(argv[2]) : 972;
+    if (width <= 0 || height <= 0 || argc > 3) {
+        fprintf(stderr, "bare_window: WIDTH and HEIGHT want whole numbers from 1 to 16384\n%s", usage);
+        return 2;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         fprintf(stderr, "bare_window: %s\n", SDL_GetError());
         return 1;

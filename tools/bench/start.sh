@@ -9,8 +9,10 @@
 #   tools/bench/start.sh [KIVO [RUNS]]      (needs a display: DISPLAY=:N with Xvfb and Mesa)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+case "${1:-}" in -h|--help) sed -n '2,9s/^# \{0,1\}//p' "$0"; exit 0 ;; esac
 kivo="${1:-$here/../../build/release/kivo}"
 runs="${2:-10}"
+[[ "$runs" =~ ^[0-9]+$ ]] && [ "$runs" -ge 1 ] || { echo "start.sh: RUNS wants a whole number from 1, not '$runs'" >&2; exit 2; }
 [ -n "${DISPLAY:-}" ] || { echo "start.sh: no DISPLAY (start Xvfb and set DISPLAY)" >&2; exit 2; }
 [ -x "$kivo" ] || { echo "start.sh: no kivo at $kivo (cmake --preset release && cmake --build --preset release)" >&2; exit 2; }
 [ -x /usr/bin/time ] || { echo "start.sh: needs GNU time (apt-get install time)" >&2; exit 2; }

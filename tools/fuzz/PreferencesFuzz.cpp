@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             (void)prefs.GetFloat(key, 1);
             (void)prefs.GetString(key, "x");
         }
-        prefs.SetInt("CompletedDrinkCount", prefs.GetInt("CompletedDrinkCount") + 1);
+        const int count = prefs.GetInt("CompletedDrinkCount");
+        prefs.SetInt("CompletedDrinkCount", count < 1'000'000 ? count + 1 : count);
         prefs.Save();
         engine::Preferences again(fuzz::ScratchFolder().string());
         if (again.GetInt("CompletedDrinkCount") != prefs.GetInt("CompletedDrinkCount")) __builtin_trap();

@@ -10,15 +10,21 @@ cd "$(dirname "$0")/../.."
 seconds=10
 runs=-1
 targets=()
+usage() { sed -n '2,7s/^# \{0,1\}//p' "$0"; }
+refuse() { echo "run.sh: $1" >&2; usage >&2; exit 2; }
+whole() { [[ "$2" =~ ^[0-9]+$ ]] && [ "$2" -ge 1 ] || refuse "$1 wants a whole number from 1, not '$2'"; }
 while [ $# -gt 0 ]; do
     case "$1" in
-        --seconds) seconds="$2"; shift 2 ;;
-        --runs) runs="$2"; shift 2 ;;
-        *) targets+=("$1"); shift ;;
+        -h|--help) usage; exit 0 ;;
+        --seconds) whole "$1" "${2:-}"; seconds="$2"; shift 2 ;;
+        --runs) whole "$1" "${2:-}"; runs="$2"; shift 2 ;;
+        -*) refuse "unknown option '$1'" ;;
+        *) [ -f "tools/fuzz/$1Fuzz.cpp" ] || refuse "no fuzz target '$1' (tools/fuzz/<TARGET>Fuzz.cpp)"
+           targets+=("$1"); shift ;;
     esac
 done
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j"$(nproc)" --target kivo_fuzz_all >/dev/null
+cmake --build --preset fuzz --target kivo_fuzz_all >/dev/null
 if [ ${#targets[@]} -eq 0 ]; then
     for f in build/fuzz/fuzz_*; do targets+=("${f##*/fuzz_}"); done
 fi

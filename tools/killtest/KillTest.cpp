@@ -30,6 +30,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../common/ToolArguments.h"
+
 extern char** environ;
 
 namespace {
@@ -411,29 +413,23 @@ int Polite(const Options& options) {
 
 int main(int argc, char** argv) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "killtest: %s needs a value\n", arg.c_str());
-                std::exit(2);
-            }
-            return argv[++i];
-        };
-        if (arg == "--kivo") options.kivo = value();
-        else if (arg == "--kills") options.kills = std::atoi(value().c_str());
-        else if (arg == "--seed") options.seed = static_cast<unsigned>(std::strtoul(value().c_str(), nullptr, 10));
-        else if (arg == "--folder") options.folder = value();
+    ToolArguments args("kivo_killtest",
+                       "usage: kivo_killtest --kivo PATH [--kills N] [--seed S] [--folder DIR] [--verbose]\n"
+                       "       kivo_killtest --kivo PATH --polite\n"
+                       "Starts the game headless on a data folder of its own again and again, kills it with SIGKILL\n"
+                       "at a random moment of each run and checks the folder after every kill; --polite ends it with\n"
+                       "SIGTERM and SIGINT instead and checks what it saved.\n",
+                       argc, argv);
+    while (args.Next()) {
+        const std::string& arg = args.Current();
+        if (arg == "--kivo") options.kivo = args.Value();
+        else if (arg == "--kills") options.kills = static_cast<int>(args.Integer(1, 1000000));
+        else if (arg == "--seed") options.seed = static_cast<unsigned>(args.Integer(0, UINT32_MAX));
+        else if (arg == "--folder") options.folder = args.Value();
         else if (arg == "--polite") options.polite = true;
         else if (arg == "--verbose") options.verbose = true;
-        else {
-            std::fprintf(stderr, "usage: kivo_killtest --kivo PATH [--kills N] [--seed S] [--folder DIR] [--verbose] | --polite\n");
-            return 2;
-        }
+        else args.RefuseCurrent();
     }
-    if (options.kivo.empty()) {
-        std::fprintf(stderr, "killtest: --kivo PATH is needed\n");
-        return 2;
-    }
+    if (options.kivo.empty()) args.Refuse("--kivo PATH is needed");
     return options.polite ? Polite(options) : KillLoop(options);
 }

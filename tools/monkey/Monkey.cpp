@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/ToolArguments.h"
 #include "GameHarness.h"
 #include "drink/GameplayExtensions.h"
 #include "platform/input/Input.h"
@@ -73,17 +74,21 @@ int main(int argc, char** argv) {
     int renderEvery = 0;
     std::string profile = "tablet";
     std::string scene = "MainMenu";
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string name = argv[i], value = argv[i + 1];
-        if (name == "--frames") frames = std::atol(value.c_str());
-        else if (name == "--seed") seed = static_cast<uint32_t>(std::atol(value.c_str()));
-        else if (name == "--profile") profile = value;
-        else if (name == "--scene") scene = value;
-        else if (name == "--render-every") renderEvery = std::atoi(value.c_str());
-        else {
-            std::fprintf(stderr, "kivo_monkey: unknown option %s\n", name.c_str());
-            return 2;
-        }
+    ToolArguments args("kivo_monkey",
+                       "usage: kivo_monkey [--frames N] [--seed N] [--profile tablet|phone|notch] [--scene NAME]\n"
+                       "                   [--render-every N]\n"
+                       "Random taps, drags, pinches, typed text, resizes and back keys over the game, headless;\n"
+                       "prints the scenes visited, the errors and the memory. Default: 20000 frames from MainMenu\n"
+                       "on the tablet, seed 1, drawing nothing (--render-every N draws every Nth frame).\n",
+                       argc, argv);
+    while (args.Next()) {
+        const std::string& name = args.Current();
+        if (name == "--frames") frames = static_cast<long>(args.Integer(1, 1000000000));
+        else if (name == "--seed") seed = static_cast<uint32_t>(args.Integer(0, UINT32_MAX));
+        else if (name == "--profile") profile = args.OneOf({"tablet", "phone", "notch"});
+        else if (name == "--scene") scene = args.Value();
+        else if (name == "--render-every") renderEvery = static_cast<int>(args.Integer(0, 1000000));
+        else args.RefuseCurrent();
     }
 
     GameHarness::Options options;

@@ -6,10 +6,15 @@
 #     tools/monkey/soak.sh [TOTAL_FRAMES] [SEED]      (default 1,000,000 frames, seed 1)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+usage() { sed -n '2,6s/^# \{0,1\}//p' "$0"; }
+case "${1:-}" in -h|--help) usage; exit 0 ;; esac
 total="${1:-1000000}"
 seed="${2:-1}"
+[[ "$total" =~ ^[0-9]+$ ]] && [ "$total" -ge 1 ] || { echo "soak.sh: TOTAL_FRAMES wants a whole number from 1, not '$total'" >&2; usage >&2; exit 2; }
+[[ "$seed" =~ ^[0-9]+$ ]] || { echo "soak.sh: SEED wants a whole number, not '$seed'" >&2; usage >&2; exit 2; }
+[ $# -le 2 ] || { echo "soak.sh: too many arguments" >&2; usage >&2; exit 2; }
 cmake --preset asan >/dev/null
-cmake --build --preset asan -j"$(nproc)" --target kivo_monkey >/dev/null
+cmake --build --preset asan --target kivo_monkey >/dev/null
 scenes=(MainMenu CupLidSelect FlavorFill CleaningMinigame Decorate Drink ChillingMinigame ChillingScores)
 profiles=(tablet phone notch)
 each=5000

@@ -5,15 +5,22 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char** argv) {
+    const char* usage = "usage: kivo_rasterise_icon IN.svg OUT.png SIZE   (SIZE in pixels, 16 to 1024)\n";
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
     if (argc != 4) {
-        std::fputs("usage: kivo_rasterise_icon IN.svg OUT.png SIZE\n", stderr);
+        std::fputs(usage, stderr);
         return 2;
     }
-    const int size = std::atoi(argv[3]);
-    if (size < 16 || size > 1024) {
-        std::fputs("kivo_rasterise_icon: SIZE must be 16 to 1024\n", stderr);
+    char* end = nullptr;
+    const long size = std::strtol(argv[3], &end, 10);
+    if (!*argv[3] || *end != '\0' || size < 16 || size > 1024) {
+        std::fprintf(stderr, "kivo_rasterise_icon: SIZE wants a whole number from 16 to 1024, not '%s'\n", argv[3]);
         return 2;
     }
     SDL_RWops* in = SDL_RWFromFile(argv[1], "rb");

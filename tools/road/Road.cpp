@@ -13,6 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "../common/ToolArguments.h"
 #include "GameHarness.h"
 #include "platform/desktop/ScreenshotScript.h"
 
@@ -37,7 +38,14 @@ Memory Measure() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int drinks = argc > 1 ? std::atoi(argv[1]) : 100;
+    ToolArguments args("kivo_road",
+                       "usage: kivo_road [DRINKS]\n"
+                       "Plays the whole road of a drink (tools/shots/tour.txt) DRINKS times (10 or more, default\n"
+                       "100) in one run, headless, and prints the heap and resident memory after the first drink and the last.\n",
+                       argc, argv);
+    int drinks = 100;
+    if (args.Next()) drinks = static_cast<int>(args.IntegerOf("DRINKS", args.Current(), 10, 1000000));
+    if (args.Next()) args.RefuseCurrent();
     std::ifstream file(std::string(KIVO_SOURCE_ASSETS) + "/../tools/shots/tour.txt");
     std::ostringstream text;
     text << file.rdbuf();

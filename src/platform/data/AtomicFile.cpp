@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -51,20 +51,44 @@ bool AtomicFile::Write(const std::string& path, const std::string& text) {
     return true;
 }
 
-int AtomicFile::RemoveStaleTemporaries(const std::string& folder) {
+bool AtomicFile::IsTemporaryName(const std::string& name) {
+    // mkstemp's six letters and digits right after the mark, at the very end.
+    const size_t mark = name.rfind(temporaryMark);
+    const size_t markLength = std::char_traits<char>::length(temporaryMark);
+    if (mark == std::string::npos || mark == 0 || name.size() != mark + markLength + 6) return false;
+    for (size_t i = mark + markLength; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
+
+int AtomicFile::RemoveStaleTemporaries(const std::string& folder, fs::file_time_type before) {
     std::error_code ec;
     int removed = 0;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        // Ours (name.tmp-XXXXXX) and the single name.tmp of earlier versions.
-        const bool temporary = name.find(temporaryMark) != std::string::npos ||
-                               (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0);
+        if (!IsTemporaryName(it->path().filename().string())) continue;
         std::error_code statError;
-        if (!temporary || !it->is_regular_file(statError)) continue;
+        if (!it->is_regular_file(statError) || it->is_symlink(statError)) continue;
+        const fs::file_time_type written = fs::last_write_time(it->path(), statError);
+        if (statError || written >= before) continue;
         std::error_code removeError;
         if (fs::remove(it->path(), removeError)) ++removed;
     }
     return removed;
+}
+
+int AtomicFile::OpenForAppend(const std::string& path) {
+    // Not blocking: a FIFO without a reader would hold the open for ever; with one, it is refused below.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    // Written in whole lines, a regular file never blocks; clear the flag all the same.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
 }
 
 std::optional<std::string> AtomicFile::Read(const std::string& path) {
@@ -93,13 +117,31 @@ std::optional<std::string> AtomicFile::Read(const std::string& path) {
     return text;
 }
 
-void AtomicFile::MoveAside(const std::string& path, long long stamp) {
+namespace {
+std::string FreeAsideName(const std::string& path, long long stamp) {
     std::error_code ec;
     const std::string base = path + ".bad-" + std::to_string(stamp);
     std::string aside = base;
     for (int n = 1; fs::exists(fs::symlink_status(aside, ec)) && n < 1000; ++n) aside = base + "-" + std::to_string(n);
-    fs::rename(path, aside, ec);
+    return aside;
+}
+}  // namespace
+
+void AtomicFile::MoveAside(const std::string& path, long long stamp) {
+    std::error_code ec;
+    fs::rename(path, FreeAsideName(path, stamp), ec);
     if (ec) fs::remove(path, ec);
+}
+
+std::string AtomicFile::KeepAside(const std::string& path, long long stamp) {
+    const std::string aside = FreeAsideName(path, stamp);
+    std::error_code ec;
+    fs::create_hard_link(path, aside, ec);
+    if (!ec) return aside;
+    ec.clear();
+    if (fs::copy_file(path, aside, ec) && !ec) return aside;
+    fs::remove(aside, ec);
+    return {};
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -8,15 +9,21 @@ namespace engine {
 // Files the game writes and must never leave broken: replaced whole, never rewritten in place.
 class AtomicFile {
 public:
-    // Writes a temporary file of a unique name (path.tmp-XXXXXX) in the same folder (created if
-    // missing), flushes it to disk, renames it over path and syncs the folder, so path holds
+    // Writes a temporary file of a unique name (path.kivo-tmp-XXXXXX) in the same folder (created
+    // if missing), flushes it to disk, renames it over path and syncs the folder, so path holds
     // either the old text or the new one. False when anything failed; the old file is then
-    // untouched.
+    // untouched and the temporary file gone.
     static bool Write(const std::string& path, const std::string& text);
-    // Removes the temporary files that a run killed while writing left in the folder; call it only
-    // while no one else writes there (with the folder's DataFolderLock held). Returns how many.
-    static int RemoveStaleTemporaries(const std::string& folder);
-    static constexpr const char* temporaryMark = ".tmp-";
+    // Removes the temporary files of Write that a run killed while writing left in the folder:
+    // only names of exactly that form, and only those last written before `before` (the time
+    // the folder's DataFolderLock was taken, so that nothing being written now goes). Files a
+    // person put there keep, whatever they are called. Returns how many went.
+    static int RemoveStaleTemporaries(const std::string& folder, std::filesystem::file_time_type before);
+    static bool IsTemporaryName(const std::string& fileName);
+    static constexpr const char* temporaryMark = ".kivo-tmp-";
+    // Opens path for appending whole lines (created 0600 if missing) without waiting: -1 when it
+    // cannot be opened now or is anything but a regular file (a FIFO, a device, a link).
+    static int OpenForAppend(const std::string& path);
     // The whole file, or nothing when it cannot be read or is not a regular file of at most
     // maxReadBytes (a FIFO, a device, a folder, anything larger).
     static std::optional<std::string> Read(const std::string& path);
@@ -24,6 +31,9 @@ public:
     // Moves an unreadable file out of the way as path.bad-<stamp> (numbered when taken), so that
     // it stays for a bug report and the next save does not overwrite it.
     static void MoveAside(const std::string& path, long long stamp);
+    // Keeps a copy of the file as path.bad-<stamp> (a second name for it where the folder allows,
+    // else a copy) and leaves path in place. The copy's name, or empty when none could be made.
+    static std::string KeepAside(const std::string& path, long long stamp);
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,9 +18,25 @@ DataFolderLock::Result DataFolderLock::Acquire(const std::string& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const std::string path = (std::filesystem::path(folder) / fileName).string();
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    // Not blocking, not through a link: a FIFO or a link in its place must neither hang the start
+    // nor lead the lock (and its truncation below) to some other file.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd < 0) {
-        result.reason = std::strerror(errno);
+        const int error = errno;
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+            result.outcome = Outcome::Refused;
+            result.reason = S_ISDIR(info.st_mode) ? "a folder" : S_ISLNK(info.st_mode) ? "a symbolic link" : "not a file";
+        } else {
+            result.reason = std::strerror(error);
+        }
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1) {
+        result.outcome = Outcome::Refused;
+        result.reason = !S_ISREG(info.st_mode) ? "not a file" : "a file with other names (a hard link)";
+        ::close(fd);
         return result;
     }
     // flock, not fcntl: its lock belongs to this open file, so closing some other descriptor of
@@ -45,8 +62,10 @@ DataFolderLock::Result DataFolderLock::Acquire(const std::string& folder) {
         const ssize_t written = ::pwrite(fd, pid.data(), pid.size(), 0);
         (void)written;  // without it only the other game's message lacks the process id
     }
+    const std::filesystem::file_time_type takenAt = std::filesystem::last_write_time(path, ec);
     result.outcome = Outcome::Held;
-    result.lock.reset(new DataFolderLock(fd));
+    // Without a time nothing is taken for stale.
+    result.lock.reset(new DataFolderLock(fd, ec ? std::filesystem::file_time_type::min() : takenAt));
     return result;
 }
 

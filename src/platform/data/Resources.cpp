@@ -143,8 +143,18 @@ Resources::Resources(std::string assetsRoot, const TemplateRegistry& templates_)
 
 Resources::~Resources() = default;
 
+bool Resources::IsInsideAssets(const std::string& path) {
+    const fs::path p(path);
+    if (path.empty() || p.is_absolute() || p.has_root_name()) return false;
+    for (const fs::path& part : p)
+        if (part == "..") return false;
+    return path.find('\\') == std::string::npos;
+}
+
 std::optional<std::string> Resources::FindFile(const std::string& path,
                                                std::initializer_list<const char*> extensions) const {
+    // Paths come from content (names in definition files): none may lead out of the folder.
+    if (!IsInsideAssets(path)) return std::nullopt;
     for (const char* ext : extensions) {
         const std::string file = (fs::path(root) / (path + ext)).string();
         std::error_code ec;
@@ -178,6 +188,11 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
                       [&](std::string& error) -> std::optional<std::string> {
                           auto file = FindFile(path, {".json", ".txt"});
                           if (!file) return std::nullopt;
+                          std::error_code ec;
+                          if (fs::file_size(*file, ec) > maxTextBytes) {
+                              error = "larger than " + std::to_string(maxTextBytes) + " bytes";
+                              return std::nullopt;
+                          }
                           std::ifstream in(*file, std::ios::binary);
                           std::ostringstream text;
                           if (in) text << in.rdbuf();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,8 +28,12 @@ public:
     Resources& operator=(const Resources&) = delete;
 
     const std::string& Root() const { return root; }
-    // .json or .txt
+    // .json or .txt, of at most maxTextBytes (content files are small; a huge one is refused).
     std::optional<std::string> LoadText(const std::string& path);
+    static constexpr std::uintmax_t maxTextBytes = 1 << 20;
+    // Whether a resource path stays inside the assets folder: relative, without "..", without
+    // backslashes. Nothing else is ever opened.
+    static bool IsInsideAssets(const std::string& path);
     // .png or .svg, decoded without any window. The cached texture is shared: copy it before
     // writing to it. Its size (what layout reads) is the size the file declares; the file is
     // checked at once, and nothing comes back when it does not pass. Its pixels are made on the

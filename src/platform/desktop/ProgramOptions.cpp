@@ -109,7 +109,16 @@ ProgramOptions ProgramOptions::Parse(const std::vector<std::string>& args) {
 
 std::string ProgramOptions::VersionLine() { return std::string("kivo ") + KIVO_VERSION; }
 
-std::string ProgramOptions::Usage() {
+std::string ProgramOptions::Usage(const std::vector<std::string>& sceneNames) {
+    const std::string indent(22, ' ');
+    std::string scenes = indent;
+    for (size_t i = 0; i < sceneNames.size(); ++i) {
+        const std::string item = sceneNames[i] + (i + 1 < sceneNames.size() ? "," : "");
+        const size_t lineStart = scenes.rfind('\n') + 1;
+        if (scenes.size() - lineStart + item.size() + 1 > 100) scenes += "\n" + indent;
+        else if (scenes.size() - lineStart > indent.size()) scenes += " ";
+        scenes += item;
+    }
     return "Usage: kivo [options]\n"
            "\n"
            "  --help              show this help and exit\n"
@@ -120,10 +129,10 @@ std::string ProgramOptions::Usage() {
            "  --fullscreen        full-screen window\n"
            "  --data DIR          folder for preferences and other saved files (default: the user's data\n"
            "                      folder, or $KIVO_DATA_DIR when set)\n"
-           "  --scene NAME        first scene (default MainMenu)\n"
+           "  --scene NAME        first scene (default MainMenu), one of:\n" + scenes + "\n"
            "  --seed N            seed of the random source (default: a new one each run; fixed in\n"
            "                      screenshot mode)\n"
-           "  --assets DIR        assets folder (default: 'assets' beside the program, else ../share/kivo/assets)\n"
+           "  --assets DIR        assets folder (default: 'assets' beside the program, else the installed one)\n"
            "  --verbose           explain failed loads and every error on standard error\n"
            "  --screenshot DIR    render offscreen, no display needed, at the profile's full screen size;\n"
            "                      writes DIR/<scene>-<profile>.png (saved files stay in memory unless\n"
@@ -132,6 +141,7 @@ std::string ProgramOptions::Usage() {
            "  --quit-after N      in a window: quit after N presented frames (to time the start)\n"
            "  --script FILE       with --screenshot: run a script instead, one command a line:\n"
            "                        wait SECONDS | tap PATH | press PATH | release | drag PATH X Y |\n"
+           "                        move DX DY (the held finger) | type TEXT (on the open keyboard) |\n"
            "                        back | shot NAME (writes DIR/NAME.png) | # comment\n"
            "                      PATH is an element path from the world root, X Y a screen point\n"
            "                      (pixels, origin bottom-left)\n";
@@ -155,17 +165,13 @@ std::string ProgramOptions::ResolveDataFolder(const std::string& option, const c
 }
 
 std::string ProgramOptions::ResolveAssetsFolder(const std::string& option, const std::string& executableFolder,
-                                                const std::string& fallback) {
+                                                const std::string& installedFromProgram) {
     if (!option.empty()) return option;
-    if (!executableFolder.empty()) {
-        std::error_code ec;
-        const std::filesystem::path folder(executableFolder);
-        // Beside the program in a build tree; in share/ when installed.
-        for (const auto& candidate : {folder / "assets", folder / ".." / "share" / "kivo" / "assets"}) {
-            if (std::filesystem::is_directory(candidate, ec)) return candidate.lexically_normal().string();
-        }
-    }
-    return fallback;
+    const std::filesystem::path folder(executableFolder);
+    std::error_code ec;
+    if (!executableFolder.empty() && std::filesystem::is_directory(folder / "assets", ec))
+        return (folder / "assets").lexically_normal().string();
+    return (folder / installedFromProgram).lexically_normal().string();
 }
 
 }  // namespace engine

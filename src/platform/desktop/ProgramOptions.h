@@ -32,7 +32,8 @@ struct ProgramOptions {
     // Arguments without the program name; "--name value" and "--name=value" alike. Throws
     // std::invalid_argument with a one-line reason for anything it does not understand.
     static ProgramOptions Parse(const std::vector<std::string>& args);
-    static std::string Usage();
+    // The scene names are the game's, given by the program.
+    static std::string Usage(const std::vector<std::string>& sceneNames);
     static std::string VersionLine();
 
     // A window for a profile's screen: scaled to 90% of the desktop height (never above the
@@ -40,10 +41,10 @@ struct ProgramOptions {
     static std::pair<int, int> FitWindow(int screenWidth, int screenHeight, int desktopWidth, int desktopHeight);
     // The option if given, else the environment's KIVO_DATA_DIR if set and not empty, else the fallback.
     static std::string ResolveDataFolder(const std::string& option, const char* environment, const std::string& fallback);
-    // The option if given, else an "assets" folder beside the executable, else the installed
-    // layout's ../share/kivo/assets, else the fallback.
+    // The option if given, else an "assets" folder beside the executable (a build tree), else the
+    // installed folder, given relative to the executable's.
     static std::string ResolveAssetsFolder(const std::string& option, const std::string& executableFolder,
-                                           const std::string& fallback);
+                                           const std::string& installedFromProgram);
 };
 
 }  // namespace engine

@@ -22,6 +22,10 @@ struct DrawItem {
     std::array<DrawVertex, 4> vertices;
     // The convex clip polygon (DrawList::Clip) of the masks over it; -1: not clipped.
     int clip = -1;
+    // Drawn into the bars beside a game area too (Graphic::DrawsPastArea), and the picture that
+    // continues it there (Graphic::SideTexture).
+    bool pastArea = false;
+    const Texture* sideTexture = nullptr;
 };
 
 // The items of one frame in draw order. Its storage is kept from frame to frame, so that drawing

@@ -27,8 +27,17 @@ void Walk(const Element& e, DrawList& list) {
         if (!list.PushClip(list.MaskScratch())) return;  // nothing under this mask can show
     }
     if (!mask || mask->ShowMaskGraphic()) {
-        for (auto& c : e.Components())
-            if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->Enabled()) g->Draw(list);
+        for (auto& c : e.Components()) {
+            auto* g = dynamic_cast<const Graphic*>(c.get());
+            if (!g || !g->Enabled()) continue;
+            const size_t first = list.items.size();
+            g->Draw(list);
+            if (!g->DrawsPastArea() && !g->SideTexture()) continue;
+            for (size_t i = first; i < list.items.size(); ++i) {
+                list.items[i].pastArea = true;
+                list.items[i].sideTexture = g->SideTexture().get();
+            }
+        }
     }
     for (auto& child : e.Children()) Walk(*child, list);
     if (mask) list.PopClip();
@@ -89,13 +98,15 @@ struct EdgeHeldQuad {
     }
 };
 
-void ClipToArea(DrawList& list, const Box& area) {
+// Cuts every item to the area, or to the whole target for those drawn past the area.
+void ClipToArea(DrawList& list, const Box& area, const Box& target) {
     // Polygons are cut a little outside the area: SDL's software rasteriser has written past the
     // target for vertices exactly on its far edge, and it clips the last pixels well itself.
     constexpr float margin = 2;
     // Kept from frame to frame, as the walk's storage is.
-    thread_local std::vector<Vec2> cut;
+    thread_local std::vector<Vec2> cut, wholeCut;
     Box{area.x0 - margin, area.y0 - margin, area.x1 + margin, area.y1 + margin}.FillPolygon(cut);
+    Box{target.x0 - margin, target.y0 - margin, target.x1 + margin, target.y1 + margin}.FillPolygon(wholeCut);
     // Every mask's clip is narrowed to the target; the items under none that reach past it and
     // are not upright rectangles share one more clip, the target itself.
     thread_local std::vector<Vec2> narrowed;
@@ -103,27 +114,29 @@ void ClipToArea(DrawList& list, const Box& area) {
         ConvexClip::Intersect(list.Clip(c), cut, narrowed);
         list.Clip(c).swap(narrowed);
     }
-    int targetClip = -1;
+    int areaClip = -1, wholeClip = -1;
     std::vector<DrawItem>& items = list.items;
     size_t kept = 0;
     for (size_t i = 0; i < items.size(); ++i) {
         DrawItem& item = items[i];
+        const Box& bound = item.pastArea ? target : area;
         const Box b = Bounds(item.vertices);
-        if (b.Intersect(area).Empty()) continue;  // wholly off the target
-        if (item.clip < 0 && (b.x0 < area.x0 || b.y0 < area.y0 || b.x1 > area.x1 || b.y1 > area.y1)) {
+        if (b.Intersect(bound).Empty()) continue;  // wholly off the target
+        if (item.clip < 0 && (b.x0 < bound.x0 || b.y0 < bound.y0 || b.x1 > bound.x1 || b.y1 > bound.y1)) {
             EdgeHeldQuad quad;
             if (EdgeHeldQuad::From(item, quad)) {
                 // An upright rectangle is cut exactly and stays one, which backends draw fastest.
-                const Box part = b.Intersect(area);
+                const Box part = b.Intersect(bound);
                 item.vertices = {quad.At(part.x0, part.y0), quad.At(part.x1, part.y0), quad.At(part.x1, part.y1),
                                  quad.At(part.x0, part.y1)};
             } else {
-                if (targetClip < 0) {
-                    targetClip = list.ClipCount();
-                    list.PushClip(cut);
+                int& clip = item.pastArea ? wholeClip : areaClip;
+                if (clip < 0) {
+                    clip = list.ClipCount();
+                    list.PushClip(item.pastArea ? wholeCut : cut);
                     list.PopClip();
                 }
-                item.clip = targetClip;
+                item.clip = clip;
             }
         }
         if (kept != i) items[kept] = item;
@@ -161,19 +174,72 @@ void FoldCuts(float lo, float hi, float q0, float q1, std::vector<float>& cuts) 
     cuts.push_back(hi);
 }
 
-void ExtendIntoBars(const DrawList& list, const Box& area, const Box& target, DrawList& bars) {
+// The tiles of a side texture from x = from outwards (direction +1 to the right, -1 to the left)
+// up to `limit`, over the quad's height: tile after tile, drawn at the picture's own scale across,
+// the first joining the quad's edge.
+void AddSideTiles(const DrawItem& item, const EdgeHeldQuad& quad, float from, float limit, int direction,
+                  const Box& target, std::vector<DrawItem>& out) {
+    // Enough tiles for any window a desktop has; a wider one shows the last one stretched.
+    constexpr int maxTiles = 64;
+    const Texture& side = *item.sideTexture;
+    const Box& q = quad.box;
+    const float height = q.y1 - q.y0;
+    // At the picture's own scale across, when it has one; else the side picture's own shape.
+    float tile = 0;
+    if (item.texture && item.texture->Width() > 0) tile = (q.x1 - q.x0) * side.Width() / item.texture->Width();
+    else if (side.Height() > 0) tile = height * side.Width() / side.Height();
+    const float y0 = std::max(q.y0, target.y0), y1 = std::min(q.y1, target.y1);
+    if (!(tile > 0) || !(y1 > y0)) return;
+    // The texture's rows: v 0 at the quad's top, 1 at its bottom.
+    const float v0 = (q.y1 - y0) / height, v1 = (q.y1 - y1) / height;
+    const Color tint = quad.corner[0].color;
+    for (int k = 0; k < maxTiles; ++k) {
+        const float near = from + direction * tile * static_cast<float>(k);
+        if ((limit - near) * static_cast<float>(direction) <= 0) break;
+        float far = near + direction * tile;
+        if (k == maxTiles - 1 || (limit - far) * static_cast<float>(direction) < 0) far = limit;
+        // Across the tile u runs 0 to 1 left to right; the right-hand tiles start at u 0 by the
+        // quad, the left-hand ones end at u 1 by it.
+        const float uNear = direction > 0 ? 0.0f : 1.0f;
+        const float uFar = uNear + direction * std::fabs(far - near) / tile;
+        const float xl = std::min(near, far), xr = std::max(near, far);
+        const float ul = direction > 0 ? uNear : uFar, ur = direction > 0 ? uFar : uNear;
+        DrawItem piece;
+        piece.texture = item.sideTexture;
+        piece.pastArea = true;
+        piece.vertices = {DrawVertex{{xl, y0}, {ul, v0}, tint}, DrawVertex{{xr, y0}, {ur, v0}, tint},
+                          DrawVertex{{xr, y1}, {ur, v1}, tint}, DrawVertex{{xl, y1}, {ul, v1}, tint}};
+        out.push_back(piece);
+    }
+}
+
+// Carries the backdrop on into the bars beside the area, each piece right after the item it
+// continues, so that what is drawn over the backdrop (a popup's dimming) is drawn over them too.
+void ExtendIntoBars(DrawList& list, const Box& area, const Box& target) {
     thread_local std::vector<Box> barBoxes;
     thread_local std::vector<float> xs, ys;
+    thread_local std::vector<DrawItem> out;
     barBoxes.clear();
+    out.clear();
     if (target.x0 < area.x0) barBoxes.push_back({target.x0, target.y0, area.x0, target.y1});
     if (target.x1 > area.x1) barBoxes.push_back({area.x1, target.y0, target.x1, target.y1});
     if (target.y0 < area.y0) barBoxes.push_back({area.x0, target.y0, area.x1, area.y0});
     if (target.y1 > area.y1) barBoxes.push_back({area.x0, area.y1, area.x1, target.y1});
-    constexpr float slack = 0.5f;  // a background fitted to the area may miss it by rounding
+    constexpr float slack = 0.5f;  // a picture fitted to the area may miss it by rounding
     for (const DrawItem& item : list.items) {
+        out.push_back(item);
         EdgeHeldQuad quad;
         if (!EdgeHeldQuad::From(item, quad)) continue;
         const Box& q = quad.box;
+        if (item.sideTexture) {
+            // A designed extension: drawn on from the picture's own edges where they reach the area's.
+            if (q.x1 >= area.x1 - slack) AddSideTiles(item, quad, std::max(q.x1, area.x1), target.x1, 1, target, out);
+            if (q.x0 <= area.x0 + slack) AddSideTiles(item, quad, std::min(q.x0, area.x0), target.x0, -1, target, out);
+            continue;
+        }
+        if (item.pastArea) continue;  // drawn whole already
+        // Every other picture that covers the whole area (a background without an extension, a
+        // popup's dimming) goes on as in mirrors standing at its edges.
         if (q.x0 > area.x0 + slack || q.y0 > area.y0 + slack || q.x1 < area.x1 - slack || q.y1 < area.y1 - slack)
             continue;
         for (const Box& bar : barBoxes) {
@@ -190,38 +256,36 @@ void ExtendIntoBars(const DrawList& list, const Box& area, const Box& target, Dr
                     };
                     DrawItem piece;
                     piece.texture = item.texture;
+                    piece.pastArea = true;
                     piece.vertices = {corner(part.x0, part.y0), corner(part.x1, part.y0), corner(part.x1, part.y1),
                                       corner(part.x0, part.y1)};
-                    bars.items.push_back(piece);
+                    out.push_back(piece);
                 }
             }
         }
     }
+    list.items.swap(out);
 }
 
 }  // namespace
 
 void Renderer::CollectDrawList(Element& world, int targetWidth, int targetHeight, DrawList& list) {
-    thread_local DrawList noBars;
-    CollectDrawList(world, GameArea{0, 0, targetWidth, targetHeight}, targetWidth, targetHeight, list, noBars);
+    CollectDrawList(world, GameArea{0, 0, targetWidth, targetHeight}, targetWidth, targetHeight, list);
 }
 
-void Renderer::CollectDrawList(Element& world, const GameArea& area, int targetWidth, int targetHeight, DrawList& list,
-                               DrawList& bars) {
+void Renderer::CollectDrawList(Element& world, const GameArea& area, int targetWidth, int targetHeight,
+                               DrawList& list) {
     Canvas::FitAll(world, area.width, area.height);
     list.Clear();
-    bars.Clear();
     // Kept from frame to frame: the walk allocates nothing for a scene it drew before.
     thread_local std::vector<Element*> tops;
     Canvas::TopLevelsInDrawOrder(world, tops);
     for (Element* top : tops) Walk(*top, list);
     const Box areaBox{0, 0, static_cast<float>(area.width), static_cast<float>(area.height)};
-    if (!area.Covers(targetWidth, targetHeight)) {
-        const Box targetBox{static_cast<float>(-area.x), static_cast<float>(-area.y),
-                            static_cast<float>(targetWidth - area.x), static_cast<float>(targetHeight - area.y)};
-        ExtendIntoBars(list, areaBox, targetBox, bars);
-    }
-    ClipToArea(list, areaBox);
+    const Box targetBox{static_cast<float>(-area.x), static_cast<float>(-area.y),
+                        static_cast<float>(targetWidth - area.x), static_cast<float>(targetHeight - area.y)};
+    if (!area.Covers(targetWidth, targetHeight)) ExtendIntoBars(list, areaBox, targetBox);
+    ClipToArea(list, areaBox, targetBox);
 }
 
 void Renderer::CollectSubtree(const Element& root, DrawList& list) {

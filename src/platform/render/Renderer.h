@@ -32,12 +32,14 @@ public:
     // cross its edge are clipped to it, so that no backend is handed geometry far larger than
     // the screen (a software renderer allocates by the size of what it draws).
     static void CollectDrawList(Element& world, int targetWidth, int targetHeight, DrawList& list);
-    // The same for a game area inside a larger target: `list` is laid out and clipped to the
-    // area, in the area's coordinates. Every axis-aligned quad that covers the whole area (the
-    // scene's background, a popup's dimming) is also carried on to the target's edges into
-    // `bars`, outside the area only: its own picture where it reaches, then mirrored copies.
-    static void CollectDrawList(Element& world, const GameArea& area, int targetWidth, int targetHeight, DrawList& list,
-                                DrawList& bars);
+    // The same for a game area inside a larger target: laid out in the area, in the area's
+    // coordinates, and clipped to it, except for what is drawn on into the bars beside it, in
+    // draw order: a graphic that draws past the area (Graphic::DrawsPastArea) whole, one with a
+    // side texture (Graphic::SideTexture) whole and then tile after tile of that texture from its
+    // sides that reach the area's, and every other axis-aligned quad that covers the whole area
+    // (a background without one, a popup's dimming) as in mirrors at the area's edges.
+    static void CollectDrawList(Element& world, const GameArea& area, int targetWidth, int targetHeight,
+                                DrawList& list);
     // The same walk over one element and its subtree only, in world coordinates, as it stands
     // (canvases are not fitted again; masks above the element do not clip it).
     static void CollectSubtree(const Element& root, DrawList& list);

@@ -111,7 +111,7 @@ bool SdlApp::LockDataFolder(const std::string& folder) {
         case DataFolderLock::Outcome::Held:
             dataLock = std::move(result.lock);
             // Nobody else writes here now: what a killed run left half-written can go.
-            AtomicFile::RemoveStaleTemporaries(folder);
+            AtomicFile::RemoveStaleTemporaries(folder, dataLock->TakenAt());
             return true;
         case DataFolderLock::Outcome::Busy: {
             const std::string who = result.holderPid > 0 ? " (process " + std::to_string(result.holderPid) + ")" : "";
@@ -119,6 +119,12 @@ bool SdlApp::LockDataFolder(const std::string& folder) {
                                "'; close it first, or give this one another folder with --data DIR");
             return false;
         }
+        case DataFolderLock::Outcome::Refused:
+            std::fprintf(stderr,
+                         "kivo: the lock file '%s/%s' is %s, not KIVO's; remove it, or give the game another "
+                         "folder with --data DIR\n",
+                         folder.c_str(), DataFolderLock::fileName, result.reason.c_str());
+            return false;
         case DataFolderLock::Outcome::Unavailable:
             if (options.verbose)
                 std::fprintf(stderr, "kivo: cannot lock the data folder '%s' (%s); going on without the lock\n",
@@ -506,15 +512,15 @@ void SdlApp::Translate(const SDL_Event& e, const WindowMetrics& m, std::vector<I
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
             if (e.type == SDL_MOUSEBUTTONDOWN) {
                 const Vec2 at = mouseAt(e.button.x, e.button.y);
-                if (inArea(at)) out.push_back(PointerDown{mousePointerId, at});
+                if (inArea(at)) out.emplace_back(PointerDown{mousePointerId, at});
             } else {
-                out.push_back(PointerUp{mousePointerId, mouseAt(e.button.x, e.button.y)});
+                out.emplace_back(PointerUp{mousePointerId, mouseAt(e.button.x, e.button.y)});
             }
             return;
         case SDL_MOUSEMOTION:
             // Like a finger, the mouse is only a pointer while it is held down.
             if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) return;
-            out.push_back(PointerMove{mousePointerId, mouseAt(e.motion.x, e.motion.y)});
+            out.emplace_back(PointerMove{mousePointerId, mouseAt(e.motion.x, e.motion.y)});
             return;
         case SDL_MOUSEWHEEL: {
             if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
@@ -523,59 +529,59 @@ void SdlApp::Translate(const SDL_Event& e, const WindowMetrics& m, std::vector<I
             float steps = e.wheel.preciseY;
             if (turn && steps == 0) steps = -e.wheel.preciseX;
             if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
-            if (steps != 0) out.push_back(MouseWheel{mouseAt(e.wheel.mouseX, e.wheel.mouseY), steps, turn});
+            if (steps != 0) out.emplace_back(MouseWheel{mouseAt(e.wheel.mouseX, e.wheel.mouseY), steps, turn});
             return;
         }
         case SDL_FINGERDOWN: {
             const Vec2 at = fingerAt(e.tfinger.x, e.tfinger.y);
-            if (inArea(at)) out.push_back(PointerDown{static_cast<int64_t>(e.tfinger.fingerId), at});
+            if (inArea(at)) out.emplace_back(PointerDown{static_cast<int64_t>(e.tfinger.fingerId), at});
             return;
         }
         case SDL_FINGERMOTION:
-            out.push_back(PointerMove{static_cast<int64_t>(e.tfinger.fingerId), fingerAt(e.tfinger.x, e.tfinger.y)});
+            out.emplace_back(PointerMove{static_cast<int64_t>(e.tfinger.fingerId), fingerAt(e.tfinger.x, e.tfinger.y)});
             return;
         case SDL_FINGERUP:
-            out.push_back(PointerUp{static_cast<int64_t>(e.tfinger.fingerId), fingerAt(e.tfinger.x, e.tfinger.y)});
+            out.emplace_back(PointerUp{static_cast<int64_t>(e.tfinger.fingerId), fingerAt(e.tfinger.x, e.tfinger.y)});
             return;
         case SDL_KEYDOWN: {
             const bool repeat = e.key.repeat != 0;
             switch (e.key.keysym.sym) {
                 case SDLK_ESCAPE:
-                    if (!repeat) out.push_back(KeyDown{m.hasBackKey ? Key::Back : Key::Escape});
+                    if (!repeat) out.emplace_back(KeyDown{m.hasBackKey ? Key::Back : Key::Escape});
                     return;
                 case SDLK_AC_BACK:
-                    if (!repeat) out.push_back(KeyDown{Key::Back});
+                    if (!repeat) out.emplace_back(KeyDown{Key::Back});
                     return;
                 case SDLK_RETURN:
                 case SDLK_KP_ENTER:
-                    if (!repeat) out.push_back(KeyDown{Key::Enter});
+                    if (!repeat) out.emplace_back(KeyDown{Key::Enter});
                     return;
                 case SDLK_BACKSPACE:
-                    out.push_back(KeyDown{Key::Backspace});  // held down, it keeps deleting
+                    out.emplace_back(KeyDown{Key::Backspace});  // held down, it keeps deleting
                     return;
                 case SDLK_q:
                     // The desktop's usual way to quit, ended as closing the window ends it.
-                    if (!repeat && (e.key.keysym.mod & KMOD_CTRL)) out.push_back(QuitRequested{});
+                    if (!repeat && (e.key.keysym.mod & KMOD_CTRL)) out.emplace_back(QuitRequested{});
                     return;
                 default:
                     return;
             }
         }
         case SDL_TEXTINPUT:
-            out.push_back(TextInput{e.text.text});
+            out.emplace_back(TextInput{e.text.text});
             return;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back(FocusChanged{true}); return;
-                case SDL_WINDOWEVENT_FOCUS_LOST: out.push_back(FocusChanged{false}); return;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: out.emplace_back(FocusChanged{true}); return;
+                case SDL_WINDOWEVENT_FOCUS_LOST: out.emplace_back(FocusChanged{false}); return;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    out.push_back(ScreenResized{static_cast<int>(areaSize.x), static_cast<int>(areaSize.y)});
+                    out.emplace_back(ScreenResized{static_cast<int>(areaSize.x), static_cast<int>(areaSize.y)});
                     return;
                 default: return;
             }
-        case SDL_APP_DIDENTERFOREGROUND: out.push_back(FocusChanged{true}); return;
-        case SDL_APP_WILLENTERBACKGROUND: out.push_back(FocusChanged{false}); return;
-        case SDL_QUIT: out.push_back(QuitRequested{}); return;
+        case SDL_APP_DIDENTERFOREGROUND: out.emplace_back(FocusChanged{true}); return;
+        case SDL_APP_WILLENTERBACKGROUND: out.emplace_back(FocusChanged{false}); return;
+        case SDL_QUIT: out.emplace_back(QuitRequested{}); return;
         default: return;
     }
 }

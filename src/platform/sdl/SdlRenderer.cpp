@@ -1,11 +1,14 @@
 #include "platform/sdl/SdlRenderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <vector>
 
+#include "platform/data/AtomicFile.h"
+#include "platform/data/Decoders.h"
 #include "platform/render/ConvexClip.h"
 #include "platform/scene/Engine.h"
 #include "platform/data/RasterSlot.h"
@@ -98,9 +101,9 @@ void SdlRenderer::RenderWorld(Element& world) {
     const int width = TargetWidth();
     const int height = TargetHeight();
     const GameArea area = Area();
-    CollectDrawList(world, area, width, height, list, bars);
+    CollectDrawList(world, area, width, height, list);
     areaOffset = {static_cast<float>(area.x), static_cast<float>(area.y)};
-    Draw(list, height, &bars);
+    Draw(list, height);
 }
 
 void SdlRenderer::RenderDrawList(const DrawList& items) {
@@ -111,15 +114,13 @@ void SdlRenderer::RenderDrawList(const DrawList& items) {
     Draw(items, TargetHeight());
 }
 
-void SdlRenderer::Draw(const DrawList& items, int height, const DrawList* barItems) {
+void SdlRenderer::Draw(const DrawList& items, int height) {
     const SDL_Color clear = ToSdl(clearColor);
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer);
 
     frameHeight = static_cast<float>(height);
     SDL_Texture* batchTexture = nullptr;
-    // The bars and the game area never overlap: which is drawn first does not matter.
-    if (barItems) DrawItems(*barItems, batchTexture);
     DrawItems(items, batchTexture);
     Flush(batchTexture);
     Sweep();
@@ -341,14 +342,41 @@ void SdlRenderer::Sweep() {
 }
 
 bool SdlRenderer::SavePng(const std::string& path) const {
-    if (surface) return IMG_SavePNG(surface, path.c_str()) == 0;
     const int w = TargetWidth(), h = TargetHeight();
-    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!copy) return false;
-    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, copy->pixels, copy->pitch) == 0 &&
-              IMG_SavePNG(copy, path.c_str()) == 0;
-    SDL_FreeSurface(copy);
-    return ok;
+    if (w <= 0 || h <= 0) return SDL_SetError("nothing to write") == 0;
+    const int pitch = w * 4;
+    std::vector<uint8_t> rgba(static_cast<size_t>(pitch) * h);
+    int read = -1;
+    if (surface) {
+        SDL_RenderFlush(renderer);
+        if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+        read = SDL_ConvertPixels(w, h, surface->format->format, surface->pixels, surface->pitch, SDL_PIXELFORMAT_RGBA32,
+                                 rgba.data(), pitch);
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    } else {
+        read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), pitch);
+    }
+    if (read != 0) return false;
+    // SDL's rows run top-down, a texture's bottom-up.
+    std::vector<uint8_t> row(static_cast<size_t>(pitch));
+    for (int y = 0; y < h / 2; ++y) {
+        uint8_t* top = rgba.data() + static_cast<size_t>(y) * pitch;
+        uint8_t* bottom = rgba.data() + static_cast<size_t>(h - 1 - y) * pitch;
+        std::memcpy(row.data(), top, pitch);
+        std::memcpy(top, bottom, pitch);
+        std::memcpy(bottom, row.data(), pitch);
+    }
+    const std::string png = EncodePng(rgba.data(), w, h);
+    if (png.empty()) return SDL_SetError("the picture could not be encoded") == 0;
+    // Into a folder that is there (none is made), whole or not at all: a full disk leaves no half
+    // picture under the name, and no temporary.
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) return SDL_SetError("no folder %s", folder.c_str()) == 0;
+    const int error = AtomicFile::Write(path, png) ? 0 : errno;
+    if (error == 0) return true;
+    SDL_SetError("%s", std::strerror(error ? error : EIO));
+    return false;
 }
 
 Color SdlRenderer::ReadPixel(int x, int y) const {

@@ -65,7 +65,8 @@ public:
     // Their pixels' bytes, as the target holds them.
     uint64_t CachedTextureBytes() const;
 
-    // The last frame as a PNG file; false (and SDL_GetError) when it cannot be written.
+    // The last frame as a PNG file, written whole or not at all (AtomicFile); false (and
+    // SDL_GetError) when it cannot be written.
     bool SavePng(const std::string& path) const;
     // A pixel of the last offscreen frame, (0, 0) at the bottom-left; clear outside the target or
     // for a window.
@@ -94,8 +95,8 @@ private:
     };
 
     bool Create(CachedTexture& entry, int width, int height);
-    // Draws the items (and first the bars beside the game area, when given) and presents.
-    void Draw(const DrawList& items, int height, const DrawList* bars = nullptr);
+    // Draws the items and presents.
+    void Draw(const DrawList& items, int height);
     SDL_Texture* Prepare(const Texture* texture);
     void Upload(const Texture& texture, SDL_Texture* target, int x, int y, int w, int h);
     void Sweep();
@@ -117,7 +118,6 @@ private:
     std::unordered_map<uint64_t, CachedTexture> cache;  // by Texture::Id
     bool fitsGameArea = false;
     DrawList list;
-    DrawList bars;
     Vec2 areaOffset;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;

@@ -1,8 +1,12 @@
 #include "platform/services/DesktopAnalytics.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+
+#include "platform/data/AtomicFile.h"
 
 namespace engine {
 
@@ -24,10 +28,11 @@ void DesktopAnalytics::CustomEvent(const std::string& name, const Parameters& pa
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     // One write of a whole line in append mode, so a crash leaves at most a last partial line.
-    if (FILE* file = std::fopen(filePath.c_str(), "ab")) {
-        std::fwrite(text.data(), 1, text.size(), file);
-        std::fclose(file);
-    }
+    const int fd = AtomicFile::OpenForAppend(filePath);
+    if (fd < 0) return;
+    const ssize_t written = ::write(fd, text.data(), text.size());
+    (void)written;  // an event that cannot be kept is dropped
+    ::close(fd);
 }
 
 }  // namespace engine

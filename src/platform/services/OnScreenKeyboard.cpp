@@ -1,30 +1,16 @@
 #include "platform/services/OnScreenKeyboard.h"
 
+#include "platform/data/Utf8Text.h"
+
 namespace engine {
 
 namespace {
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-// Bytes of the first `characters` characters of the text.
-size_t PrefixBytes(const std::string& utf8, size_t characters) {
-    size_t i = 0;
-    for (size_t n = 0; i < utf8.size(); ++n) {
-        if (n == characters) break;
-        ++i;
-        while (i < utf8.size() && IsContinuation(utf8[i])) ++i;
-    }
-    return i;
-}
-
 }  // namespace
 
-size_t OnScreenKeyboard::CountCharacters(const std::string& utf8) {
-    size_t n = 0;
-    for (char c : utf8)
-        if (!IsContinuation(c)) ++n;
-    return n;
-}
+size_t OnScreenKeyboard::CountCharacters(const std::string& utf8) { return Utf8Text::CountCharacters(utf8); }
 
 void OnScreenKeyboard::Open(const std::string& initialText, KeyboardKind kind_, const std::string& placeholder_) {
     kind = kind_;
@@ -41,7 +27,8 @@ void OnScreenKeyboard::Close(KeyboardStatus how) {
 }
 
 void OnScreenKeyboard::SetText(const std::string& value) {
-    text = characterLimit > 0 ? value.substr(0, PrefixBytes(value, static_cast<size_t>(characterLimit))) : value;
+    const std::string clean = Utf8Text::Clean(value);
+    text = characterLimit > 0 ? Utf8Text::CutToCharacters(clean, static_cast<size_t>(characterLimit)) : clean;
 }
 
 void OnScreenKeyboard::SetCharacterLimit(int limit) {
@@ -49,8 +36,10 @@ void OnScreenKeyboard::SetCharacterLimit(int limit) {
     SetText(text);
 }
 
-void OnScreenKeyboard::Insert(const std::string& utf8) {
+void OnScreenKeyboard::Insert(const std::string& typed) {
     if (!IsVisible()) return;
+    // Cleaned before it is counted: a stray byte is one character, a control character none.
+    const std::string utf8 = Utf8Text::Clean(typed);
     if (characterLimit <= 0) {
         text += utf8;
         return;
@@ -58,7 +47,7 @@ void OnScreenKeyboard::Insert(const std::string& utf8) {
     const size_t have = CountCharacters(text);
     const size_t limit = static_cast<size_t>(characterLimit);
     if (have >= limit) return;
-    text += utf8.substr(0, PrefixBytes(utf8, limit - have));
+    text += Utf8Text::CutToCharacters(utf8, limit - have);
 }
 
 void OnScreenKeyboard::DeleteLastCharacter() {

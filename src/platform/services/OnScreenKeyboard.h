@@ -7,8 +7,9 @@ enum class KeyboardKind { Default, AsciiCapable, NumberPad, EmailAddress };
 enum class KeyboardStatus { Closed, Visible, Done, Cancelled };  // Closed: never opened
 
 // The on-screen keyboard service: one text being edited at a time. The text field that shows it
-// in the game reads Text(), Placeholder() and IsVisible(). The character limit counts characters
-// (UTF-8 code points), not bytes; 0 means no limit.
+// in the game reads Text(), Placeholder() and IsVisible(). Text is cleaned as it arrives
+// (Utf8Text::Clean), so it is always valid UTF-8 without control or bidirectional-override
+// characters. The character limit counts characters (UTF-8 code points), not bytes; 0 means no limit.
 class OnScreenKeyboard {
 public:
     virtual ~OnScreenKeyboard() = default;

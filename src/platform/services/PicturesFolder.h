@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,7 +13,8 @@ class PicturesFolder {
 public:
     explicit PicturesFolder(std::function<std::string()> find) : find(std::move(find)) {}
     // The desktop's: the user's pictures folder as `xdg-user-dir PICTURES` names it, or the data
-    // folder when there is none (empty when neither exists).
+    // folder when there is none (empty when neither exists). The helper is asked at once, on a
+    // thread of its own, so Path() later waits for nothing but what is left of its deadline.
     static PicturesFolder Desktop(std::string dataFolder);
     // A folder given outright (tests, screenshot mode).
     static PicturesFolder Fixed(std::string folder);
@@ -19,8 +22,11 @@ public:
     const std::string& Path() const;
 
     // Runs `xdg-user-dir PICTURES` directly (no shell) and returns the folder it names when that
-    // is an existing folder.
-    static std::optional<std::string> AskXdgUserDir();
+    // is an existing folder. A helper that has not answered and ended by the deadline, or says
+    // more than maxAnswerBytes, is not believed; it is killed with everything it started.
+    static std::optional<std::string> AskXdgUserDir(std::chrono::milliseconds deadline = helperDeadline);
+    static constexpr std::chrono::milliseconds helperDeadline{2000};
+    static constexpr size_t maxAnswerBytes = 4096;
 
 private:
     std::function<std::string()> find;

@@ -65,7 +65,15 @@ void Slider::OnDisable() {
 }
 
 void Slider::OnPress(PointerEventData& e) {
-    if (!dragging) SetFromPointer(e);
+    if (dragging) return;
+    grabOffset = 0;
+    if (const Element* h = handle.Get()) {
+        // Screen positions are world positions.
+        if (h->LocalRect().Contains(h->InverseTransformPoint(e.position)))
+            grabOffset = Owner().InverseTransformPoint(h->TransformPoint(h->LocalRect().Center())).x -
+                         Owner().InverseTransformPoint(e.position).x;
+    }
+    SetFromPointer(e);
 }
 
 // One finger drives the handle at a time, so a second one does not make it jump between them.
@@ -95,7 +103,7 @@ void Slider::SetFromPointer(const PointerEventData& e) {
     if (r.width <= 0) return;
     // Screen positions are world positions.
     const Vec2 local = self.InverseTransformPoint(e.position);
-    SetNormalizedValue((local.x - r.x) / r.width);
+    SetNormalizedValue((local.x + grabOffset - r.x) / r.width);
 }
 
 void Slider::RefreshVisuals() {

@@ -8,8 +8,10 @@ namespace engine {
 
 // A horizontal slider. The value stays within [min, max] (rounded with wholeNumbers); listeners
 // hear only real changes. A press or drag sets the value from the pointer's x across the
-// slider's rectangle. The fill's right anchor and the handle's anchors follow the normalized
-// value, so both should be laid out against a parent that spans the slider's track.
+// slider's rectangle; a press on the handle takes hold of it where the finger is, so the handle
+// does not jump and then follows the finger. The fill's right anchor and the handle's anchors
+// follow the normalized value, so both should be laid out against a parent that spans the
+// slider's track. Presses reach it from any child that takes touches (a wider touch area).
 class Slider : public Selectable, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
     float MinValue() const { return minValue; }
@@ -47,6 +49,7 @@ protected:
 private:
     bool dragging = false;
     int64_t dragPointer = 0;
+    float grabOffset = 0;  // the handle's centre less the finger, along the slider, while held
     void Set(float v, bool notify);
     float Constrain(float v) const;
     void SetFromPointer(const PointerEventData& e);

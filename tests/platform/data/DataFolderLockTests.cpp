@@ -2,10 +2,14 @@
 
 #include <signal.h>
 #include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "TempDir.h"
 #include "platform/data/AtomicFile.h"
@@ -64,24 +68,74 @@ TEST(DataFolderLockTest, AFolderThatCannotHoldTheLockFileIsUnavailable) {
     EXPECT_FALSE(r.reason.empty());
 }
 
-TEST(AtomicFileTest, WritesThroughAUniqueTemporaryAndLeftoversGoAtTheNextStart) {
+// Only the temporaries that Write names, and only those older than the lock, go at the start: a
+// person's files keep whatever they are called, and so does a write of this run.
+TEST(AtomicFileTest, TheNextStartRemovesOnlyOurOwnOlderTemporaries) {
     TempDir dir;
     const fs::path file = dir.path / "preferences.json";
-    // What killed runs left: the old fixed name and a unique one; other files stay.
-    std::ofstream(dir.path / "preferences.json.tmp") << "{\"half";
-    std::ofstream(dir.path / "preferences.json.tmp-a1B2c3") << "{";
-    std::ofstream(dir.path / "analytics.jsonl") << "{}\n";
-    fs::create_directory(dir.path / "folder.tmp-keep");
+    auto make = [&](const std::string& name) { std::ofstream(dir.path / name) << "{"; };
+    const std::vector<std::string> ours = {"preferences.json.kivo-tmp-a1B2c3", "notifications.json.kivo-tmp-ZZ9zz0",
+                                           "KIVO-2026-01-02-101010.png.kivo-tmp-Qw3rTy"};
+    const std::vector<std::string> theirs = {"thesis.tmp",
+                                             "backup.tmp-2024",
+                                             "report.docx.tmp-old",
+                                             "preferences.json.tmp-a1B2c3",
+                                             "preferences.json.kivo-tmp-a1B2c",
+                                             "preferences.json.kivo-tmp-a1B2c3d",
+                                             "notes.kivo-tmp-abcdef.txt",
+                                             ".kivo-tmp-abcdef"};
+    for (const std::string& name : ours) make(name);
+    for (const std::string& name : theirs) make(name);
+    fs::create_directory(dir.path / "folder.kivo-tmp-abcdef");
+    fs::create_symlink(dir.path / "thesis.tmp", dir.path / "link.kivo-tmp-abcdef");
 
     ASSERT_TRUE(AtomicFile::Write(file.string(), "{\"Count\":1}"));
     EXPECT_EQ(AtomicFile::Read(file.string()), "{\"Count\":1}");
-    EXPECT_TRUE(fs::exists(dir.path / "preferences.json.tmp")) << "writing does not use or touch the old name";
+    for (const std::string& name : ours) EXPECT_TRUE(AtomicFile::IsTemporaryName(name)) << name;
+    for (const std::string& name : theirs) EXPECT_FALSE(AtomicFile::IsTemporaryName(name)) << name;
 
-    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(dir.Str()), 2);
+    // Written after the lock was taken: this run's own, kept.
+    const fs::file_time_type lockTime = fs::last_write_time(dir.path / ours[0]) + std::chrono::seconds(1);
+    std::ofstream(dir.path / "analytics.jsonl.kivo-tmp-N0wN0w") << "";
+    fs::last_write_time(dir.path / "analytics.jsonl.kivo-tmp-N0wN0w", lockTime + std::chrono::seconds(1));
+
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(dir.Str(), lockTime), 3);
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir.path)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"analytics.jsonl", "folder.tmp-keep", "preferences.json"}));
+    for (const std::string& name : ours) EXPECT_EQ(std::count(names.begin(), names.end(), name), 0) << name;
+    for (const std::string& name : theirs) EXPECT_EQ(std::count(names.begin(), names.end(), name), 1) << name;
+    for (const char* kept : {"preferences.json", "folder.kivo-tmp-abcdef", "link.kivo-tmp-abcdef",
+                             "analytics.jsonl.kivo-tmp-N0wN0w"})
+        EXPECT_EQ(std::count(names.begin(), names.end(), kept), 1) << kept;
+}
+
+// Something else under the lock's name: the game refuses to start rather than run unguarded,
+// and touches neither it nor what it points to.
+TEST(DataFolderLockTest, ALockThatIsNotOurFileIsRefusedAndLeftAlone) {
+    const std::pair<const char*, std::function<void(const fs::path&, const fs::path&)>> cases[] = {
+        {"folder", [](const fs::path& lock, const fs::path&) { fs::create_directory(lock); }},
+        {"dangling link", [](const fs::path& lock, const fs::path& other) { fs::create_symlink(other / "gone", lock); }},
+        {"link to a file", [](const fs::path& lock, const fs::path& other) { fs::create_symlink(other / "keep", lock); }},
+        {"hard link to a file", [](const fs::path& lock, const fs::path& other) { fs::create_hard_link(other / "keep", lock); }},
+        {"fifo", [](const fs::path& lock, const fs::path&) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        TempDir dir;
+        fs::create_directories(dir.path / "data");
+        std::ofstream(dir.path / "keep") << "a parent's file";
+        const fs::path lock = dir.path / "data" / DataFolderLock::fileName;
+        make(lock, dir.path);
+        const DataFolderLock::Result r = DataFolderLock::Acquire((dir.path / "data").string());
+        EXPECT_EQ(r.outcome, Outcome::Refused);
+        EXPECT_FALSE(r.reason.empty());
+        EXPECT_FALSE(r.lock);
+        std::ifstream in(dir.path / "keep");
+        std::string text;
+        std::getline(in, text);
+        EXPECT_EQ(text, "a parent's file");
+        EXPECT_TRUE(fs::exists(fs::symlink_status(lock)));
+    }
 }
 
 }  // namespace

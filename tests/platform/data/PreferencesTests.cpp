@@ -124,7 +124,6 @@ TEST(PreferencesTest, UnreadableFileIsMovedAsideAndStoreStartsEmpty) {
     const std::pair<const char*, std::string> cases[] = {
         {"not JSON", "hello"},
         {"not an object", "[1,2,3]"},
-        {"truncated", "{\"MusicVolume\":0.5,\"Sound"},
         {"empty", ""},
     };
     for (const auto& [what, text] : cases) {
@@ -144,6 +143,65 @@ TEST(PreferencesTest, UnreadableFileIsMovedAsideAndStoreStartsEmpty) {
         ASSERT_TRUE(prefs.Save());
         EXPECT_EQ(Preferences(dir.path.string()).GetInt("Count"), 1);
     }
+}
+
+// One value that does not read costs only itself: the rest is kept, the original is kept aside
+// once, and the file is mended at once so the next start finds it whole.
+TEST(PreferencesTest, ADamagedFileKeepsEveryValueThatReads) {
+    const std::string good = R"("CompletedDrinkCount":7,"MusicVolume":0.25,"ChillingScores":"[9,8]",)"
+                             R"("ChillingNames":"[\"Mia\",\"Bo\"]")";
+    const std::pair<const char*, std::string> cases[] = {
+        {"number too large", "{" + good + R"(,"SoundVolume":1e400})"},
+        {"NaN", "{\"SoundVolume\":NaN," + good + "}"},
+        {"Infinity", "{" + good + ",\"SoundVolume\":-Infinity}"},
+        {"lone surrogate", "{\"SoundVolume\":\"\\ud800\"," + good + "}"},
+        {"raw bytes in a text", "{" + good + ",\"SoundVolume\":\"a\xFF\"}"},
+        {"raw bytes in a number", "{\"SoundVolume\":1\xFF," + good + "}"},
+        {"raw bytes in a name", "{\"Sound\xFFVolume\":1," + good + "}"},
+        {"cut short in a value", "{" + good + ",\"SoundVolume\":0.2"},
+        {"cut short in a name", "{" + good + ",\"Sound"},
+    };
+    for (const auto& [what, text] : cases) {
+        SCOPED_TRACE(what);
+        TempDir dir;
+        WriteFile(dir.path / "preferences.json", text);
+        testing::internal::CaptureStderr();
+        Preferences prefs(dir.path.string(), true);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(prefs.GetInt("CompletedDrinkCount"), 7);
+        EXPECT_EQ(prefs.GetFloat("MusicVolume"), 0.25f);
+        EXPECT_EQ(prefs.GetString("ChillingScores"), "[9,8]");
+        EXPECT_EQ(prefs.GetString("ChillingNames"), "[\"Mia\",\"Bo\"]");
+        EXPECT_FALSE(prefs.HasKey("SoundVolume"));
+        EXPECT_NE(said.find("was damaged; kept 4 values"), std::string::npos) << said;
+
+        std::vector<std::string> names = FileNames(dir.path);
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_EQ(names[0], "preferences.json");
+        EXPECT_EQ(names[1].rfind("preferences.json.bad-", 0), 0u) << names[1];
+        EXPECT_EQ(ReadFile(dir.path / names[1]), text) << "the original is kept as it was";
+        EXPECT_EQ(Preferences(dir.path.string()).GetInt("CompletedDrinkCount"), 7);
+        EXPECT_EQ(FileNames(dir.path).size(), 2u) << "the mended file sets nothing more aside";
+    }
+}
+
+// The file never grows past what the next start reads back: a text that could not be kept is
+// refused, and so is a save that would pass the limit; the last good file stays.
+TEST(PreferencesTest, NothingIsWrittenThatCouldNotBeReadBack) {
+    TempDir dir;
+    Preferences prefs(dir.path.string());
+    prefs.SetInt("CompletedDrinkCount", 5);
+    prefs.SetString("ChillingNames", "[\"Mia\"]");
+    ASSERT_TRUE(prefs.Save());
+    const std::string good = ReadFile(dir.path / "preferences.json");
+
+    prefs.SetString("ChillingNames", std::string(Preferences::maxStringBytes + 1, 'x'));
+    EXPECT_EQ(prefs.GetString("ChillingNames"), "[\"Mia\"]") << "an oversized text is not stored";
+    for (int i = 0; i < 20; ++i) prefs.SetString("Pad" + std::to_string(i), std::string(60000, 'y'));
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_EQ(ReadFile(dir.path / "preferences.json"), good);
+    EXPECT_EQ(FileNames(dir.path), std::vector<std::string>{"preferences.json"});
+    EXPECT_EQ(Preferences(dir.path.string()).GetInt("CompletedDrinkCount"), 5);
 }
 
 // What stands in the file's place is not read (a FIFO would hang, /dev/zero never ends) but set

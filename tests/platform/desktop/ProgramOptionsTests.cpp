@@ -110,13 +110,14 @@ TEST(ProgramOptionsTest, BadArgumentsSayWhatIsWrong) {
     }
 }
 
-TEST(ProgramOptionsTest, UsageAndVersionNameTheProgram) {
+TEST(ProgramOptionsTest, UsageNamesEveryOptionScriptCommandAndScene) {
     EXPECT_EQ(ProgramOptions::VersionLine(), std::string("kivo ") + KIVO_VERSION);
-    const std::string usage = ProgramOptions::Usage();
-    for (const char* option : {"--help", "--version", "--profile", "--window", "--fullscreen", "--data", "--scene",
-                               "--seed", "--assets", "--verbose", "--screenshot", "--frames", "--script",
-                               "--quit-after"})
-        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    const std::string usage = ProgramOptions::Usage({"FirstScene", "SecondScene"});
+    for (const char* word : {"--help", "--version", "--profile", "--window", "--fullscreen", "--data", "--scene",
+                             "--seed", "--assets", "--verbose", "--screenshot", "--frames", "--script", "--quit-after",
+                             "wait SECONDS", "tap PATH", "press PATH", "release", "drag PATH X Y", "move DX DY",
+                             "type TEXT", "back", "shot NAME", "FirstScene, SecondScene"})
+        EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 
 TEST(ProgramOptionsTest, WindowFitsNinetyPercentOfTheDesktopKeepingTheScreenShape) {
@@ -138,16 +139,15 @@ TEST(ProgramOptionsTest, DataAndAssetFoldersByPrecedence) {
     namespace fs = std::filesystem;
     const fs::path exe = fs::temp_directory_path() / "kivo-options-test";
     fs::remove_all(exe);
-    fs::create_directories(exe);
-    EXPECT_EQ(ProgramOptions::ResolveAssetsFolder("", exe.string(), "/src/assets"), "/src/assets");
-    fs::create_directories(exe / "assets");
-    EXPECT_EQ(ProgramOptions::ResolveAssetsFolder("", exe.string(), "/src/assets"), (exe / "assets").string());
-    EXPECT_EQ(ProgramOptions::ResolveAssetsFolder("mine", exe.string(), "/src/assets"), "mine");
-    // Installed: the program in bin/, its assets in share/kivo/.
-    fs::create_directories(exe / "bin");
-    fs::create_directories(exe / "share" / "kivo" / "assets");
-    EXPECT_EQ(ProgramOptions::ResolveAssetsFolder("", (exe / "bin").string(), "/src/assets"),
-              (exe / "share" / "kivo" / "assets").string());
+    fs::create_directories(exe / "games");
+    // Installed: the folder given relative to the program's, wherever the tree was put.
+    EXPECT_EQ(ProgramOptions::ResolveAssetsFolder("", (exe / "games").string(), "../share/games/kivo"),
+              (exe / "share" / "games" / "kivo").string());
+    // A build tree: the assets folder beside the program comes first.
+    fs::create_directories(exe / "games" / "assets");
+    EXPECT_EQ(ProgramOptions::ResolveAssetsFolder("", (exe / "games").string(), "../share/games/kivo"),
+              (exe / "games" / "assets").string());
+    EXPECT_EQ(ProgramOptions::ResolveAssetsFolder("mine", (exe / "games").string(), "../share/games/kivo"), "mine");
     fs::remove_all(exe);
 }
 

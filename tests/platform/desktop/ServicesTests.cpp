@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -52,6 +56,33 @@ TEST(DesktopAnalytics, AppendsOneCompactJsonLinePerEvent) {
               "{\"event\":\"SessionEnded\",\"parameters\":{\"totalSeconds\":90},\"time\":1800000000}\n"
               "{\"event\":\"FirstSceneLoaded\",\"parameters\":{},\"time\":1800000000}\n"
               "{\"event\":\"Named\",\"parameters\":{\"count\":2,\"name\":\"Zoë\"},\"time\":1800000000}\n");
+}
+
+TEST(DesktopAnalytics, KeepsItsFilePrivateAndNeverWaitsOnWhatStandsInItsPlace) {
+    TempDir dir;
+    DesktopAnalytics(dir.Str()).CustomEvent("FirstSceneLoaded", {});
+    struct stat info {};
+    ASSERT_EQ(::stat((dir.path / "analytics.jsonl").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    // A FIFO without a reader would hold an open for appending for ever; with one, the line would
+    // go to whoever reads. A link would append to some other file.
+    TempDir fifoDir;
+    const fs::path fifo = fifoDir.path / "analytics.jsonl";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    DesktopAnalytics(fifoDir.Str()).CustomEvent("FirstSceneLoaded", {});
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    DesktopAnalytics(fifoDir.Str()).CustomEvent("FirstSceneLoaded", {});
+    char c;
+    EXPECT_LE(::read(reader, &c, 1), 0) << "nothing was written into the FIFO";
+    ::close(reader);
+
+    TempDir linkDir;
+    std::ofstream(linkDir.path / "theirs") << "x";
+    fs::create_symlink(linkDir.path / "theirs", linkDir.path / "analytics.jsonl");
+    DesktopAnalytics(linkDir.Str()).CustomEvent("FirstSceneLoaded", {});
+    EXPECT_EQ(ReadFile(linkDir.path / "theirs"), "x");
 }
 
 class DesktopNotificationsTest : public ::testing::Test {

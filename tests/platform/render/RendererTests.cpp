@@ -166,6 +166,50 @@ TEST(RendererGameArea, BarsShowTheBackgroundsEdgesAndNothingElse) {
     EXPECT_TRUE(Near(at(150, 50), blue));
 }
 
+// The same window with a designed extension: the background's side picture (green then white,
+// half and half, drawn at the background's scale across: a tile 50 wide) runs on from both of its edges, the
+// right-hand tiles starting by the area and the left-hand ones ending by it. A prop that draws
+// past the area shows whole there, and a dimming over everything dims the bars as well.
+TEST(RendererGameArea, SidePicturesRunOnFromTheEdgesInDrawOrder) {
+    EngineFixture fixture;
+    auto renderer = SdlRenderer::Offscreen(200, 100);
+    renderer->SetFitsGameArea(true);
+    Element* canvasRoot = fixture.Eng().World().CreateChild("Canvas");
+    canvasRoot->AddComponent<Canvas>()->SetReferenceResolution({75, 100});
+    auto side = std::make_shared<Texture>(4, 8);
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 8; ++y) side->SetPixel(x, y, x < 2 ? green : Color::White());
+    Element* background = canvasRoot->CreateChild("Background");
+    background->Stretch();
+    auto* sky = background->AddComponent<QuadGraphic>();
+    // Six texels across the area's 75: the side picture's four make a tile of 50.
+    sky->texture = std::make_shared<Texture>(6, 1, red);
+    sky->SetSideTexture(side);
+    Element* prop = canvasRoot->CreateChild("Prop");
+    prop->SetSize({300, 10});
+    auto* propQuad = prop->AddComponent<QuadGraphic>();
+    propQuad->SetColor(blue);
+    propQuad->SetDrawsPastArea(true);
+
+    renderer->RenderWorld(fixture.Eng().World());
+    auto at = [&](int x, int y) { return renderer->ReadPixel(x, y); };
+    EXPECT_TRUE(Near(at(100, 20), red));
+    const struct {
+        int x;
+        Color c;
+    } row[] = {{140, green}, {175, Color::White()}, {190, green}, {58, Color::White()}, {30, green}, {5, Color::White()}};
+    for (const auto& p : row) EXPECT_TRUE(Near(at(p.x, 20), p.c)) << p.x;
+    EXPECT_TRUE(Near(at(20, 50), blue)) << "the prop whole in the bars";
+    EXPECT_TRUE(Near(at(180, 50), blue));
+
+    Element* dim = canvasRoot->CreateChild("Dim");
+    dim->Stretch();
+    dim->AddComponent<QuadGraphic>()->SetColor({0, 0, 0, 0.5f});
+    renderer->RenderWorld(fixture.Eng().World());
+    EXPECT_TRUE(Near(at(140, 20), {0, 0.5f, 0, 1})) << "the dimming lies over the extension";
+    EXPECT_TRUE(Near(at(20, 50), {0, 0, 0.5f, 1})) << "and over the prop";
+}
+
 TEST_F(RendererTest, CanvasesFitTheTargetAndDrawInSortingOrder) {
     // Tree order puts the green canvas last, its order puts it first.
     Element& over = MakeCanvas("Over", {100, 100}, 1);

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <array>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <SDL_image.h>
 
@@ -89,4 +94,39 @@ TEST(SdlSubtreePicture, AnUnwritableFolderOrAnEmptySubtreeWritesNothing) {
     EXPECT_FALSE(pictures.SavePng(drink, {}, "/nonexistent/kivo/drink.png"));
     EXPECT_FALSE(pictures.SavePng(empty, {}, (folder.path / "empty.png").string()));
     EXPECT_FALSE(std::filesystem::exists(folder.path / "empty.png"));
+}
+
+// A full disk, as a file size limit makes one: the picture is refused whole, the name it was to
+// take stays free, an earlier picture stays as it was, and nothing half-written is left behind.
+TEST(SdlSubtreePicture, AFullDiskLeavesNoBrokenPictureAndSaysSo) {
+    EngineFixture fx;
+    Element& drink = AddBlock(fx.Eng().World(), "Drink", {300, 300}, {100, 200}, {1, 0, 0, 1});
+    AddBlock(drink, "Top", {0, 75}, {50, 50}, {0, 0, 1, 1});
+    SubtreePicture::Request request;
+    request.width = 600;
+    request.height = 900;
+    TempDir folder;
+    const std::filesystem::path earlier = folder.path / "earlier.png";
+    SdlSubtreePicture pictures(false);
+    ASSERT_TRUE(pictures.SavePng(drink, request, earlier.string()));
+    const auto earlierSize = std::filesystem::file_size(earlier);
+    ASSERT_GT(earlierSize, 1024u);
+
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = old;
+    full.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+    const bool written = pictures.SavePng(drink, request, (folder.path / "new.png").string());
+    const bool overwritten = pictures.SavePng(drink, request, earlier.string());
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(overwritten);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path)) names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"earlier.png"});
+    EXPECT_EQ(std::filesystem::file_size(earlier), earlierSize);
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "TempDir.h"
 #include "platform/services/PicturesFolder.h"
@@ -28,6 +31,14 @@ private:
     TempDir bin;
     std::string oldPath;
 };
+// Alive and not a zombie waiting for whoever adopted it.
+bool ProcessRuns(long pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    const size_t close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
+}
 }  // namespace
 
 TEST(PicturesFolder, TheUsersPicturesFolderOrElseTheDataFolder) {
@@ -49,6 +60,33 @@ TEST(PicturesFolder, TheUsersPicturesFolderOrElseTheDataFolder) {
     ::setenv("PATH", emptyPath.Str().c_str(), 1);
     EXPECT_EQ(PicturesFolder::Desktop("/data").Path(), "/data") << "no xdg-user-dir at all";
     ::setenv("PATH", oldPath.c_str(), 1);
+}
+
+// A helper that hangs, leaves a child holding its output, or talks for ever costs at most its
+// deadline: it is not believed, it and what it started are killed, and the data folder is used.
+TEST(PicturesFolder, AHelperThatDoesNotEndIsKilledAtItsDeadline) {
+    TempDir pictures, scratch;
+    const std::string pidFile = (scratch.path / "child").string();
+    const struct { const char* what; std::string script; } cases[] = {
+        {"sleeps", "echo $$ > " + pidFile + "; exec /bin/sleep 60"},
+        {"leaves a child holding its output", "echo '" + pictures.Str() + "'; /bin/sleep 60 & echo $! > " + pidFile},
+        {"talks for ever", "echo $$ > " + pidFile + "; exec /usr/bin/yes " + pictures.Str()},
+        {"closes its output and lingers", "exec >&-; echo $$ > " + pidFile + "; /bin/sleep 60"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(pidFile);
+        FakeXdgUserDir fake(c.script);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(PicturesFolder::AskXdgUserDir(std::chrono::milliseconds(300)), std::nullopt);
+        // A hang, not a speed: the deadline is 0.3 s.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        long pid = 0;
+        std::ifstream(pidFile) >> pid;
+        ASSERT_GT(pid, 0);
+        for (int i = 0; i < 200 && ProcessRuns(pid); ++i) ::usleep(10000);
+        EXPECT_FALSE(ProcessRuns(pid)) << "what the helper started is gone";
+    }
 }
 
 TEST(PicturesFolder, IsLookedUpOnceAndKept) {

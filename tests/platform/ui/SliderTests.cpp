@@ -88,6 +88,23 @@ TEST_F(SliderTest, PressAndDragSetTheValueFromThePointer) {
     EXPECT_EQ(slider->Value(), 1);
 }
 
+TEST_F(SliderTest, APressOnTheHandleTakesHoldOfItWithoutAJump) {
+    handle->SetSizeDelta({40, 40});  // 80 pixels wide on the screen
+    slider->SetValue(0.5f);           // centred on x 1000
+    PointerEventData e = At(1030);
+    slider->OnPointerDown(e);
+    EXPECT_FLOAT_EQ(slider->Value(), 0.5f) << "held beside its centre, it stays";
+    e = At(1130);
+    slider->OnBeginDrag(e);
+    slider->OnDrag(e);
+    EXPECT_FLOAT_EQ(slider->Value(), 0.625f) << "and moves as far as the finger";
+    slider->OnEndDrag(e);
+    slider->OnPointerUp(e);
+    e = At(1200);
+    slider->OnPointerDown(e);
+    EXPECT_FLOAT_EQ(slider->Value(), 0.75f) << "a press off the handle moves it there";
+}
+
 TEST(SliderInput, DraggingAcrossTheSliderThroughTheEventSystem) {
     EngineFixture fx;
     EventSystem::Install(fx.Eng());

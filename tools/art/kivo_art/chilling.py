@@ -59,6 +59,33 @@ def snowfield():
     return svg
 
 
+def snowfield_side():
+    """Snow running on past the field in a wide window: it rises from the field's right edge
+    and falls to the height of its left edge, plain, without the igloo."""
+    W, H = 2400, 1300
+    svg = Svg(W, H)
+    top = 220
+    d = "M0,%s Q%s,%s %s,%s Q%s,%s %s,%s L%s,%s L0,%s Z" % tuple(num(v) for v in (
+        top, W * 0.3, top + 50, W * 0.55, top + 10, W * 0.8, top - 30, W, top + 30, W, H, H))
+    svg.add(path(d, fill=svg.linear([(0, WHITE), (1, "#DDF3FC")], 0, top, 0, H)))
+    return svg
+
+
+def background_side():
+    """The icy sky and far mountains running on beside the game in a wide window."""
+    W, H = 3600, 2048
+    svg = Svg(W, H)
+    svg.add(rect(0, 0, W, H, fill=svg.linear([(0, "#7FD0F7"), (0.55, ICE[0]), (1, ICE[0])], 0, 0, 0, H)))
+    for x0, peak, w, colour in ((200, 1020, 900, "#CBEFFC"), (1000, 920, 1100, "#D9F4FD"), (2000, 1000, 900, "#E6F8FE"),
+                                (2600, 940, 1000, "#CBEFFC")):
+        d = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % tuple(num(v) for v in (
+            x0, 1500, x0 + w * 0.3, peak - 120, x0 + w / 2, peak, x0 + w * 0.7, peak - 120, x0 + w, 1500))
+        svg.add(path(d, fill=colour))
+    for x, y, s in ((300, 420, 36), (900, 800, 28), (1500, 300, 40), (2100, 700, 30), (2800, 460, 34), (3300, 1100, 26)):
+        flake(svg, x, y, s)
+    return svg
+
+
 def start_button():
     return round_button_svg(280, LIME, icon_play, lip=12)
 
@@ -214,6 +241,8 @@ def instruction():
 
 
 ART = {
+    "Textures/Chilling/SnowfieldSide.svg": snowfield_side,
+    "Textures/Chilling/BackgroundSide.svg": background_side,
     "Textures/Chilling/Background.svg": background,
     "Textures/Chilling/Snowfield.svg": snowfield,
     "Textures/Chilling/StartButton.svg": start_button,

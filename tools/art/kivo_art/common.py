@@ -2,7 +2,7 @@
 
 import math
 
-from .candy import round_button_svg
+from .candy import inked_line, round_button_svg
 from .palette import BLUE, INK, LEMON, LIME, MUTED, ORANGE, OUTLINE, WHITE
 from .svg import Svg, circle, num, path, pts, rect
 
@@ -82,6 +82,13 @@ def icon_undo(cx, cy, r):
             path(head, fill=WHITE, stroke=WHITE, stroke_width=8, **rnd)]
 
 
+def icon_tick(cx, cy, r):
+    """Done: a fat tick, its short arm down to the left, its long one up to the right."""
+    s = r * 0.55
+    tick = pts([(cx - s * 0.8, cy + s * 0.02), (cx - s * 0.22, cy + s * 0.6), (cx + s * 0.85, cy - s * 0.62)])
+    return inked_line(tick, WHITE, s * 0.42)
+
+
 def undo_button(size):
     """Undo is Lemon, a colour no way out uses, so it is never taken for Previous or Restart."""
     return round_button_svg(size, LEMON, icon_undo)
@@ -94,4 +101,5 @@ ART = {
     "Textures/UI/ButtonNext.svg": lambda: round_button_svg(220, LIME, lambda cx, cy, r: icon_arrow(cx, cy, r, 1)),
     "Textures/UI/ButtonPrevious.svg": lambda: round_button_svg(220, BLUE, lambda cx, cy, r: icon_arrow(cx, cy, r, -1)),
     "Textures/UI/ButtonRestart.svg": lambda: round_button_svg(220, ORANGE, icon_restart),
+    "Textures/UI/ButtonDone.svg": lambda: round_button_svg(170, LIME, icon_tick),
 }

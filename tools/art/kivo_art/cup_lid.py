@@ -299,6 +299,39 @@ def counter():
     return svg
 
 
+def counter_side():
+    """The counter running on past the screen in a wide window: the same edge and front, its
+    panels at the counter's spacing, so that tiles join the counter and each other."""
+    W, H = 1400, 520
+    svg = Svg(W, H)
+    top = 20
+    svg.add(rect(0, top + 30, W, H, fill=ORANGE[2]))
+    svg.add(rect(0, top + 60, W, H, fill=svg.linear([(0, ORANGE[1]), (1, ORANGE[2])], 0, top, 0, H)))
+    for i in range(0, 10):
+        svg.add(rect(i * 140 + 44, top + 150, 70, H, 30, fill=ORANGE[0], opacity=0.35))
+    svg.add(rect(-20, top, W + 40, 70, 30, fill=INK))
+    svg.add(rect(-20, top - 6, W + 40, 62, 28, fill=LEMON[1]))
+    svg.add(rect(-20, top + 6, W + 40, 16, 8, fill=WHITE, opacity=0.5))
+    return svg
+
+
+def bunting_side():
+    """More flags beside the screen in a wide window: a string of its own, hung from the same
+    height at both ends, so that it meets the bunting's string there as at a hook."""
+    W, H = 1440, 260
+    svg = Svg(W, H)
+    flags = [GRAPE, ORANGE, CHERRY, LEMON, LIME, BLUE]
+    svg.add(path("M-10,40 Q720,170 1450,40", fill="none", stroke=INK, stroke_width=10))
+    for i in range(12):
+        x = 60 + i * 120
+        t = (x + 10) / 1460.0
+        y = 40 + 260 * t * (1 - t)
+        tri = pts([(x - 44, y), (x + 44, y), (x, y + 96)]) + " Z"
+        for e in inked(tri, flags[i % len(flags)][1], round_=10, outline=8):
+            svg.add(e)
+    return svg
+
+
 def icon_cup(cx, cy, r):
     s = r * 0.62
     body = pts([(cx - s * 0.62, cy - s * 0.7), (cx + s * 0.62, cy - s * 0.7), (cx + s * 0.44, cy + s * 0.95),
@@ -452,6 +485,16 @@ def colour_circle_ring():
     return svg
 
 
+def tool_badge_rim():
+    """The ink rim and gloss of the paint button's tool badge; the scene fills it with the colour."""
+    S = 140
+    svg = Svg(S, S)
+    svg.add(circle(S / 2.0, S / 2.0, S / 2.0 - OUTLINE / 2.0 - 1, fill="none", stroke=INK, stroke_width=OUTLINE))
+    svg.add(ellipse(S * 0.3, S * 0.26, S * 0.1, S * 0.05, fill=WHITE, opacity=0.6, transform="rotate(-30 %s %s)"
+                    % (num(S * 0.3), num(S * 0.26))))
+    return svg
+
+
 def tool(icon_fn):
     S = 220
     svg = Svg(S, S)
@@ -531,6 +574,8 @@ def art():
         "Textures/CupLid/Wallpaper.svg": wallpaper,
         "Textures/CupLid/Bunting.svg": bunting,
         "Textures/CupLid/Counter.svg": counter,
+        "Textures/CupLid/CounterSide.svg": counter_side,
+        "Textures/CupLid/BuntingSide.svg": bunting_side,
         "Textures/CupLid/CupCategory.svg": cup_category,
         "Textures/CupLid/LidCategory.svg": lid_category,
         "Textures/CupLid/Instruction.svg": instruction,
@@ -538,6 +583,7 @@ def art():
         "Textures/CupLid/GhostLid.svg": ghost_lid,
         "Textures/CupLid/PaintButton.svg": lambda: round_button_svg(220, GRAPE, icon_brush),
         "Textures/CupLid/UndoButton.svg": lambda: undo_button(220),
+        "Textures/CupLid/ToolBadgeRim.svg": tool_badge_rim,
         "Textures/Paint/HueTrack.svg": hue_track,
         "Textures/Paint/TrackFrame.svg": track_frame,
         "Textures/Paint/Handle.svg": handle,

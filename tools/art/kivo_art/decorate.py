@@ -62,6 +62,47 @@ def background():
     return svg
 
 
+def background_side():
+    """The sticker shop's wall running on beside the game in a wide window: its stripes in step,
+    dots and sparkles of its own, more bunting hung from the background's hooks at either end,
+    and the counter."""
+    W, H = 3584, 2048
+    half = W / 2
+    svg = Svg(W, H)
+    svg.add(rect(0, 0, W, H, fill=svg.linear([(0, "#E9DDFF"), (0.7, "#F8EEFF"), (1, "#FFF3F8")], 0, 0, 0, H)))
+    for k in range(0, int(W / 128)):
+        svg.add(rect(k * 128 + 40, 0, 48, 1560, fill=WHITE, opacity=0.28))
+    for k in range(130):
+        x = (k * 263 + 91) % W
+        y = 260 + (k * 157) % 1260
+        svg.add(circle(x, y, 9 + (k % 3) * 3, fill=[CHERRY[0], LEMON[0], BLUE[0], LIME[0]][k % 4], opacity=0.5))
+    flags = 13
+    for start in (0, half):
+        fw = half / flags
+        svg.add(path("M%s,70 Q%s,140 %s,70" % (num(start), num(start + half / 2), num(start + half)), fill="none",
+                     stroke=INK, stroke_width=8))
+        for k in range(flags):
+            x0 = k * fw + 8
+            x1 = x0 + fw - 16
+            t0, t1 = x0 / half, x1 / half
+            y0 = 70 + 140 * t0 * (1 - t0)
+            y1 = 70 + 140 * t1 * (1 - t1)
+            tip = (start + (x0 + x1) / 2, (y0 + y1) / 2 + 120)
+            colour = [GRAPE, ORANGE, CHERRY, LEMON, LIME, BLUE][k % 6]
+            for e in inked(pts([(start + x0, y0), (start + x1, y1), tip]) + " Z", colour[1], round_=10, outline=8):
+                svg.add(e)
+    for sx, sy, r in ((400, 700, 40), (1300, 1200, 30), (2200, 560, 44), (3100, 1000, 30)):
+        svg.add(path(sparkle_d(sx, sy, r), fill=WHITE, stroke=INK, stroke_width=6, stroke_linejoin="round"))
+    top = 1560
+    svg.add(rect(0, top - 10, W, 40, fill=INK, opacity=0.12))
+    svg.add(rect(0, top, W, H - top, fill=svg.linear([(0, ORANGE[0]), (0.12, "#FFD9A8"), (1, "#F6B97A")], 0, top, 0, H)))
+    svg.add(rect(0, top, W, 34, fill=ORANGE[1]))
+    svg.add(rect(0, top + 34, W, 10, fill=ORANGE[2], opacity=0.6))
+    for k in range(15):
+        svg.add(rect(k * 230 + 100, top + 110 + (k % 2) * 120, 150, 14, 7, fill=ORANGE[1], opacity=0.35))
+    return svg
+
+
 def sticker_sheet(svg, cx, cy, turn, minis, rows=3):
     """A pinned sheet of little stickers: two columns, a pin at the top."""
     w, h = SHEET_W, 120 * rows + 40
@@ -614,6 +655,7 @@ def icon_bin(cx, cy, r):
 
 
 ART = {
+    "Textures/Decorate/BackgroundSide.svg": background_side,
     "Textures/Decorate/Background.svg": background,
     "Textures/Decorate/SheetLeft.svg": wall_sheet(-7, [(LEMON, "star"), (CHERRY, "heart"), (BLUE, "dot"), (LIME, "heart"),
                                                       (GRAPE, "star"), (ORANGE, "dot")], 3),

@@ -63,25 +63,65 @@ def background():
     return svg
 
 
-def table():
-    """The picnic table the drink stands on: a gingham cloth seen a little from above. It is laid
-    from the drink's feet down past the bottom of the tallest screen, so it is wide and deep."""
-    W, H = 2400, 1200
-    svg = Svg(W, H)
+def gingham(svg, W, H):
+    """The cloth's pattern from x = 0, repeating every two cells, so that pieces of any width that
+    is a whole number of repeats join without a seam."""
     svg.add(rect(0, 0, W, 40, fill=SAND[1]))
     top = 30
     svg.add(rect(0, top, W, H - top, fill=CREAM[0]))
     cell = 96
     for row in range(0, (H - top) // cell + 2):
-        for col in range(0, W // cell + 2):
+        for col in range(0, W // cell + 1):
             if (row + col) % 2 == 0:
-                svg.add(rect(col * cell - 24, top + row * cell, cell, cell, fill=CHERRY[0], opacity=0.55))
-    for col in range(0, W // cell + 2, 2):
-        svg.add(rect(col * cell - 24, top, cell, H - top, fill=CHERRY[0], opacity=0.3))
+                svg.add(rect(col * cell, top + row * cell, cell, cell, fill=CHERRY[0], opacity=0.55))
+    for col in range(0, W // cell + 1, 2):
+        svg.add(rect(col * cell, top, cell, H - top, fill=CHERRY[0], opacity=0.3))
     svg.add(rect(0, top, W, 18, fill=CHERRY[2], opacity=0.5))
     svg.add(rect(0, top - 4, W, 10, fill=INK, opacity=0.2))
+
+
+TABLE_SIZE = (2304, 1200)  # twelve repeats of the cloth across
+
+
+def table():
+    """The picnic table the drink stands on: a gingham cloth seen a little from above. It is laid
+    from the drink's feet down past the bottom of the tallest screen, so it is wide and deep."""
+    W, H = TABLE_SIZE
+    svg = Svg(W, H)
+    gingham(svg, W, H)
     # A soft shadow where the drink stands: left of centre, as the scene places it.
-    svg.add(ellipse(1020, 96, 230, 42, fill=INK, opacity=0.16))
+    svg.add(ellipse(W / 2 - 180, 96, 230, 42, fill=INK, opacity=0.16))
+    return svg
+
+
+def table_side():
+    """The cloth running on past the table in a wide window: eight repeats, no shadow."""
+    W, H = 1536, TABLE_SIZE[1]
+    svg = Svg(W, H)
+    gingham(svg, W, H)
+    return svg
+
+
+def background_side():
+    """Sky and sea running on beside the station in a wide window, with clouds of their own and
+    no sun or umbrella. The left half goes on from the background's right edge, the right half
+    leads into its left edge."""
+    W, H = 3600, 2048
+    svg = Svg(W, H)
+    svg.add(rect(0, 0, W, H, fill=svg.linear([(0, SKY_TOP), (0.6, SKY_BOTTOM), (1, SKY_BOTTOM)], 0, 0, 0, H)))
+    soft_cloud(svg, 500, 420, 120)
+    soft_cloud(svg, 1300, 820, 150)
+    soft_cloud(svg, 2300, 600, 140)
+    soft_cloud(svg, 3150, 330, 100)
+    horizon = 1240
+    svg.add(rect(0, horizon, W, H - horizon, fill=svg.linear([(0, SEA[0]), (1, SEA[1])], 0, horizon, 0, horizon + 420)))
+    svg.add(rect(0, horizon - 5, W, 10, fill="#8EDCF7"))
+    for wx, wy, ww in ((260, 1320, 150), (900, 1410, 120), (1500, 1350, 170), (2200, 1300, 130), (2800, 1420, 150),
+                       (3300, 1340, 110)):
+        svg.add(path("M%s,%s q%s,-20 %s,0 q%s,-20 %s,0" % tuple(num(v) for v in (wx, wy, ww / 4, ww / 2, ww / 4, ww / 2)),
+                     fill="none", stroke=WHITE, stroke_width=9, stroke_linecap="round", opacity=0.7))
+    for x, y, r in ((820, 260, 20), (2700, 980, 24)):
+        svg.add(path(sparkle_d(x, y, r), fill=WHITE, stroke=INK, stroke_width=6, stroke_linejoin="round"))
     return svg
 
 
@@ -173,6 +213,8 @@ def icon_chilling(cx, cy, r):
 ART = {
     "Textures/Drink/Background.svg": background,
     "Textures/Drink/Table.svg": table,
+    "Textures/Drink/TableSide.svg": table_side,
+    "Textures/Drink/BackgroundSide.svg": background_side,
     "Textures/Drink/Instruction.svg": instruction,
     "Textures/Drink/RestartButton.svg": lambda: round_button_svg(220, ORANGE, icon_home_again),
     "Textures/Drink/RefillButton.svg": lambda: round_button_svg(240, LEMON, icon_refill),

@@ -675,6 +675,48 @@ def background():
     return svg
 
 
+def background_side():
+    """The stand running on beside the machine in a wide window: the same wall, counter and
+    awning. The left half goes on from the background's right edge and the right half leads
+    into its left edge; the awning's stripes keep the background's period throughout."""
+    W, H = 3584, 2048
+    half = W / 2
+    svg = Svg(W, H)
+    svg.add(rect(0, 0, W, H, fill=svg.linear([(0, SKY_TOP), (1, SKY_BOTTOM)], 0, 0, 0, H)))
+    rng = random.Random(12)
+    for k in range(44):
+        x, y, s = rng.uniform(40, W - 40), rng.uniform(260, H - 520), rng.uniform(50, 90)
+        svg.add(rect(x - s / 2, y - s / 2, s, s, s * 0.25, fill=WHITE, opacity=0.18,
+                     transform="rotate(%s %s %s)" % (num(rng.uniform(-20, 20)), num(x), num(y))))
+    for k in range(14):
+        svg.add(path(sparkle_d(rng.uniform(60, W - 60), rng.uniform(300, H - 560), rng.uniform(18, 30)), fill=WHITE,
+                     opacity=0.5))
+    top = H - 430
+    svg.add(rect(0, top, W, H - top, fill=svg.linear([(0, CREAM[1]), (1, CREAM[2])], 0, top, 0, H)))
+    svg.add(rect(0, top - 40, W, 60, fill=ORANGE[1]))
+    svg.add(rect(0, top - 40, W, 18, fill=ORANGE[0]))
+    svg.add(rect(0, top + 20, W, 12, fill=ORANGE[2], opacity=0.6))
+    # The counter's slots every 180, in step with the background where each half meets it.
+    for x_from, x_to, shift in ((0, half, 1536), (half, W, -W)):
+        first = (60 - shift) % 180 - 180
+        x = first
+        while x < x_to:
+            if x + 110 > x_from and x >= x_from - 110:
+                left, right = max(x, x_from), min(x + 110, x_to)
+                if right > left:
+                    svg.add(rect(left, top + 110, right - left, 22, 11 if right - left > 22 else 0, fill=CREAM[2], opacity=0.7))
+            x += 180
+    band = 200
+    sw = 1536 / 12
+    for k in range(int(W / sw)):
+        colour = CHERRY[1] if k % 2 == 0 else CREAM[0]
+        svg.add(rect(k * sw, 0, sw + 1, band, fill=colour))
+        svg.add(path("M%s,%s A%s,%s 0 0 0 %s,%s Z" % tuple(num(v) for v in (k * sw, band - 1, sw / 2, sw * 0.36, (k + 1) * sw, band - 1)),
+                     fill=colour))
+    svg.add(rect(0, band - 30, W, 14, fill=INK, opacity=0.08))
+    return svg
+
+
 # --- The custom flavour popup's controls -----------------------------------------------------
 
 SLIDER_W, SLIDER_H = 900, 90
@@ -744,6 +786,7 @@ def definitions():
 
 
 ART = {
+    "Textures/FlavorFill/BackgroundSide.svg": background_side,
     "Textures/SnowLayers/Snow0.svg": lambda: snow_layer(0),
     "Textures/SnowLayers/Snow1.svg": lambda: snow_layer(1),
     "Textures/SnowLayers/Snow2.svg": lambda: snow_layer(2),

@@ -233,6 +233,36 @@ def background():
 HORIZON = 1540
 
 
+def background_side():
+    """What a window wider than the game shows beside the beach: the same sky, sea and sand
+    running on, with clouds of their own and no sun or boat. Its left half goes on from the
+    background's right edge, its right half leads into the background's left edge; the shore's
+    waves keep the background's period, so the tiles join without a seam."""
+    W, H = 3840, 2048
+    svg = Svg(W, H)
+    svg.add(rect(0, 0, W, H, fill=svg.linear([(0, SKY_TOP), (0.72, SKY_BOTTOM), (1, SKY_BOTTOM)], 0, 0, 0, H)))
+    for e in cloud(560, 700, 150) + cloud(1420, 1180, 110, 0.9) + cloud(2500, 520, 130) + cloud(3300, 1050, 160):
+        svg.add(e)
+    horizon = HORIZON
+    svg.add(rect(0, horizon, W, H - horizon, fill=svg.linear([(0, SEA[1]), (1, SEA[0])], 0, horizon, 0, horizon + 260)))
+    svg.add(rect(0, horizon - 6, W, 12, fill="#8EDCF7"))
+    for wx, wy, ww in ((300, 1610, 160), (900, 1660, 130), (1600, 1620, 180), (2300, 1670, 140), (2900, 1600, 150),
+                       (3500, 1650, 170)):
+        svg.add(path("M%s,%s q%s,-22 %s,0 q%s,-22 %s,0" % tuple(num(v) for v in (wx, wy, ww / 4, ww / 2, ww / 4, ww / 2)),
+                     fill="none", stroke=WHITE, stroke_width=10, stroke_linecap="round", opacity=0.7))
+    top = 1730
+    period = 1536 / 8
+    shore = ["M0,%s" % num(top)]
+    for k in range(int(W / period)):
+        x0 = k * period
+        shore.append("Q%s,%s %s,%s" % (num(x0 + period / 2), num(top + (-34 if k % 2 else 30)), num(x0 + period), num(top)))
+    shore_d = " ".join(shore) + " L%s,%s L0,%s Z" % (num(W), num(H), num(H))
+    svg.add(path(shore_d, fill=WHITE, opacity=0.85, transform="translate(0 -16)"))
+    svg.add(path(shore_d, fill=svg.linear([(0, SAND[1]), (1, SAND[2])], 0, top, 0, H)))
+    for dx, dy, r in ((400, 1950, 8), (1100, 2000, 7), (1800, 1900, 9), (2600, 1980, 7), (3400, 1920, 8)):
+        svg.add(circle(dx, dy, r, fill=SAND[2]))
+    return svg
+
 def sun():
     """The smiling sun with soft rays; 660 across, the face 280."""
     svg = Svg(660, 660)
@@ -316,6 +346,7 @@ def play_button():
 
 
 ART = {
+    "Textures/MainMenu/BackgroundSide.svg": background_side,
     "Textures/MainMenu/Background.svg": background,
     "Textures/MainMenu/Logo.svg": logo,
     "Textures/MainMenu/Sun.svg": sun,

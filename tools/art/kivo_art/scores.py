@@ -43,6 +43,62 @@ def background():
     return svg
 
 
+def strip_cut(points, x_from, x_to):
+    """The part of a convex polygon between two upright lines (no clipping in the SVG reader)."""
+    def cut(poly, keep, cross):
+        out = []
+        for k, p in enumerate(poly):
+            q = poly[(k + 1) % len(poly)]
+            if keep(p):
+                out.append(p)
+            if keep(p) != keep(q):
+                out.append(cross(p, q))
+        return out
+
+    def at(x):
+        return lambda p, q: (x, p[1] + (q[1] - p[1]) * (x - p[0]) / (q[0] - p[0]))
+
+    poly = cut(points, lambda p: p[0] >= x_from, at(x_from))
+    return cut(poly, lambda p: p[0] <= x_to, at(x_to)) if poly else []
+
+
+def background_side():
+    """The party running on beside the board in a wide window: the same sky, the trophy's rays
+    going on (the left half as they leave the background's right edge, the right half as they
+    come into its left edge) and confetti of its own."""
+    W, H = 3600, 2048
+    half = W / 2
+    svg = Svg(W, H)
+    svg.add(rect(0, 0, W, H, fill=svg.linear([(0, GRAPE[0]), (0.5, SKY_BOTTOM), (1, SKY_TOP)], 0, 0, 0, H)))
+    # The background's trophy stands 768 in from each of its edges: 768 left of this picture's
+    # left edge for the left half, 768 right of its right edge for the right half.
+    rays = []
+    for cx, x_from, x_to in ((-768, 0, half), (W + 768, half, W)):
+        cy = 160
+        for k in range(16):
+            a0, a1 = math.radians(k * 22.5), math.radians(k * 22.5 + 10)
+            wedge = [(cx, cy), (cx + 6000 * math.cos(a0), cy + 6000 * math.sin(a0)),
+                     (cx + 6000 * math.cos(a1), cy + 6000 * math.sin(a1))]
+            piece = strip_cut(wedge, x_from, x_to)
+            if len(piece) >= 3:
+                rays.append(pts(piece) + " Z")
+    svg.add(path(" ".join(rays), fill=WHITE, opacity=0.16))
+    colours = [CHERRY[1], LEMON[1], LIME[1], BLUE[1], ORANGE[1], GRAPE[1]]
+    for i in range(26):
+        x = 80 + i * 135 + (i * 37) % 60
+        y = 150 + (i * 397) % 1750
+        c = colours[i % len(colours)]
+        if i % 3 == 0:
+            svg.add(circle(x, y, 14, fill=c))
+        elif i % 3 == 1:
+            svg.add(rect(x - 8, y - 20, 16, 40, 6, fill=c, transform="rotate(%d %s %s)" % (25 * (i % 5) - 50, num(x), num(y))))
+        else:
+            svg.add(path(star_d(x, y, 20, 9), fill=c, stroke=INK, stroke_width=5, stroke_linejoin="round"))
+    for x, y, r in ((600, 300, 30), (2900, 700, 26)):
+        svg.add(path(sparkle_d(x, y, r), fill=WHITE, stroke=INK, stroke_width=7, stroke_linejoin="round"))
+    return svg
+
+
 def board():
     W, H = 1300, 1360
     svg = Svg(W, H)
@@ -98,6 +154,7 @@ def row(medal):
 
 
 ART = {
+    "Textures/Scores/BackgroundSide.svg": background_side,
     "Textures/Scores/Background.svg": background,
     "Textures/Scores/Board.svg": board,
     "Textures/Scores/Trophy.svg": trophy,
