@@ -20,7 +20,7 @@ while IFS= read -r hit; do report "SDL outside platform/sdl: $hit"; done < <(
     grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]SDL' . |
         grep -vE '^\./(platform/sdl/[^/]+|main\.cpp):')
 
-known='^\./(platform/(math|scene|time|data|input|ui|render|audio|services|sdl|desktop)|app|drink|stations|minigames|support|scenes)/[^/]+\.(h|cpp)$|^\./(main|GameSetup)\.(h|cpp)$'
+known='^\./(platform/(math|scene|time|data|input|ui|render|audio|services|sdl|desktop|web)|app|drink|stations|minigames|support|scenes)/[^/]+\.(h|cpp)$|^\./(main|GameSetup)\.(h|cpp)$'
 while IFS= read -r file; do report "source file outside the known folders: $file"; done < <(
     find . -name '*.h' -o -name '*.cpp' | grep -vE "$known")
 

@@ -77,7 +77,7 @@ public:
     engine::Vec3 FreeDecalSpot() const;
     // A sticker's shown size (its larger side, in the drink's units) stays between what a finger
     // can still hold and the cup's width, whatever the pinch or the wheel asks.
-    static constexpr float minDecalSide = 100;
+    static constexpr float minDecalSide = 130;
     static constexpr float maxDecalSide = cupSize.x;
     // The scale that keeps a picture of that size within those sides; a scale that is not finite
     // gives back `fallback`.

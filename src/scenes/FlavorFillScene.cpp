@@ -106,7 +106,7 @@ void BuildTopBar(engine::Element* top, FlavorFillController* ctrl) {
     ctrl->flavorCategoryButton->SetTexture(engine::Engine::Get().Res().LoadTexture(Art("ChooseFlavor")));
     ctrl->flavorCategoryButton->SetReceivesTouches(false);
     auto* invite = category->Owner().AddComponent<Pulse>();
-    invite->amount = 0.1f;
+    invite->amount = 0.14f;
     invite->period = 1.2f;
     ctrl->flavorInvite = invite;
 

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Start-up of kivo against a bare SDL window, side by side in one run: the anchor (bare_window.c,
-# built here) opens a window of the same size, clears it and presents one frame; kivo runs to its
-# first presented frame of the main menu (--quit-after 1). Runs interleave (anchor, kivo cold,
-# kivo warm, ...) so that a drifting machine moves all three alike. Cold: an empty picture cache;
-# warm: the cache a first start left. Prints the ratios kivo / anchor of wall time and of peak
-# resident memory (GNU time), with their median, minimum and maximum.
+# Start-up of kivo against two bare SDL windows, side by side in one run. The anchors (built here):
+# bare_window.c opens a window of the same size, clears it and presents one frame; bare_quad.c
+# also decodes a PNG of the window's size (the main menu, from a screenshot) and draws it as one
+# full-screen textured quad, so it pays the shader and the upload a game's first frame pays. kivo
+# runs to its first presented frame of the main menu (--quit-after 1). Runs interleave (bare,
+# quad, kivo cold, kivo warm, ...) so that a drifting machine moves all four alike. Cold: an empty
+# picture cache; warm: the cache a first start left. The GL driver's own shader cache lives in the
+# same cache folder ($XDG_CACHE_HOME): it is kept warm for all four, so cold means only kivo's
+# pictures. Prints the ratios kivo / anchor of wall time
+# and of peak resident memory (GNU time), with their median, minimum and maximum.
 #
 #   tools/bench/start.sh [KIVO [RUNS]]      (needs a display: DISPLAY=:N with Xvfb and Mesa)
 set -euo pipefail
@@ -21,31 +25,38 @@ work="$(mktemp -d "${TMPDIR:-/tmp}/kivo-start.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 # shellcheck disable=SC2046
 cc -O2 -o "$work/bare_window" "$here/bare_window.c" $(pkg-config --cflags --libs sdl2)
+# shellcheck disable=SC2046
+cc -O2 -o "$work/bare_quad" "$here/bare_quad.c" $(pkg-config --cflags --libs sdl2 SDL2_image)
 
 width="${KIVO_BENCH_WIDTH:-729}"
 height="${KIVO_BENCH_HEIGHT:-972}"
 mkdir -p "$work/data" "$work/warm"
+KIVO_DATA_DIR="$work/data" XDG_CACHE_HOME="$work/shotcache" "$kivo" --screenshot "$work/shot" --frames 30 >/dev/null
+"$work/bare_quad" --make "$work/menu.png" "$work/shot/MainMenu-tablet.png" "$width" "$height"
 
 # One run: prints "seconds kilobytes".
 measure() {
-    /usr/bin/time -f "%e %M" -o "$work/time" "$@" >/dev/null 2>"$work/err" || { cat "$work/err" >&2; exit 1; }
+    XDG_CACHE_HOME="${cachehome:-$work/warm}" /usr/bin/time -f "%e %M" -o "$work/time" "$@" >/dev/null 2>"$work/err" || { cat "$work/err" >&2; exit 1; }
     cat "$work/time"
 }
 kivo_run() {
-    KIVO_DATA_DIR="$work/data" XDG_CACHE_HOME="$1" measure "$kivo" --window "${width}x${height}" --quit-after 1
+    KIVO_DATA_DIR="$work/data" cachehome="$1" measure "$kivo" --window "${width}x${height}" --quit-after 1
 }
 
 # Warm-up: disk caches of the programs and libraries, and the warm picture cache.
 measure "$work/bare_window" "$width" "$height" >/dev/null
+measure "$work/bare_quad" "$work/menu.png" "$width" "$height" >/dev/null
 kivo_run "$work/warm" >/dev/null
+kivo_run "$work/cold" >/dev/null
 
 : >"$work/rows"
 for ((i = 0; i < runs; ++i)); do
     bare=$(measure "$work/bare_window" "$width" "$height")
-    rm -rf "$work/cold"
+    quad=$(measure "$work/bare_quad" "$work/menu.png" "$width" "$height")
+    rm -rf "$work/cold/KIVO"
     cold=$(kivo_run "$work/cold")
     warm=$(kivo_run "$work/warm")
-    echo "$bare $cold $warm" >>"$work/rows"
+    echo "$bare $quad $cold $warm" >>"$work/rows"
 done
 
 python3 - "$work/rows" "$runs" "$width" "$height" <<'PY'
@@ -54,10 +65,10 @@ rows = [list(map(float, line.split())) for line in open(sys.argv[1])]
 def spread(values, unit=""):
     return f"median {statistics.median(values):.3g}{unit} (min {min(values):.3g}, max {max(values):.3g})"
 print(f"start-up, {sys.argv[2]} interleaved runs, window {sys.argv[3]} x {sys.argv[4]}")
-print(f"  bare window:  wall {spread([r[0] for r in rows], ' s')}, peak RSS {spread([r[1] / 1024 for r in rows], ' MiB')}")
-for name, at in (("kivo cold", 2), ("kivo warm", 4)):
-    print(f"  {name}:    wall {spread([r[at] for r in rows], ' s')}, peak RSS {spread([r[at + 1] / 1024 for r in rows], ' MiB')}")
-for name, at in (("cold", 2), ("warm", 4)):
-    print(f"  ratio {name} / bare: wall {spread([r[at] / r[0] for r in rows], 'x')}, "
-          f"peak RSS {spread([r[at + 1] / r[1] for r in rows], 'x')}")
+for name, at in (("bare window", 0), ("quad window", 2), ("kivo cold", 4), ("kivo warm", 6)):
+    print(f"  {name + ':':13} wall {spread([r[at] for r in rows], ' s')}, peak RSS {spread([r[at + 1] / 1024 for r in rows], ' MiB')}")
+for name, at in (("cold", 4), ("warm", 6)):
+    for anchor, base in (("bare", 0), ("quad", 2)):
+        print(f"  ratio {name} / {anchor}: wall {spread([r[at] / r[base] for r in rows], 'x')}, "
+              f"peak RSS {spread([r[at + 1] / r[base + 1] for r in rows], 'x')}")
 PY

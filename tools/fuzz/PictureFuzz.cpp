@@ -11,6 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         engine::TemplateRegistry templates;
         engine::Resources resources(fuzz::ScratchFolder().string(), templates);
+        resources.SetRasteriseOnLoad(true);
         resources.SetPixelScale(0.5f);
         if (auto texture = resources.LoadTexture("Picture")) {
             if (texture->Width() <= 0 || texture->Height() <= 0) __builtin_trap();

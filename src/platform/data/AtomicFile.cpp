@@ -29,6 +29,12 @@ bool WriteAndSync(int fd, const std::string& text) {
     ok = std::fclose(file) == 0 && ok;
     return ok;
 }
+
+std::function<void()>& AfterWrite() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 }  // namespace
 
 bool AtomicFile::Write(const std::string& path, const std::string& text) {
@@ -48,8 +54,11 @@ bool AtomicFile::Write(const std::string& path, const std::string& text) {
         ::fsync(dir);
         ::close(dir);
     }
+    if (AfterWrite()) AfterWrite()();
     return true;
 }
+
+void AtomicFile::SetAfterWrite(std::function<void()> hook) { AfterWrite() = std::move(hook); }
 
 bool AtomicFile::IsTemporaryName(const std::string& name) {
     // mkstemp's six letters and digits right after the mark, at the very end.

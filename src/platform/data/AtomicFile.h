@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,8 @@ public:
     // either the old text or the new one. False when anything failed; the old file is then
     // untouched and the temporary file gone.
     static bool Write(const std::string& path, const std::string& text);
+    // Runs after every successful Write (a browser page copies its files to lasting storage).
+    static void SetAfterWrite(std::function<void()> hook);
     // Removes the temporary files of Write that a run killed while writing left in the folder:
     // only names of exactly that form, and only those last written before `before` (the time
     // the folder's DataFolderLock was taken, so that nothing being written now goes). Files a

@@ -38,7 +38,7 @@ struct Resources::Picture {
     std::shared_ptr<RasterSlot> slot;
     int rasterWidth = 0;  // the size last asked of the workers
     int rasterHeight = 0;
-    bool stale = false;  // sharper pixels wanted when it is next used
+    bool stale = false;  // (sharper) pixels wanted when it is next used
     uint64_t ticket = 0;  // of the last job asked of the workers
 };
 
@@ -103,10 +103,19 @@ void WriteCacheEntry(const fs::path& file, const std::string& png) {
     if (ec) fs::remove(temporary, ec);
 }
 
+void EncodeCacheEntry(const fs::path& file, const Raster& raster) {
+    try {
+        const std::string png = EncodePng(raster.rgba.data(), raster.width, raster.height);
+        if (!png.empty()) WriteCacheEntry(file, png);
+    } catch (const std::exception&) {
+        // Only the time of rasterising again at the next start is lost.
+    }
+}
+
 // The worker's part: the picture at w x h, from the disk cache when it holds a sound entry, else
-// from the source (then kept in the cache).
+// from the source; then `toCache` names the cache entry to write it to (empty: none).
 Raster MakeRaster(const std::string& file, std::string bytes, const PictureInfo& info, uint64_t hash, int w, int h,
-                  const std::string& cacheFolder, std::string& error) {
+                  const std::string& cacheFolder, std::string& error, fs::path& toCache) {
     Raster raster{w, h, {}};
     const bool cached = !cacheFolder.empty() && info.format == PictureFormat::Svg;
     const fs::path entry = cached ? fs::path(cacheFolder) / CacheName(hash, w, h) : fs::path();
@@ -129,10 +138,7 @@ Raster MakeRaster(const std::string& file, std::string bytes, const PictureInfo&
         bytes = std::move(*read);
     }
     raster.rgba = DecodePicture(bytes, info, w, h, error);
-    if (cached && !raster.rgba.empty() && ContentHash(bytes) == hash) {
-        const std::string png = EncodePng(raster.rgba.data(), w, h);
-        if (!png.empty()) WriteCacheEntry(entry, png);
-    }
+    if (cached && !raster.rgba.empty() && ContentHash(bytes) == hash) toCache = entry;
     return raster;
 }
 
@@ -264,7 +270,7 @@ TexturePtr Resources::LoadPicture(const std::string& path, std::string& error) {
         if (!p->slot->Expecting()) Rasterise(p, {}, true);  // taken by another renderer: made again
         else if (workers) workers->Hurry(p->ticket);
     });
-    Rasterise(picture, std::move(*bytes), !preparing);
+    if (rasteriseOnLoad) Rasterise(picture, std::move(*bytes), !preparing);
     return texture;
 }
 
@@ -280,15 +286,23 @@ void Resources::Rasterise(const std::shared_ptr<Picture>& picture, std::string b
                    hash = picture->hash, w, h, cache = diskCache, verbose = verbose, path = picture->path]() mutable {
         std::string error;
         Raster raster;
+        fs::path toCache;
         try {
-            raster = MakeRaster(file, std::move(bytes), info, hash, w, h, cache, error);
+            raster = MakeRaster(file, std::move(bytes), info, hash, w, h, cache, error, toCache);
         } catch (const std::exception& e) {
             error = e.what();
             raster = {};
+            toCache.clear();
         }
         if (raster.rgba.empty() && verbose)
             std::fprintf(stderr, "kivo: texture \"%s\" not decoded: %s\n", path.c_str(), error.c_str());
-        slot->Deliver(std::move(raster));
+        if (toCache.empty()) {
+            slot->Deliver(std::move(raster));
+            return;
+        }
+        // The screen waits for the pixels, not for the cache: they go first, the entry after.
+        slot->Deliver(raster);
+        EncodeCacheEntry(toCache, raster);
     }, urgent);
 }
 
@@ -355,11 +369,24 @@ void Resources::SetPixelScale(float scale) {
     if (!sharper) return;
     for (auto& [path, picture] : pictures) {
         auto it = textures.find(path);
-        if (it == textures.end() || !it->second || it->second->HasPixels()) continue;
+        // Never rasterised: the first renderer to draw it asks at the scale of then.
+        if (it == textures.end() || !it->second || it->second->HasPixels() || picture->rasterWidth == 0) continue;
         if (ScaledSide(picture->info.width, scale) <= picture->rasterWidth &&
             ScaledSide(picture->info.height, scale) <= picture->rasterHeight)
             continue;
         // Pictures on screen now are made again at once; the others when they are next used.
+        if (it->second.use_count() > 1) Rasterise(picture, {}, true);
+        else picture->stale = true;
+    }
+}
+
+void Resources::SetRasteriseOnLoad(bool on) {
+    const bool turnedOn = on && !rasteriseOnLoad;
+    rasteriseOnLoad = on;
+    if (!turnedOn) return;
+    for (auto& [path, picture] : pictures) {
+        auto it = textures.find(path);
+        if (picture->rasterWidth != 0 || it == textures.end() || !it->second || it->second->HasPixels()) continue;
         if (it->second.use_count() > 1) Rasterise(picture, {}, true);
         else picture->stale = true;
     }

@@ -61,6 +61,11 @@ public:
     void LetGoOfHeld() { held.clear(); }
     // While on, the pictures asked for wait behind those asked for otherwise (what is on screen).
     void SetPreparing(bool on) { preparing = on; }
+    // Whether pictures are rasterised for the screen as soon as they load (set where a renderer
+    // will draw them), or only when a renderer first asks (the default: headless runs, whose
+    // code reads pixels at the declared size, make no raster nobody draws). Turned on, it starts
+    // the pictures loaded meanwhile that are in use; the others are made when next loaded.
+    void SetRasteriseOnLoad(bool on);
     // The canvas scale of the screen that shows the pictures: pictures are rasterised at their
     // declared size times this (1 until set). A larger scale re-rasterises the pictures in use,
     // on the workers, while the old ones stay on screen; a smaller one keeps them.
@@ -104,6 +109,7 @@ private:
     std::string scene;
     bool preparing = false;
     float pixelScale = 1;
+    bool rasteriseOnLoad = false;
     std::string diskCache;
     // Whether this object still lives, for the pictures' remake requests that may outlive it.
     std::shared_ptr<int> alive = std::make_shared<int>(0);

@@ -1,6 +1,7 @@
 #include "platform/data/WorkerPool.h"
 
 #include <algorithm>
+#include <system_error>
 
 #ifdef __linux__
 #include <pthread.h>
@@ -10,7 +11,11 @@ namespace engine {
 
 WorkerPool::WorkerPool(int count) {
     if (count <= 0) count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4);
-    for (int i = 0; i < count; ++i) threads.emplace_back([this] { Work(); });
+    try {
+        for (int i = 0; i < count; ++i) threads.emplace_back([this] { Work(); });
+    } catch (const std::system_error&) {
+        // No threads here (a browser page without them): the jobs run at once, in Post.
+    }
 }
 
 WorkerPool::~WorkerPool() {
@@ -25,6 +30,10 @@ WorkerPool::~WorkerPool() {
 }
 
 uint64_t WorkerPool::Post(std::function<void()> job, bool urgent) {
+    if (threads.empty()) {
+        job();
+        return 0;
+    }
     uint64_t ticket = 0;
     {
         std::lock_guard lock(mutex);

@@ -12,7 +12,7 @@ namespace engine {
 // A few threads that run jobs: decoding and rasterising pictures. Urgent jobs (what is on screen)
 // run before the others (preloads), each kind in the order given. A job must not touch the
 // engine's world; what it makes it hands over (RasterSlot). Destroying the pool drops the jobs not
-// started and waits for those running.
+// started and waits for those running. Where no thread can be started, Post runs the job itself.
 class WorkerPool {
 public:
     // 0 threads: a small pool sized to the processors (one left for the main thread, at most 4).

@@ -138,7 +138,7 @@ std::string ProgramOptions::Usage(const std::vector<std::string>& sceneNames) {
            "                      writes DIR/<scene>-<profile>.png (saved files stay in memory unless\n"
            "                      --data or $KIVO_DATA_DIR is given)\n"
            "  --frames N          with --screenshot: frames of 1/60 s before the picture (default 60)\n"
-           "  --quit-after N      in a window: quit after N presented frames (to time the start)\n"
+           "  --quit-after N      in a window: quit after N frames (to time the start)\n"
            "  --script FILE       with --screenshot: run a script instead, one command a line:\n"
            "                        wait SECONDS | tap PATH | press PATH | release | drag PATH X Y |\n"
            "                        move DX DY (the held finger) | type TEXT (on the open keyboard) |\n"

@@ -22,7 +22,7 @@ struct ProgramOptions {
     bool verbose = false;
     std::string screenshotFolder;  // not empty: offscreen screenshot mode
     int frames = 60;
-    int quitAfterFrames = 0;  // window mode: quit after this many presented frames (0: never)
+    int quitAfterFrames = 0;  // window mode: quit after this many frames (0: never)
     std::string scriptFile;
     // Options given that do nothing in the chosen mode, one line each, for standard error.
     std::vector<std::string> warnings;

@@ -61,7 +61,7 @@ void SetBoth(Engine& engine, const std::shared_ptr<Double>& service) {
 void InstallDesktopServices(Engine& engine, const DeviceProfile& profile, const std::string& dataFolder,
                             bool verbose) {
     Input& input = InstallDeviceAndInput(engine, profile);
-    engine.SetService<AudioSystem>(SdlMixerAudio::Open(engine, verbose));
+    engine.SetService<AudioSystem>(SdlMixerAudio::Create(engine, verbose));
     engine.SetService<Analytics>(std::make_shared<DesktopAnalytics>(dataFolder));
     engine.SetService<Notifications>(std::make_shared<DesktopNotifications>(dataFolder));
     engine.SetService<Dialogs>(std::make_shared<GameDialogs>(verbose));

@@ -199,12 +199,6 @@ void Engine::DestroyNow(Element* element) {
                                 componentDestroyQueue.end());
 }
 
-void Engine::PreloadScene(const std::string& name) {
-    auto it = scenes.builders.find(name);
-    if (it == scenes.builders.end()) return;
-    std::vector<std::unique_ptr<Element>> roots = it->second();
-}
-
 void Engine::RunPreloads() {
     if (clock.frameCount <= sceneLoadFrame) return;  // the scene's first frame is the tap's answer
     resources.RunPreloads();

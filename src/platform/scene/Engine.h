@@ -79,9 +79,6 @@ public:
     void Destroy(Component* component);
     // Replaces the current scene now, outside any frame (start-up and tests), as step 7 does.
     void LoadSceneNow(const std::string& name);
-    // Builds a scene detached and lets it go, so that its pictures are loading before it is
-    // loaded (at start-up, while the window opens). Nothing of it runs; nothing for an unknown name.
-    void PreloadScene(const std::string& name);
     // After a frame is shown (the renderer calls it): from the second frame of a scene on, the
     // templates it preloads are built, then one scene it leads to a frame, kept ready; once all
     // are, the memory the change freed goes back to the system.

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlApp.h"
 
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,8 @@
 #include <stdexcept>
 
 #include "platform/data/AtomicFile.h"
+#include "platform/data/RasterSlot.h"
+#include "platform/render/Renderer.h"
 #include "platform/desktop/AppQuit.h"
 #include "platform/services/Device.h"
 #include "platform/scene/Engine.h"
@@ -32,9 +35,17 @@
 #include "platform/services/PicturesFolder.h"
 #include "platform/ui/GameArea.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebApp.h"
+#include "platform/web/WebServices.h"
+#endif
+
 namespace engine {
 
 namespace {
+
+// Set while the program's statics are made, before main: the start's timings count from here.
+const std::chrono::steady_clock::time_point programStart = std::chrono::steady_clock::now();
 
 constexpr const char* noDisplayLine = "kivo: no display available; use --screenshot DIR to render offscreen";
 
@@ -136,6 +147,12 @@ bool SdlApp::LockDataFolder(const std::string& folder) {
 
 SdlApp::SdlApp(ProgramOptions options_) : options(std::move(options_)) {}
 
+void SdlApp::MarkStart(const char* step) const {
+    if (!options.verbose) return;
+    const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - programStart;
+    std::fprintf(stderr, "kivo: start %7.1f ms  %s\n", since.count(), step);
+}
+
 void SdlApp::ReportStartFailure(const std::string& why) const {
     std::fprintf(stderr, "kivo: %s\n", why.c_str());
     // Started from a desktop menu nobody reads the terminal; a window's run says it in a box too.
@@ -175,6 +192,14 @@ void SdlApp::Guarded(const char* what, const std::function<void()>& fn) {
     } catch (...) {
         report("unknown exception");
     }
+}
+
+void SdlApp::AskForFirstFrame(Engine& engine, const GameArea& area, int width, int height) {
+    DrawList list;
+    Renderer::CollectDrawList(engine.World(), area, width, height, list);
+    for (const DrawItem& item : list.items)
+        if (item.texture && !item.texture->HasPixels() && item.texture->Slot() && !item.texture->Slot()->Expecting())
+            item.texture->Slot()->Remake();
 }
 
 bool SdlApp::StartGame(Engine& engine, const GameSetup& setupGame) {
@@ -229,6 +254,7 @@ int SdlApp::RunScreenshots(const GameSetup& setupGame) {
     int result = 0;
     Engine engine(config);
     engine.Res().SetDiskCache(PictureCacheFolder());
+    engine.Res().SetRasteriseOnLoad(true);
     FitPictures(engine, profile.screenWidth, profile.screenHeight);
     InstallHeadlessServices(engine, profile);
     // With a data folder, the session and the reminders are kept where a window's run keeps them.
@@ -291,6 +317,7 @@ int SdlApp::RunWindow(const GameSetup& setupGame) {
     }
     // A touch screen has no focus to give: the first click on an unfocused window acts at once.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    MarkStart("main");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "%s\n", noDisplayLine);
         if (options.verbose) std::fprintf(stderr, "kivo: SDL: %s\n", SDL_GetError());
@@ -302,7 +329,9 @@ int SdlApp::RunWindow(const GameSetup& setupGame) {
         std::fprintf(stderr, "%s\n", noDisplayLine);
         return 2;
     }
+    MarkStart("video ready");
     const int code = WindowLoop(setupGame);
+    MarkStart("engine and window closed");
     SDL_Quit();
     return code;
 }
@@ -322,11 +351,16 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
     if (!LockDataFolder(config.dataFolder)) return 1;
 
     Engine engine(config);
+#ifdef __EMSCRIPTEN__
+    InstallWebServices(engine, profile, config.dataFolder, options.verbose);
+#else
     InstallDesktopServices(engine, profile, config.dataFolder, options.verbose);
+#endif
     EventSystem::Install(engine);
     GestureManager::Install(engine);
     Device* device = engine.FindService<Device>();
     Input* input = engine.FindService<Input>();
+    MarkStart("engine and services");
 
     int width = options.windowWidth, height = options.windowHeight;
     if (width <= 0 || height <= 0) {
@@ -334,13 +368,6 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop.w = desktop.h = 0;
         std::tie(width, height) = ProgramOptions::FitWindow(profile.screenWidth, profile.screenHeight, desktop.w, desktop.h);
     }
-    // The first scene's pictures start on the loader's workers while the window and its renderer
-    // open; the game is set up first for that.
-    engine.Res().SetDiskCache(PictureCacheFolder());
-    FitPictures(engine, width, height);
-    Guarded("the game's setup", [&] { setupGame(engine); });
-    if (engine.Scenes().Contains(options.scene)) Guarded("preloading", [&] { engine.PreloadScene(options.scene); });
-
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
     if (options.fullscreen) {
@@ -357,6 +384,19 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
             flags |= SDL_WINDOW_BORDERLESS;
         }
     }
+    // The first scene is made before the window, laid out on the game area the window will
+    // have, so that the pictures its first frame shows are rasterised on the loader's workers
+    // while the window and its renderer open; every other picture waits for that frame.
+    const GameArea expected = GameArea::Fit(width, height);
+    if (device) device->SetScreenSize(expected.width, expected.height);
+    engine.Res().SetDiskCache(PictureCacheFolder());
+    FitPictures(engine, expected.width, expected.height);
+    Guarded("the game's setup", [&] { setupGame(engine); });
+    if (!StartGame(engine, {})) return 2;  // set up above
+    MarkStart("game set up, first scene made");
+    AskForFirstFrame(engine, expected, width, height);
+    MarkStart("first frame's pictures asked for");
+
     const std::string title = device ? device->ProductName() : "KIVO";
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
         SDL_CreateWindow(title.c_str(), x, y, width, height, flags), SDL_DestroyWindow);
@@ -364,15 +404,18 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         std::fprintf(stderr, "kivo: cannot open a window: %s\n", SDL_GetError());
         return 1;
     }
+    MarkStart("window");
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::ForWindow(window.get());
     if (!renderer) {
         std::fprintf(stderr, "kivo: cannot draw into the window: %s\n", SDL_GetError());
         return 1;
     }
+    MarkStart("renderer");
 
     // The game is laid out in a portrait area of the window; the bars beside it show the scene's
     // background, and input is mapped through the same fit.
     renderer->SetFitsGameArea(true);
+    renderer->SetSkipsUnchangedFrames(true);
     WindowMetrics metrics;
     auto measure = [&] {
         SDL_GetWindowSize(window.get(), &metrics.windowWidth, &metrics.windowHeight);
@@ -384,15 +427,20 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         metrics.areaWidth = area.width;
         metrics.areaHeight = area.height;
         if (device) device->SetScreenSize(area.width, area.height);
+#ifdef __EMSCRIPTEN__
+        if (device) device->SetSafeArea(WebApp::SafeArea(metrics));
+#endif
         FitPictures(engine, area.width, area.height);
     };
     measure();
+    // A screen of other pixels than the window's size (HiDPI) is told to the scene as a resize.
+    if (input && (metrics.areaWidth != expected.width || metrics.areaHeight != expected.height))
+        input->Push(ScreenResized{metrics.areaWidth, metrics.areaHeight});
     if (device) device->SetFullScreen(options.fullscreen);
     if (options.verbose)
         std::fprintf(stderr, "kivo: %s renderer, %s, %d x %d pixels, profile %s\n", renderer->BackendName(),
                      renderer->HasVsync() ? "vsync" : "no vsync", metrics.pixelWidth, metrics.pixelHeight,
                      profile.name.c_str());
-    if (!StartGame(engine, {})) return 2;  // set up above
     AppQuit::Launch(engine);
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -400,7 +448,7 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
     Uint64 last = SDL_GetPerformanceCounter();
     std::vector<InputEvent> events;
     bool quit = false;
-    int presentedFrames = 0;
+    int frames = 0;
     // The game's focus as a phone game has it: given at the start, then told once per change,
     // whether the window lost the keyboard or went out of sight.
     bool focused = false;
@@ -415,6 +463,10 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
     };
     auto handle = [&](const SDL_Event& e) {
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) measure();
+        // The window system may have lost what the window showed.
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                                          e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+            renderer->Invalidate();
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
             period = RefreshPeriod(window.get());
         metrics.hasBackKey = input && input->HasBackKey();
@@ -423,13 +475,20 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         for (InputEvent& event : events) push(std::move(event));
     };
     push(FocusChanged{true});
+#ifdef __EMSCRIPTEN__
+    auto outOfSight = [] { return WebApp::PageHidden(); };
+#else
     auto outOfSight = [&] { return (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0; };
+#endif
     auto* mixer = dynamic_cast<SdlMixerAudio*>(engine.FindService<AudioSystem>());
     // With --verbose, the frame rate and the cost of a frame every few seconds.
     Uint64 statStart = last;
-    int statFrames = 0;
+    int statFrames = 0, statPresents = 0;
     double statUpdate = 0, statDraw = 0;
-    while (!quit) {
+    bool away = false;
+    // One turn of the frame loop; false when the game is to end.
+    auto frame = [&]() -> bool {
+        if (quit) return false;
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
@@ -437,16 +496,26 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
             // Like a phone game sent to the background: the focus goes (its listeners run in one
             // last frame), then nothing is drawn or heard and the loop sleeps until the window is
             // back, when the focus returns.
-            push(FocusChanged{false});
-            Guarded("a frame", [&] { engine.RunFrame(0); });
-            if (mixer) mixer->SetSuspended(true);
+            if (!away) {
+                push(FocusChanged{false});
+                Guarded("a frame", [&] { engine.RunFrame(0); });
+                if (mixer) mixer->SetSuspended(true);
+                away = true;
+            }
+#ifdef __EMSCRIPTEN__
+            return true;  // the page is called again once it shows
+#else
             while (!quit && !AppQuit::PendingSignal() && outOfSight())
                 if (SDL_WaitEventTimeout(&e, 1000)) handle(e);
+#endif
+        }
+        if (away) {
+            away = false;
             if (mixer) mixer->SetSuspended(false);
             // Ended while away, the game stays in the background to the end.
             if (!quit && !AppQuit::PendingSignal()) push(FocusChanged{true});
             last = SDL_GetPerformanceCounter();
-            continue;
+            return true;
         }
         if (AppQuit::PendingSignal()) quit = true;
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -454,37 +523,60 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         last = now;
         // This frame still runs: what came with the quit (a loss of focus) is applied first.
         Guarded("a frame", [&] { engine.RunFrame(dt); });
+        if (frames == 0) MarkStart("first frame updated");
         const Uint64 drawStart = SDL_GetPerformanceCounter();
         Guarded("drawing", [&] { renderer->Render(engine); });
-        ++presentedFrames;
-        if (options.quitAfterFrames > 0 && presentedFrames >= options.quitAfterFrames) quit = true;
-        if (quit) break;
+        ++frames;
+        if (frames == 1) MarkStart("first frame presented");
+        if (options.quitAfterFrames > 0 && frames >= options.quitAfterFrames) quit = true;
+        if (quit) return false;
+        if (frames == 1) {
+            engine.Res().SetRasteriseOnLoad(true);
+            MarkStart("other pictures asked for");
+            // Opening the device takes long (probing the sound servers): the window is shown first.
+            if (mixer) mixer->OpenDevice();
+            MarkStart("sound device");
+        }
         if (options.verbose) {
             ++statFrames;
+            if (renderer->PresentedLastFrame()) ++statPresents;
             statUpdate += (drawStart - now) / frequency;
             statDraw += (SDL_GetPerformanceCounter() - drawStart) / frequency;
             if ((SDL_GetPerformanceCounter() - statStart) / frequency >= 5.0) {
                 const double seconds = (SDL_GetPerformanceCounter() - statStart) / frequency;
-                std::fprintf(stderr, "kivo: %.1f frames/s, %.2f ms update and %.2f ms drawing a frame\n",
-                             statFrames / seconds, 1000.0 * statUpdate / statFrames, 1000.0 * statDraw / statFrames);
+                std::fprintf(stderr, "kivo: %.1f frames/s, %.1f presented; %.2f ms update and %.2f ms drawing a frame\n",
+                             statFrames / seconds, statPresents / seconds, 1000.0 * statUpdate / statFrames,
+                             1000.0 * statDraw / statFrames);
                 statStart = SDL_GetPerformanceCounter();
-                statFrames = 0;
+                statFrames = statPresents = 0;
                 statUpdate = statDraw = 0;
             }
         }
 
         // With vsync the present has waited for the display and little of the frame is left. A
-        // present that came back early (no vsync, a hidden window, a virtual display) leaves the
-        // rest of the frame to sleep through, rather than spin; with vsync a little is kept back
-        // so as not to sleep past the display's next refresh.
+        // present that came back early (no vsync, a hidden window, a virtual display) or a frame
+        // left undrawn (nothing on screen changed) leaves the rest of the frame to sleep through,
+        // rather than spin, waking early for input; with vsync a little is kept back so as not to
+        // sleep past the display's next refresh.
+#ifndef __EMSCRIPTEN__  // a page's frames are paced by the browser, and a page cannot sleep
         const double remaining = period - (SDL_GetPerformanceCounter() - frameStart) / frequency;
-        const double keep = renderer->HasVsync() ? 0.002 : 0.0;
+        const double keep = renderer->HasVsync() && renderer->PresentedLastFrame() ? 0.002 : 0.0;
         if (remaining > keep) {
-            const auto ms = static_cast<Uint32>((remaining - keep / 2) * 1000.0);
-            if (ms > 0) SDL_Delay(ms);
+            const auto ms = static_cast<int>((remaining - keep / 2) * 1000.0);
+            if (ms > 0 && SDL_WaitEventTimeout(&e, ms)) handle(e);
         }
+#else
+        (void)frameStart;
+#endif
+        return true;
+    };
+#ifdef __EMSCRIPTEN__
+    WebApp::RunFrames(engine, frame, metrics);  // hands each frame to the browser; never returns
+#endif
+    while (frame()) {
     }
     AppQuit::Finish(engine, [&](float dt) { Guarded("a frame", [&] { engine.RunFrame(dt); }); }, static_cast<float>(period));
+    MarkStart("game ended");
     return ExitCodeFor(AppQuit::PendingSignal(), 0);
 }
 

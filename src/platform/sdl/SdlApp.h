@@ -13,6 +13,7 @@
 namespace engine {
 
 class Engine;
+struct GameArea;
 
 // The desktop program: a window with the frame loop, or the offscreen screenshot mode.
 //
@@ -60,8 +61,13 @@ private:
     int RunScreenshots(const GameSetup& setupGame);
     // Creates the engine's start: game setup and the first scene. False when the scene is unknown.
     bool StartGame(Engine& engine, const GameSetup& setupGame);
+    // Starts the rasters of the pictures the world would draw now on the area of a target of
+    // width x height (the first frame's, before the window opens).
+    static void AskForFirstFrame(Engine& engine, const GameArea& area, int width, int height);
     // Takes the data folder for this run; false (after saying why) when another game holds it.
     bool LockDataFolder(const std::string& folder);
+    // With --verbose, one line: the step of the start just done and the time since the program began.
+    void MarkStart(const char* step) const;
     // Says why the game cannot start, on standard error and, for a window, in a message box.
     void ReportStartFailure(const std::string& why) const;
     // Runs fn, reporting an escaping exception instead of passing it on.

@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include "platform/scene/Engine.h"
-#include "platform/audio/HeadlessAudio.h"
 
 namespace engine {
 
@@ -47,26 +46,8 @@ auto WithStderrQuiet(bool quiet, Fn fn) {
 
 void SdlMixerAudio::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
-std::shared_ptr<AudioSystem> SdlMixerAudio::Open(Engine& engine, bool verbose) {
-    // One line, always: a player without sound should know it is not the game's fault.
-    auto silent = [&](const char* what) -> std::shared_ptr<AudioSystem> {
-        if (verbose) std::fprintf(stderr, "kivo: %s (%s); the game plays silently\n", what, SDL_GetError());
-        else std::fprintf(stderr, "kivo: %s; the game plays silently\n", what);
-        return HeadlessAudio::Install(engine);
-    };
-    const char* failure = WithStderrQuiet(!verbose, []() -> const char* {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return "no audio subsystem";
-        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return "no sound device";
-        }
-        return nullptr;
-    });
-    if (failure) return silent(failure);
-    auto audio = std::make_shared<SdlMixerAudio>(Private{});
-    Mix_QuerySpec(&audio->deviceRate, &audio->deviceFormat, &audio->deviceChannels);
-    Mix_AllocateChannels(channelCount);
-
+std::shared_ptr<SdlMixerAudio> SdlMixerAudio::Create(Engine& engine, bool verbose) {
+    auto audio = std::make_shared<SdlMixerAudio>(Private{}, verbose);
     std::weak_ptr<SdlMixerAudio> weak = audio;
     Engine* eng = &engine;
     engine.AddHook(Engine::Phase::EndOfFrame, [weak, eng] {
@@ -75,11 +56,35 @@ std::shared_ptr<AudioSystem> SdlMixerAudio::Open(Engine& engine, bool verbose) {
     return audio;
 }
 
-SdlMixerAudio::SdlMixerAudio(Private) {}
+void SdlMixerAudio::OpenDevice() {
+    if (device != Device::NotYet) return;
+    const char* failure = WithStderrQuiet(!verbose, []() -> const char* {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return "no audio subsystem";
+        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return "no sound device";
+        }
+        return nullptr;
+    });
+    if (failure) {
+        // One line, always: a player without sound should know it is not the game's fault.
+        if (verbose) std::fprintf(stderr, "kivo: %s (%s); the game plays silently\n", failure, SDL_GetError());
+        else std::fprintf(stderr, "kivo: %s; the game plays silently\n", failure);
+        device = Device::None;
+        return;
+    }
+    device = Device::Open;
+    Mix_QuerySpec(&deviceRate, &deviceFormat, &deviceChannels);
+    Mix_AllocateChannels(channelCount);
+    for (auto it = voices.begin(); it != voices.end();) it = Play(it->second) ? std::next(it) : voices.erase(it);
+}
+
+SdlMixerAudio::SdlMixerAudio(Private, bool verbose_) : verbose(verbose_) {}
 
 SdlMixerAudio::~SdlMixerAudio() {
-    Mix_HaltChannel(-1);
     voices.clear();
+    if (device != Device::Open) return;
+    Mix_HaltChannel(-1);
     chunks.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -114,54 +119,70 @@ Mix_Chunk* SdlMixerAudio::ChunkFor(const AudioClipPtr& clip) {
     return chunk;
 }
 
+bool SdlMixerAudio::Sounding(const Voice& v) const {
+    if (v.channel >= 0) return Mix_Playing(v.channel) != 0;
+    // Waiting for the device, a voice has not begun; silent, it lasts its clip's length.
+    return device == Device::NotYet || v.loop || v.position < v.clip->Length();
+}
+
+bool SdlMixerAudio::Play(Voice& v) {
+    Mix_Chunk* chunk = ChunkFor(v.clip);
+    const int channel = chunk ? Mix_PlayChannel(-1, chunk, v.loop ? -1 : 0) : -1;
+    if (channel < 0) return false;
+    Mix_Volume(channel, MixerVolume(v.volume));
+    if (v.paused) Mix_Pause(channel);
+    v.channel = channel;
+    v.position = 0;
+    return true;
+}
+
 void SdlMixerAudio::DropQuietVoices() {
-    for (auto it = voices.begin(); it != voices.end();)
-        it = Mix_Playing(it->second.channel) ? std::next(it) : voices.erase(it);
+    for (auto it = voices.begin(); it != voices.end();) it = Sounding(it->second) ? std::next(it) : voices.erase(it);
 }
 
 AudioSystem::VoiceId SdlMixerAudio::Start(const AudioClipPtr& clip, bool loop, float volume, bool) {
-    if (!clip) return 0;
-    Mix_Chunk* chunk = ChunkFor(clip);
-    if (!chunk) return 0;
+    if (!clip || clip->samples.empty() || clip->channels <= 0 || clip->sampleRate <= 0) return 0;
     // A channel that went quiet since the last poll may be handed out again now: forget its old
     // voice first so that two voices never share a channel.
     DropQuietVoices();
-    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0) return 0;
-    Mix_Volume(channel, MixerVolume(volume));
+    Voice voice{-1, clip, loop, false, volume, 0};
+    if (device == Device::Open && !Play(voice)) return 0;
     const VoiceId id = nextId++;
-    voices[id] = Voice{channel, clip, loop, false, 0};
+    voices[id] = std::move(voice);
     return id;
 }
 
 void SdlMixerAudio::Stop(VoiceId voice) {
     auto it = voices.find(voice);
     if (it == voices.end()) return;
-    Mix_HaltChannel(it->second.channel);
+    if (it->second.channel >= 0) Mix_HaltChannel(it->second.channel);
     voices.erase(it);
 }
 
 void SdlMixerAudio::Pause(VoiceId voice) {
     if (auto it = voices.find(voice); it != voices.end()) {
-        Mix_Pause(it->second.channel);
+        if (it->second.channel >= 0) Mix_Pause(it->second.channel);
         it->second.paused = true;
     }
 }
 
 void SdlMixerAudio::Resume(VoiceId voice) {
     if (auto it = voices.find(voice); it != voices.end()) {
-        Mix_Resume(it->second.channel);
+        if (it->second.channel >= 0) Mix_Resume(it->second.channel);
         it->second.paused = false;
     }
 }
 
 void SdlMixerAudio::SetVolume(VoiceId voice, float volume) {
-    if (auto it = voices.find(voice); it != voices.end()) Mix_Volume(it->second.channel, MixerVolume(volume));
+    if (auto it = voices.find(voice); it != voices.end()) {
+        it->second.volume = volume;
+        if (it->second.channel >= 0) Mix_Volume(it->second.channel, MixerVolume(volume));
+    }
 }
 
 bool SdlMixerAudio::IsAlive(VoiceId voice) const {
     auto it = voices.find(voice);
-    return it != voices.end() && Mix_Playing(it->second.channel);
+    return it != voices.end() && Sounding(it->second);
 }
 
 bool SdlMixerAudio::IsPaused(VoiceId voice) const {
@@ -175,6 +196,7 @@ float SdlMixerAudio::Position(VoiceId voice) const {
 }
 
 void SdlMixerAudio::SetSuspended(bool suspended) {
+    if (device != Device::Open) return;
     if (suspended) {
         Mix_Pause(-1);
         return;
@@ -187,7 +209,7 @@ void SdlMixerAudio::SetSuspended(bool suspended) {
 void SdlMixerAudio::Poll(float seconds) {
     DropQuietVoices();
     for (auto& [id, v] : voices) {
-        if (v.paused) continue;
+        if (v.paused || device == Device::NotYet) continue;
         const double length = v.clip->Length();
         v.position += seconds;
         if (v.position >= length) v.position = v.loop && length > 0 ? std::fmod(v.position, length) : length;

@@ -16,13 +16,20 @@ class Engine;
 // any number of sources behave alike). Each clip is converted once to the device's format and
 // kept as a chunk while someone holds the clip. Whether a voice still sounds is polled with
 // Mix_Playing on the main thread, never learnt from the mixer's callback thread.
+//
+// The device opens when asked (the window asks once its first frame is on screen, since opening
+// takes long): voices started before wait, unmoved, and begin then. Without a device, voices
+// play silently as HeadlessAudio's do: they end once their clip's length has passed.
 class SdlMixerAudio : public AudioSystem {
 public:
     static constexpr int channelCount = 32;
 
-    // Opens the default device (44100 Hz stereo) and hooks the engine's end of frame. When no
-    // device opens, gives a silent HeadlessAudio instead and, if verbose, says why in one line.
-    static std::shared_ptr<AudioSystem> Open(Engine& engine, bool verbose);
+    // A mixer with no device yet; hooks the engine's end of frame.
+    static std::shared_ptr<SdlMixerAudio> Create(Engine& engine, bool verbose);
+    // Opens the default device (44100 Hz stereo) and starts the voices waiting for it; once
+    // only. When no device opens, says so in one line (why, if verbose) and stays silent.
+    void OpenDevice();
+    bool HasDevice() const { return device == Device::Open; }
     ~SdlMixerAudio() override;
     SdlMixerAudio(const SdlMixerAudio&) = delete;
     SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
@@ -44,16 +51,17 @@ public:
     void SetSuspended(bool suspended);
     size_t CachedChunkCount() const { return chunks.size(); }
 
-    struct Private;  // the constructor's key: only Open makes one
+    struct Private;  // the constructor's key: only Create makes one
 
-    explicit SdlMixerAudio(Private);
+    SdlMixerAudio(Private, bool verbose);
 
 private:
     struct Voice {
-        int channel = -1;
+        int channel = -1;  // none: waiting for the device, or silent without one
         AudioClipPtr clip;
         bool loop = false;
         bool paused = false;
+        float volume = 1;
         double position = 0;
     };
     struct ChunkDeleter {
@@ -64,9 +72,15 @@ private:
         std::vector<uint8_t> data;
         std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
     };
+    enum class Device { NotYet, Open, None };
     Mix_Chunk* ChunkFor(const AudioClipPtr& clip);
+    bool Sounding(const Voice& voice) const;
+    // Puts the voice on a free channel; false when there is none.
+    bool Play(Voice& voice);
     void DropQuietVoices();
 
+    bool verbose = false;
+    Device device = Device::NotYet;
     int deviceRate = 44100;
     uint16_t deviceFormat = 0;
     int deviceChannels = 2;

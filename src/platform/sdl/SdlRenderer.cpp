@@ -95,7 +95,6 @@ GameArea SdlRenderer::Area() const {
 }
 
 void SdlRenderer::RenderWorld(Element& world) {
-    ++frame;
     uploadedBytes = 0;
     waitedSeconds = 0;
     const int width = TargetWidth();
@@ -103,15 +102,59 @@ void SdlRenderer::RenderWorld(Element& world) {
     const GameArea area = Area();
     CollectDrawList(world, area, width, height, list);
     areaOffset = {static_cast<float>(area.x), static_cast<float>(area.y)};
+    presented = !SameAsShown(list, width, height);
+    if (!presented) return;
+    ++frame;
     Draw(list, height);
 }
 
 void SdlRenderer::RenderDrawList(const DrawList& items) {
-    ++frame;
     uploadedBytes = 0;
     waitedSeconds = 0;
     areaOffset = {0, 0};
+    presented = !SameAsShown(items, TargetWidth(), TargetHeight());
+    if (!presented) return;
+    ++frame;
     Draw(items, TargetHeight());
+}
+
+bool SdlRenderer::SameAsShown(const DrawList& items, int width, int height) {
+    if (!skipsUnchanged) return false;
+    next.clear();
+    for (const DrawItem& item : items.items) {
+        ShownItem& n = next.emplace_back();
+        n.clip = item.clip;
+        n.vertices = item.vertices;
+        if (!item.texture) continue;
+        n.texture = item.texture->Id();
+        n.version = item.texture->Version();
+        // A picture whose sharper raster has arrived since is not the one on screen.
+        n.deliveries = item.texture->Slot() ? item.texture->Slot()->Deliveries() : 0;
+    }
+    auto sameVertex = [](const DrawVertex& a, const DrawVertex& b) {
+        return a.position == b.position && a.uv == b.uv && a.color == b.color;
+    };
+    auto sameItem = [&](const ShownItem& a, const ShownItem& b) {
+        return a.texture == b.texture && a.version == b.version && a.deliveries == b.deliveries && a.clip == b.clip &&
+               std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin(), sameVertex);
+    };
+    bool same = shownKnown && width == shownWidth && height == shownHeight && clearColor == shownClear &&
+                std::equal(next.begin(), next.end(), shown.begin(), shown.end(), sameItem) &&
+                items.ClipCount() == static_cast<int>(shownClips.size());
+    for (int i = 0; same && i < items.ClipCount(); ++i) {
+        const std::vector<Vec2>& clip = items.Clip(i);
+        same = std::equal(clip.begin(), clip.end(), shownClips[static_cast<size_t>(i)].begin(),
+                          shownClips[static_cast<size_t>(i)].end());
+    }
+    if (same) return true;
+    shown.swap(next);
+    shownKnown = true;
+    shownClips.resize(static_cast<size_t>(items.ClipCount()));
+    for (int i = 0; i < items.ClipCount(); ++i) shownClips[static_cast<size_t>(i)] = items.Clip(i);
+    shownWidth = width;
+    shownHeight = height;
+    shownClear = clearColor;
+    return false;
 }
 
 void SdlRenderer::Draw(const DrawList& items, int height) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -55,6 +56,14 @@ public:
     // target (GameArea::Fit), rather than in the whole target; the window sets it.
     void SetFitsGameArea(bool on) { fitsGameArea = on; }
     GameArea Area() const;
+    // Whether a frame that would show exactly what the screen shows already is left undrawn and
+    // unpresented (a window sets it; the screen keeps its picture). Off by default, so that
+    // benchmarks and pictures taken offscreen draw every frame.
+    void SetSkipsUnchangedFrames(bool on) { skipsUnchanged = on; }
+    // Draws the next frame whatever it shows (the window system lost the picture).
+    void Invalidate() { shownKnown = false; }
+    // Whether the last Render drew and presented.
+    bool PresentedLastFrame() const { return presented; }
     // Whether presenting waits for the display (so the frame loop need not sleep).
     bool HasVsync() const { return vsync; }
     bool IsOffscreen() const { return surface != nullptr; }
@@ -83,6 +92,17 @@ public:
     SdlRenderer(Key, SDL_Renderer* renderer, SDL_Surface* surface);
 
 private:
+    // What one drawn item showed: its geometry and the state of its picture.
+    struct ShownItem {
+        uint64_t texture = 0;
+        uint64_t version = 0;
+        uint64_t deliveries = 0;
+        int clip = -1;
+        std::array<DrawVertex, 4> vertices;
+    };
+    // Whether the list shows what the screen shows; if not, it becomes what it shows.
+    bool SameAsShown(const DrawList& items, int width, int height);
+
     struct CachedTexture {
         SDL_Texture* sdl = nullptr;
         int width = 0;
@@ -123,6 +143,15 @@ private:
     std::vector<int> indices;
     std::vector<DrawVertex> polygon;
     float frameHeight = 0;
+    bool skipsUnchanged = false;
+    bool presented = false;
+    bool shownKnown = false;  // whether `shown` is what the screen shows
+    std::vector<ShownItem> shown;
+    std::vector<ShownItem> next;
+    std::vector<std::vector<Vec2>> shownClips;
+    int shownWidth = 0;
+    int shownHeight = 0;
+    Color shownClear;
 };
 
 }  // namespace engine

@@ -40,6 +40,12 @@ Rect Device::SafeArea() const {
     return {s.x * sx, s.y * sy, s.width * sx, s.height * sy};
 }
 
+void Device::SetSafeArea(Rect area) {
+    profile.screenWidth = screenWidth;
+    profile.screenHeight = screenHeight;
+    profile.safeArea = area;
+}
+
 void Device::SetQualityLevel(int level, bool applyExpensiveChanges) {
     qualityLevel = level;
     lastQualityExpensive = applyExpensiveChanges;

@@ -32,6 +32,9 @@ public:
     // A window resize changes the screen; the safe area keeps its proportions.
     void SetScreenSize(int width, int height);
     Rect SafeArea() const;
+    // The safe area of the present screen as the system reports it (a browser page learns it
+    // from the page); a later resize scales it as it does a profile's.
+    void SetSafeArea(Rect area);
     int SystemMemoryMB() const { return profile.systemMemoryMB; }
     int QualityLevel() const { return qualityLevel; }
     void SetQualityLevel(int level, bool applyExpensiveChanges);

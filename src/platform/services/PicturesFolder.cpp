@@ -34,6 +34,9 @@ const std::string& PicturesFolder::Path() const {
 }
 
 std::optional<std::string> PicturesFolder::AskXdgUserDir(std::chrono::milliseconds deadline) {
+#ifdef __EMSCRIPTEN__
+    return std::nullopt;  // a page starts no programs
+#endif
     using Clock = std::chrono::steady_clock;
     const Clock::time_point end = Clock::now() + deadline;
     auto left = [&] {

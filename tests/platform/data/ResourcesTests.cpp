@@ -65,7 +65,12 @@ protected:
         root = fs::temp_directory_path() / ("kivo-assets-" + std::to_string(rd()) + std::to_string(rd()));
         fs::create_directories(root);
         sdlBefore = SDL_WasInit(SDL_INIT_EVERYTHING);
+        MakeResources();
+    }
+    // As a window has them: pictures are rasterised for the screen as they load.
+    void MakeResources() {
         resources = std::make_unique<Resources>(root.string(), templates);
+        resources->SetRasteriseOnLoad(true);
     }
     void TearDown() override {
         EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), sdlBefore) << "loading must not start video or audio";
@@ -292,11 +297,26 @@ TEST_F(ResourcesTest, ReadingALoadedPictureGivesItsDeclaredSize) {
     EXPECT_EQ(star->Resized(4, 2)->Width(), 4);
 }
 
+TEST_F(ResourcesTest, WithoutAScreenNoRasterIsMadeUntilARendererAsks) {
+    WriteFile(root / "Textures/Star.svg", halfRedSvg);
+    resources = std::make_unique<Resources>(root.string(), templates);
+    Res().SetPixelScale(0.5f);
+    TexturePtr star = Res().LoadTexture("Textures/Star");
+    ASSERT_NE(star, nullptr);
+    Res().SetPixelScale(2.0f);
+    Res().FinishLoads();
+    EXPECT_FALSE(star->Slot()->Expecting());
+    EXPECT_EQ(star->Slot()->Deliveries(), 0u);
+    EXPECT_EQ(star->GetPixel(11, 5), Color(1, 0, 0, 1)) << "code that reads pixels still has them";
+    star->Slot()->Remake();  // what a renderer does on its first draw
+    EXPECT_EQ(NextRaster(*star).width, 24) << "made at the scale of the time it is asked for";
+}
+
 TEST_F(ResourcesTest, DiskCacheServesByContentAndSizeAndDamagedEntriesAreRewritten) {
     const fs::path cache = root / "cache";
     WriteFile(root / "Textures/Star.svg", halfRedSvg);
     auto fresh = [&] {
-        resources = std::make_unique<Resources>(root.string(), templates);
+        MakeResources();
         Res().SetDiskCache(cache.string());
         TexturePtr t = Res().LoadTexture("Textures/Star");
         EXPECT_NE(t, nullptr);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
 
 #include "EngineFixture.h"
 #include "TempDir.h"
@@ -358,6 +360,38 @@ TEST_F(RendererTest, UploadsTexturesOnlyWhenAndWhereTheyChange) {
     renderer->RenderWorld(fixture.Eng().World());
     EXPECT_EQ(renderer->UploadedBytesLastFrame(), 16u * 16u * 4u);
     EXPECT_TRUE(Near(At(28, 26), red));
+}
+
+TEST_F(RendererTest, AFrameThatShowsNothingNewIsNeitherDrawnNorPresented) {
+    renderer->SetSkipsUnchangedFrames(true);
+    Element& canvas = MakeCanvas("Canvas");
+    auto picture = std::make_shared<Texture>(4, 4, Color::White());
+    QuadGraphic& quad = Quad(canvas, "Picture", {20, 20, 40, 40}, Color::White());
+    quad.texture = picture;
+    Quad(canvas, "Other", {70, 70, 10, 10}, blue);
+    Element& other = *canvas.Find("Other");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a move", [&] { other.SetAnchoredPosition({60, 60}); }},
+        {"a colour", [&] { quad.SetColor(green); }},
+        {"a texture written to", [&] { picture->SetPixel(0, 0, red); }},
+        {"an element hidden", [&] { other.SetActive(false); }},
+        {"an element shown", [&] { other.SetActive(true); }},
+        {"the clear colour", [&] { renderer->SetClearColor(blue); }},
+        {"a lost picture", [&] { renderer->Invalidate(); }},
+    };
+    renderer->RenderWorld(fixture.Eng().World());
+    EXPECT_TRUE(renderer->PresentedLastFrame());
+    for (const auto& [what, change] : changes) {
+        renderer->RenderWorld(fixture.Eng().World());
+        EXPECT_FALSE(renderer->PresentedLastFrame()) << "before " << what;
+        change();
+        renderer->RenderWorld(fixture.Eng().World());
+        EXPECT_TRUE(renderer->PresentedLastFrame()) << what;
+    }
+    renderer->RenderWorld(fixture.Eng().World());
+    EXPECT_FALSE(renderer->PresentedLastFrame());
+    EXPECT_TRUE(Near(At(45, 45), green)) << "the last frame stays on screen";
+    EXPECT_TRUE(Near(At(65, 65), blue));
 }
 
 }  // namespace

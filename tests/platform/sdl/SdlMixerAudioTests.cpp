@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
 #include <memory>
 
 #include "EngineFixture.h"
@@ -28,12 +29,13 @@ class SdlMixerAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        system = SdlMixerAudio::Open(fx.Eng(), false);
-        mixer = dynamic_cast<SdlMixerAudio*>(system.get());
-        if (!mixer) GTEST_SKIP() << "no audio device, not even the dummy one";
+        system = SdlMixerAudio::Create(fx.Eng(), false);
+        mixer = system.get();
+        mixer->OpenDevice();
+        if (!mixer->HasDevice()) GTEST_SKIP() << "no audio device, not even the dummy one";
     }
     EngineFixture fx;
-    std::shared_ptr<AudioSystem> system;
+    std::shared_ptr<SdlMixerAudio> system;
     SdlMixerAudio* mixer = nullptr;
 };
 
@@ -57,6 +59,55 @@ TEST_F(SdlMixerAudioTest, VoicesPauseStopAndEndOnTheirChannels) {
     mixer->Poll(0);
     EXPECT_EQ(mixer->CachedChunkCount(), 1u);  // the short clip had no other holder
     EXPECT_TRUE(mixer->IsAlive(music));
+}
+
+TEST(SdlMixerAudioDevice, VoicesStartedBeforeTheDeviceWaitAndBeginWhenItOpens) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    EngineFixture fx;
+    std::shared_ptr<SdlMixerAudio> mixer = SdlMixerAudio::Create(fx.Eng(), false);
+    AudioClipPtr clip = Tone("Click", 0.05f, 44100, 1);
+    const auto click = mixer->Start(clip, false, 1.0f, true);
+    const auto paused = mixer->Start(clip, true, 0.5f, false);
+    const auto stopped = mixer->Start(clip, false, 1.0f, true);
+    ASSERT_TRUE(click && paused && stopped);
+    mixer->Pause(paused);
+    mixer->Stop(stopped);
+    mixer->Poll(1.0f);  // far past the clip's length: nothing has sounded yet
+    EXPECT_TRUE(mixer->IsAlive(click));
+    EXPECT_EQ(mixer->Position(click), 0.0f);
+    mixer->OpenDevice();
+    if (!mixer->HasDevice()) GTEST_SKIP() << "no audio device, not even the dummy one";
+    EXPECT_TRUE(mixer->IsAlive(click));
+    EXPECT_TRUE(mixer->IsPaused(paused));
+    EXPECT_FALSE(mixer->IsAlive(stopped));
+    const Uint32 start = SDL_GetTicks();
+    while (mixer->IsAlive(click) && SDL_GetTicks() - start < 3000) SDL_Delay(5);
+    EXPECT_FALSE(mixer->IsAlive(click));  // it sounded to its end on the device
+    EXPECT_TRUE(mixer->IsAlive(paused));
+}
+
+TEST(SdlMixerAudioDevice, WithoutADeviceVoicesLastTheirClipsLength) {
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = before ? before : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    EngineFixture fx;
+    std::shared_ptr<SdlMixerAudio> mixer = SdlMixerAudio::Create(fx.Eng(), false);
+    const auto once = mixer->Start(Tone("Once", 0.5f, 22050, 1), false, 1.0f, true);
+    const auto loop = mixer->Start(Tone("Loop", 0.5f, 22050, 1), true, 1.0f, false);
+    testing::internal::CaptureStderr();
+    mixer->OpenDevice();
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else unsetenv("SDL_AUDIODRIVER");
+    EXPECT_FALSE(mixer->HasDevice());
+    EXPECT_NE(said.find("the game plays silently"), std::string::npos);
+    mixer->Poll(0.3f);
+    EXPECT_TRUE(mixer->IsAlive(once));
+    EXPECT_NEAR(mixer->Position(once), 0.3f, 1e-4);
+    mixer->Poll(0.3f);
+    EXPECT_FALSE(mixer->IsAlive(once));
+    EXPECT_TRUE(mixer->IsAlive(loop));
+    EXPECT_NE(mixer->Start(Tone("Later", 0.1f, 22050, 1), false, 1.0f, true), 0);
 }
 
 TEST_F(SdlMixerAudioTest, EmptyClipGivesNoVoice) {

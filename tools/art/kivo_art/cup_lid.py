@@ -293,9 +293,10 @@ def counter():
     svg.add(rect(0, top + 60, W, H, fill=svg.linear([(0, ORANGE[1]), (1, ORANGE[2])], 0, top, 0, H)))
     for i in range(0, 12):
         svg.add(rect(i * 140 + 40, top + 150, 70, H, 30, fill=ORANGE[0], opacity=0.35))
-    svg.add(rect(-20, top, W + 40, 70, 30, fill=INK))
-    svg.add(rect(-20, top - 6, W + 40, 62, 28, fill=LEMON[1]))
-    svg.add(rect(-20, top + 6, W + 40, 16, 8, fill=WHITE, opacity=0.5))
+    # The rounded ends lie well outside the picture: its edges meet the side pictures square.
+    svg.add(rect(-60, top, W + 120, 70, 30, fill=INK))
+    svg.add(rect(-60, top - 6, W + 120, 62, 28, fill=LEMON[1]))
+    svg.add(rect(-60, top + 6, W + 120, 16, 8, fill=WHITE, opacity=0.5))
     return svg
 
 
@@ -309,9 +310,10 @@ def counter_side():
     svg.add(rect(0, top + 60, W, H, fill=svg.linear([(0, ORANGE[1]), (1, ORANGE[2])], 0, top, 0, H)))
     for i in range(0, 10):
         svg.add(rect(i * 140 + 44, top + 150, 70, H, 30, fill=ORANGE[0], opacity=0.35))
-    svg.add(rect(-20, top, W + 40, 70, 30, fill=INK))
-    svg.add(rect(-20, top - 6, W + 40, 62, 28, fill=LEMON[1]))
-    svg.add(rect(-20, top + 6, W + 40, 16, 8, fill=WHITE, opacity=0.5))
+    # The rounded ends lie well outside the picture: its edges meet the side pictures square.
+    svg.add(rect(-60, top, W + 120, 70, 30, fill=INK))
+    svg.add(rect(-60, top - 6, W + 120, 62, 28, fill=LEMON[1]))
+    svg.add(rect(-60, top + 6, W + 120, 16, 8, fill=WHITE, opacity=0.5))
     return svg
 
 

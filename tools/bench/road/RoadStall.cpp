@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
         engine::EventSystem::Install(engine);
         engine::GestureManager::Install(engine);
         kivo::SetupGame(engine);
-        engine.PreloadScene("MainMenu");
+        engine.Res().SetRasteriseOnLoad(true);  // as the window does once its first frame is shown
         engine.LoadSceneNow("MainMenu");
         renderer->Render(engine);
 

@@ -1,0 +1,54 @@
+# The browser build (emcmake): SDL2 and its companions compiled from the unpacked Debian sources
+# in KIVO_WEB_SOURCES (tools/web/build.sh fetches them), standing in for the desktop's pkg-config
+# packages under the same target names.
+set(KIVO_WEB_SOURCES "" CACHE PATH "Unpacked sources of SDL2, SDL2_image, SDL2_mixer, SDL2_ttf, freetype and zlib")
+if(NOT IS_DIRECTORY "${KIVO_WEB_SOURCES}/SDL2")
+  message(FATAL_ERROR "KIVO_WEB_SOURCES must name the unpacked library sources (tools/web/build.sh)")
+endif()
+set(SRC ${KIVO_WEB_SOURCES})
+add_subdirectory(tools/web/libs ${CMAKE_BINARY_DIR}/libs)
+
+add_library(kivo_web_sdl INTERFACE)
+target_link_libraries(kivo_web_sdl INTERFACE SDL2 SDL2_image SDL2_mixer SDL2_ttf)
+add_library(PkgConfig::SDL2 ALIAS kivo_web_sdl)
+add_library(PkgConfig::ZLIB ALIAS z)
+
+# nlohmann-json is headers only: the host's copy serves, without the rest of the host's headers.
+find_path(KIVO_NLOHMANN_INCLUDE nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/hostinclude)
+file(CREATE_LINK ${KIVO_NLOHMANN_INCLUDE}/nlohmann ${CMAKE_BINARY_DIR}/hostinclude/nlohmann SYMBOLIC)
+add_library(nlohmann_json INTERFACE)
+target_include_directories(nlohmann_json SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/hostinclude)
+add_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json)
+
+# What the browser's C++ library lacks, and C++ exceptions (the game catches what a frame throws).
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/src/platform/web/compat)
+
+# A page: the program, the page's own script and, for the game, its assets packed beside it.
+function(kivo_web_page target exports)
+  set(web ${CMAKE_SOURCE_DIR}/src/platform/web)
+  target_link_options(${target} PRIVATE
+    -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sENVIRONMENT=web -sMINIFY_HTML=0
+    -sFORCE_FILESYSTEM=1 -lidbfs.js -lEGL -lGL -sMIN_WEBGL_VERSION=1
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-functions.json
+    "-sEXPORTED_FUNCTIONS=${exports}"
+    "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString"
+    --pre-js ${web}/page.js --shell-file ${web}/shell.html)
+  set_target_properties(${target} PROPERTIES SUFFIX .html LINK_DEPENDS "${web}/page.js;${web}/shell.html")
+endfunction()
+
+function(kivo_web_program target)
+  # The page's test and benchmark scripts ask the game through these (web/WebApp.cpp).
+  kivo_web_page(${target} "_main,_kivo_web_scene,_kivo_web_point,_kivo_web_saved")
+  # The assets are packed at /assets, beside the program at /.
+  target_compile_definitions(${target} PRIVATE KIVO_ASSETS_FROM_PROGRAM="assets")
+  # emcc packs the assets when it links: a changed asset must link again.
+  file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+  target_link_options(${target} PRIVATE --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets --exclude-file "*.md")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${asset_files})
+  # The benchmark's baseline, built the same way (tools/web/bench.mjs).
+  add_executable(kivo_bare EXCLUDE_FROM_ALL tools/web/bare.cpp)
+  target_link_libraries(kivo_bare PRIVATE SDL2)
+  kivo_web_page(kivo_bare _main)
+endfunction()

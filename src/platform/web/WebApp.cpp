@@ -1,0 +1,149 @@
+#include "platform/web/WebApp.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/data/AtomicFile.h"
+#include "platform/input/InputDriver.h"
+#include "platform/scene/Element.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Canvas.h"
+
+namespace engine {
+
+namespace {
+
+EM_JS(void, TellFrameDrawn, (int frames), {
+    if (Module.kivoFrameDrawn) Module.kivoFrameDrawn(frames);
+});
+
+struct Running {
+    Engine* engine = nullptr;
+    std::function<bool()> frame;
+    const SdlApp::WindowMetrics* metrics = nullptr;
+    int frames = 0;
+};
+Running running;
+
+void Step(void*) {
+    running.frame();
+    // The page counts the frames drawn (its benchmark and test wait for the first).
+    TellFrameDrawn(++running.frames);
+}
+
+EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent*, void*) {
+    Step(nullptr);
+    return EM_FALSE;
+}
+
+// CSS pixels of the page from the game's pixels (y up, from the game area's corner).
+struct PageMap {
+    double sx = 1, sy = 1, left = 0, bottom = 0, height = 0;
+};
+PageMap Map(const SdlApp::WindowMetrics& m) {
+    PageMap p;
+    p.sx = m.pixelWidth > 0 ? static_cast<double>(m.windowWidth) / m.pixelWidth : 1;
+    p.sy = m.pixelHeight > 0 ? static_cast<double>(m.windowHeight) / m.pixelHeight : 1;
+    p.left = m.areaX * p.sx;
+    p.bottom = m.areaY * p.sy;
+    p.height = m.windowHeight;
+    return p;
+}
+
+std::string answer;
+
+}  // namespace
+
+void WebApp::RunFrames(Engine& engine, std::function<bool()> frame, const SdlApp::WindowMetrics& metrics) {
+    running = {&engine, std::move(frame), &metrics, 0};
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, VisibilityChanged);
+    // Leaving main unwinds the stack pointer past the caller's frames, whose locals the frames
+    // go on using; before the first frame the page sets it back below them, for good, so that
+    // nothing called later from the page writes over them.
+    EM_ASM({
+        var keep = stackSave();
+        Module.preMainLoop = function() {
+            if (keep) stackRestore(keep);
+            keep = 0;
+        };
+    });
+    emscripten_set_main_loop_arg(Step, nullptr, 0, 1);
+    __builtin_unreachable();
+}
+
+bool WebApp::PageHidden() {
+    EmscriptenVisibilityChangeEvent status{};
+    return emscripten_get_visibility_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.hidden;
+}
+
+Rect WebApp::SafeArea(const SdlApp::WindowMetrics& m) {
+    const double top = EM_ASM_DOUBLE({ return Module.kivoInset ? Module.kivoInset('top') : 0; });
+    const double right = EM_ASM_DOUBLE({ return Module.kivoInset ? Module.kivoInset('right') : 0; });
+    const double bottom = EM_ASM_DOUBLE({ return Module.kivoInset ? Module.kivoInset('bottom') : 0; });
+    const double left = EM_ASM_DOUBLE({ return Module.kivoInset ? Module.kivoInset('left') : 0; });
+    const PageMap p = Map(m);
+    const float areaW = static_cast<float>(m.areaWidth > 0 ? m.areaWidth : m.pixelWidth);
+    const float areaH = static_cast<float>(m.areaHeight > 0 ? m.areaHeight : m.pixelHeight);
+    // The window's safe rectangle in its pixels, y up, moved to the game area's corner.
+    const float x0 = static_cast<float>(left / p.sx) - m.areaX;
+    const float x1 = static_cast<float>(m.pixelWidth - right / p.sx) - m.areaX;
+    const float y0 = static_cast<float>(bottom / p.sy) - m.areaY;
+    const float y1 = static_cast<float>(m.pixelHeight - top / p.sy) - m.areaY;
+    const float cx0 = std::clamp(x0, 0.0f, areaW), cx1 = std::clamp(x1, cx0, areaW);
+    const float cy0 = std::clamp(y0, 0.0f, areaH), cy1 = std::clamp(y1, cy0, areaH);
+    return {cx0, cy0, cx1 - cx0, cy1 - cy0};
+}
+
+}  // namespace engine
+
+// For the page's own test and benchmark scripts.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* kivo_web_scene() {
+    using namespace engine;
+    answer = running.engine ? running.engine->Scenes().ActiveSceneName() : "";
+    return answer.c_str();
+}
+
+// Where an element's centre is, in CSS pixels of the page, with what turns the game's pixels of a
+// 1536 x 2048 screen (the scripts' unit) into the page's, where the game area's lower left corner
+// is, and the element's own scale and turn: JSON, or "" when there is no such element (an empty
+// path gives only the page's measures).
+EMSCRIPTEN_KEEPALIVE const char* kivo_web_point(const char* path) {
+    using namespace engine;
+    answer.clear();
+    if (!running.engine || !running.metrics) return "";
+    const SdlApp::WindowMetrics& m = *running.metrics;
+    const PageMap p = Map(m);
+    const int areaW = m.areaWidth > 0 ? m.areaWidth : m.pixelWidth;
+    const int areaH = m.areaHeight > 0 ? m.areaHeight : m.pixelHeight;
+    const double unit = Canvas::ScaleFor(Canvas::defaultReferenceResolution, areaW, areaH) * p.sx;
+    double x = -1, y = -1, scale = 1, turn = 0;
+    try {
+        const Vec2 at = InputDriver(*running.engine).ScreenPointOf(path);
+        x = p.left + at.x * p.sx;
+        y = p.height - (p.bottom + at.y * p.sy);
+        const Element* element = running.engine->World().Find(path);
+        scale = element->LocalScale().x;
+        turn = element->LocalEulerAngles().z;
+    } catch (const std::exception&) {
+        if (path[0] != '\0') return "";
+    }
+    auto field = [](const char* name, double value) { return "\"" + std::string(name) + "\":" + std::to_string(value); };
+    answer = "{" + field("x", x) + "," + field("y", y) + "," + field("unit", unit) + "," + field("left", p.left) + "," +
+             field("bottom", p.height - p.bottom) + "," + field("scale", scale) + "," + field("turn", turn) + "}";
+    return answer.c_str();
+}
+
+// The preferences as stored.
+EMSCRIPTEN_KEEPALIVE const char* kivo_web_saved() {
+    using namespace engine;
+    answer.clear();
+    if (running.engine) answer = AtomicFile::Read(running.engine->Prefs().FilePath()).value_or("");
+    return answer.c_str();
+}
+
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+
+#include "platform/math/Rect.h"
+#include "platform/sdl/SdlApp.h"
+
+namespace engine {
+
+class Engine;
+
+// What the program does differently in a browser page: the page, not a loop, calls each frame;
+// the page tells whether it is hidden and where its safe area lies; the page's test and
+// benchmark scripts may ask the running game where things are.
+class WebApp {
+public:
+    // Hands frame to the browser, to be called once a display refresh (and at once when the page
+    // is hidden or shown, so that the game loses and regains its focus then). Never returns: the
+    // caller's locals stay alive while the page runs.
+    [[noreturn]] static void RunFrames(Engine& engine, std::function<bool()> frame, const SdlApp::WindowMetrics& metrics);
+    static bool PageHidden();
+    // The page's safe area (CSS env(safe-area-inset-*)) within the game area, in its pixels, y up.
+    static Rect SafeArea(const SdlApp::WindowMetrics& metrics);
+};
+
+}  // namespace engine

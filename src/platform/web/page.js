@@ -1,0 +1,136 @@
+// The page's side of the game: lasting storage, one game at a time, the screen, fingers, sound.
+var Module = typeof Module !== 'undefined' ? Module : {};
+(function () {
+  'use strict';
+  var dataFolder = '/kivo';
+  var canvas = document.getElementById('canvas');
+  Module.canvas = canvas;
+  Module.print = function (text) { console.log(text); };
+  Module.printErr = function (text) { console.error(text); };
+
+  function say(text) {
+    var note = document.getElementById('note');
+    if (!note) return;
+    note.textContent = text;
+    note.hidden = false;
+  }
+
+  // Sharp on a 3x phone, without drawing more pixels than a screen can show.
+  var maxPixelRatio = 3;
+  var ratio = Object.getOwnPropertyDescriptor(window, 'devicePixelRatio') ||
+              Object.getOwnPropertyDescriptor(Window.prototype, 'devicePixelRatio');
+  if (ratio && ratio.get && ratio.configurable) {
+    Object.defineProperty(window, 'devicePixelRatio', {
+      configurable: true,
+      get: function () { return Math.min(ratio.get.call(window) || 1, maxPixelRatio); }
+    });
+  }
+
+  // The safe area from CSS env(): a hidden probe carries it as padding.
+  var probe = document.createElement('div');
+  probe.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;' +
+    'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+  document.body.appendChild(probe);
+  Module.kivoInset = function (side) {
+    return parseFloat(getComputedStyle(probe)['padding-' + side]) || 0;
+  };
+
+  // No page gesture may take a finger from the game: scrolling, zooming, pull-to-refresh,
+  // selection and long-press menus.
+  ['contextmenu', 'selectstart', 'gesturestart', 'gesturechange', 'dblclick'].forEach(function (type) {
+    document.addEventListener(type, function (e) { e.preventDefault(); }, { passive: false });
+  });
+  document.addEventListener('touchmove', function (e) { e.preventDefault(); }, { passive: false });
+
+  // Browsers start sound only from a touch or a key: the first one resumes it, and a sound the
+  // game started a moment earlier (the tap's own) plays then, late rather than lost. The first
+  // touch also asks for the whole screen, upright.
+  var askedFullscreen = false;
+  function unlock(e) {
+    var audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (audio && audio.state === 'suspended') audio.resume();
+    var touch = e.type === 'touchend' || (e.pointerType && e.pointerType !== 'mouse');
+    if (touch && !askedFullscreen && !Module.kivoNoFullscreen) {
+      askedFullscreen = true;
+      var root = document.documentElement;
+      if (root.requestFullscreen && !document.fullscreenElement) {
+        root.requestFullscreen({ navigationUI: 'hide' }).then(function () {
+          if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('portrait');
+        }).catch(function () {});
+      }
+    }
+  }
+  ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (type) {
+    document.addEventListener(type, unlock, true);
+  });
+
+  // Saves: the data folder lives in IndexedDB. It is read before the game starts and written
+  // back after every file the game writes; a write asked for during one waits for it.
+  var flushing = false, again = false;
+  Module.kivoFlush = function () {
+    if (flushing) { again = true; return; }
+    flushing = true;
+    FS.syncfs(false, function (err) {
+      flushing = false;
+      if (err) console.warn('kivo: cannot keep the saved game: ' + err);
+      if (again) { again = false; Module.kivoFlush(); }
+    });
+  };
+
+  // A kept picture goes to the share sheet where there is one for files, else downloads.
+  Module.kivoOfferPicture = function (path) {
+    var name = path.split('/').pop();
+    var blob = new Blob([FS.readFile(path)], { type: 'image/png' });
+    try { FS.unlink(path); } catch (e) {}
+    var file = typeof File === 'function' ? new File([blob], name, { type: 'image/png' }) : null;
+    if (file && navigator.canShare && navigator.canShare({ files: [file] })) {
+      navigator.share({ files: [file], title: name }).catch(function () {});
+      return;
+    }
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
+  };
+
+  // Frames drawn, and when the first was (the test and the benchmark wait for it).
+  Module.kivoFrames = 0;
+  Module.kivoFrameDrawn = function (n) {
+    Module.kivoFrames = n;
+    if (n === 1) Module.kivoFirstFrameAt = performance.now();
+  };
+
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    ENV.KIVO_DATA_DIR = dataFolder;
+    // No picture cache: a page has nowhere lasting to keep one that would be quicker than drawing.
+    ENV.HOME = '';
+    ENV.XDG_CACHE_HOME = '';
+    FS.mkdir(dataFolder);
+    FS.mkdir('/pictures');
+    FS.mount(IDBFS, {}, dataFolder);
+    addRunDependency('kivo-storage');
+    FS.syncfs(true, function (err) {
+      // Unreadable storage: the game starts fresh, as with a damaged file.
+      if (err) console.warn('kivo: the saved game could not be read (' + err + '); starting fresh');
+      removeRunDependency('kivo-storage');
+    });
+    // One game at a time, as the desktop refuses a second on one data folder: the lock is held
+    // for the life of the page.
+    if (navigator.locks && navigator.locks.request) {
+      addRunDependency('kivo-lock');
+      navigator.locks.request('kivo-game', { ifAvailable: true }, function (lock) {
+        if (!lock) {
+          say('KIVO is already open in another tab or window. Close it there, then reload this page.');
+          Module.kivoRefused = true;
+          return;
+        }
+        removeRunDependency('kivo-lock');
+        return new Promise(function () {});
+      });
+    }
+  });
+})();

@@ -1,0 +1,71 @@
+// The browser game's size and start-up time beside a bare SDL2 page built the same way
+// (tools/web/bare.cpp: it only clears and presents), in one run, in headless Chromium:
+//   - the bytes a first visit transfers (gzip, as served; the service worker's checks included);
+//   - navigation to the first drawn frame and to the first frame with the main menu complete
+//     (on the page every picture is made before the frame that shows it, so that is the frame
+//     on which the main menu is the scene), cold (fresh profile) and warm (service worker).
+//     node --experimental-websocket tools/web/bench.mjs [GAME_SITE] [BARE_SITE] [RUNS]
+import { launch, sleep } from './browser.mjs';
+import { serve } from './serve.mjs';
+
+const gameSite = process.argv[2] || 'build/web/site';
+const bareSite = process.argv[3] || 'build/web/bare-site';
+const runs = Number(process.argv[4] || 5);
+
+const timesExpr = `(() => {
+  if (typeof Module === 'undefined' || !(Module.kivoFrames > 0)) return null;
+  if (!Module.kivoMenuAt && Module._kivo_web_scene && UTF8ToString(Module._kivo_web_scene()) === 'MainMenu')
+    Module.kivoMenuAt = performance.now();
+  if (Module._kivo_web_scene && !Module.kivoMenuAt) return null;
+  return { first: Module.kivoFirstFrameAt, menu: Module.kivoMenuAt || Module.kivoFirstFrameAt };
+})()`;
+
+async function visit(name, served) {
+  const browser = await launch();
+  try {
+    const page = await browser.newPage();
+    await page.size(390, 844, 2);
+    served.sent.clear();
+    await page.send('Page.navigate', { url: served.url });
+    const cold = await page.waitFor(timesExpr, 90, `${name}'s first frame`);
+    await page.waitFor('navigator.serviceWorker.controller !== null', 60, `${name}'s service worker`);
+    await sleep(500);
+    const bytes = [...served.sent.values()].reduce((a, b) => a + b, 0);
+    await page.send('Page.navigate', { url: served.url });
+    await sleep(100);
+    const warm = await page.waitFor(timesExpr, 90, `${name}'s warm start`);
+    return { bytes, cold, warm, files: Object.fromEntries(served.sent) };
+  } finally {
+    await browser.close();
+  }
+}
+
+const stats = (values) => {
+  const s = [...values].sort((a, b) => a - b);
+  return { median: s[Math.floor(s.length / 2)], min: s[0], max: s[s.length - 1] };
+};
+const ms = (st) => `${st.median.toFixed(0)} ms (${st.min.toFixed(0)}-${st.max.toFixed(0)})`;
+
+const sites = { bare: await serve(bareSite), game: await serve(gameSite) };
+const results = { bare: [], game: [] };
+for (let i = 0; i < runs; i++)
+  for (const name of ['bare', 'game']) results[name].push(await visit(name, sites[name]));
+for (const s of Object.values(sites)) s.server.close();
+
+const summary = {};
+for (const name of ['bare', 'game']) {
+  const r = results[name];
+  summary[name] = {
+    bytes: stats(r.map((x) => x.bytes)).median,
+    coldFirst: stats(r.map((x) => x.cold.first)), coldMenu: stats(r.map((x) => x.cold.menu)),
+    warmFirst: stats(r.map((x) => x.warm.first)), warmMenu: stats(r.map((x) => x.warm.menu)),
+  };
+}
+const g = summary.game, b = summary.bare;
+console.log(`web bench: ${runs} runs each, median (min-max)`);
+console.log(`first visit transfer: game ${(g.bytes / 1e6).toFixed(2)} MB, bare ${(b.bytes / 1e6).toFixed(2)} MB (gzip)`);
+console.log('  game files:', JSON.stringify(results.game[0].files));
+console.log(`cold first frame: game ${ms(g.coldFirst)}, bare ${ms(b.coldFirst)}`);
+console.log(`cold menu complete: game ${ms(g.coldMenu)} = ${(g.coldMenu.median / b.coldFirst.median).toFixed(2)}x bare first frame`);
+console.log(`warm first frame: game ${ms(g.warmFirst)}, bare ${ms(b.warmFirst)}`);
+console.log(`warm menu complete: game ${ms(g.warmMenu)} = ${(g.warmMenu.median / b.warmFirst.median).toFixed(2)}x bare first frame`);

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Lays out the static site from a browser build: the page, program and packed assets, icons
+# rasterised from the game's own, the web app manifest and a service worker that caches exactly
+# this version's files.
+#     tools/web/site.sh BUILD_DIR ICON_RASTERISER SITE [PROGRAM]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+game="$1" rasterise="$2" site="$3" program="${4:-kivo}"
+rm -rf "$site.new"
+mkdir -p "$site.new/icons"
+cp "$game/$program.html" "$site.new/index.html"
+files=(./ index.html "$program.js" "$program.wasm")
+cp "$game/$program.js" "$game/$program.wasm" "$site.new/"
+if [ -f "$game/$program.data" ]; then
+    cp "$game/$program.data" "$site.new/"
+    files+=("$program.data")
+fi
+for size in 180 192 512; do
+    "$rasterise" assets/Textures/Common/AppIcon.svg "$site.new/icons/icon-$size.png" "$size" >/dev/null
+    files+=("icons/icon-$size.png")
+done
+cp tools/web/manifest.webmanifest "$site.new/"
+files+=(manifest.webmanifest)
+
+# The worker's name for this version is a digest of every file it caches, so a new build is a new
+# worker with a cache of its own.
+version=$(cd "$site.new" && cat "${files[@]:1}" | sha256sum | cut -c1-16)
+list=$(printf "'%s', " "${files[@]}")
+sed -e "s|@VERSION@|$version|" -e "s|@FILES@|${list%, }|" tools/web/sw.js > "$site.new/sw.js"
+rm -rf "$site"
+mv "$site.new" "$site"
+echo "web: site in $site (version $version)"

@@ -1,0 +1,198 @@
+// The browser test: the built site (tools/web/build.sh) in headless Chromium, played by touch
+// events alone. It waits for the first frame, plays the whole road of a drink (the screenshot
+// tour's script, tools/shots/tour.txt) with a pinch and a twist of a sticker on the way, keeps a
+// picture of each station at phone, tablet and landscape sizes, then checks that the saved game
+// outlives a reload, that a second tab is refused and that the game starts offline.
+//     node --experimental-websocket tools/web/test.mjs [SITE] [SHOTS]
+import fs from 'node:fs';
+import path from 'node:path';
+import { launch, sleep } from './browser.mjs';
+import { serve } from './serve.mjs';
+
+const here = path.dirname(new URL(import.meta.url).pathname);
+const site = process.argv[2] || 'build/web/site';
+const shots = process.argv[3] || 'build/web/shots';
+const sizes = { phone: [390, 844, 2], tablet: [768, 1024, 2], landscape: [844, 390, 2] };
+// Shots taken at every size: one picture of each station on the road.
+const stations = new Set(['01-main-menu', '04-cup-lid-station', '08-flavor-station', '13-cleaning', '16-decorate',
+  '20-drink-station', '22-chilling-ready', '25-scores-new-entry']);
+const sceneAt = {
+  '01-main-menu': 'MainMenu', '02-info-popup': 'MainMenu', '04-cup-lid-station': 'CupLidSelect',
+  '08-flavor-station': 'FlavorFill', '13-cleaning': 'CleaningMinigame', '16-decorate': 'Decorate',
+  '20-drink-station': 'Drink', '22-chilling-ready': 'ChillingMinigame', '25-scores-new-entry': 'ChillingScores',
+  '27-chilling-again': 'ChillingMinigame', '28-main-menu-again': 'MainMenu',
+};
+// Pinch and twist act on the newest sticker.
+const sticker = 'Canvas/KivoParent/KivoRoot/DecalRoot/DecalStar';
+
+let passed = 0, failed = 0;
+function check(ok, what) {
+  if (ok) { passed++; console.log(`ok - ${what}`); } else { failed++; console.log(`FAILED - ${what}`); }
+  return ok;
+}
+
+// The game's own answers, through the page's test hooks.
+const scene = (page) => page.eval('UTF8ToString(Module._kivo_web_scene())');
+async function where(page, element) {
+  const text = await page.eval(`UTF8ToString(Module.ccall('kivo_web_point', 'number', ['string'], [${JSON.stringify(element)}]))`);
+  if (!text) throw new Error(`no element at "${element}" in ${await scene(page)}`);
+  return JSON.parse(text);
+}
+const saved = async (page) => JSON.parse((await page.eval('UTF8ToString(Module._kivo_web_saved())')) || '{}');
+
+async function start(page, url, what = 'the first frame') {
+  await page.send('Page.navigate', { url });
+  await page.waitFor('typeof Module !== "undefined" && Module.kivoFrames > 1', 90, what);
+}
+
+// One finger (id 0) or two (1 and 2), moved in steps a frame or so apart.
+class Fingers {
+  constructor(page) { this.page = page; this.at = null; }
+  async down(x, y) { this.at = [x, y]; await this.page.touch('touchStart', [[x, y, 0]]); await sleep(34); }
+  async moveTo(x, y, steps = 6) {
+    const [x0, y0] = this.at;
+    for (let i = 1; i <= steps; i++) {
+      this.at = [x0 + (x - x0) * i / steps, y0 + (y - y0) * i / steps];
+      await this.page.touch('touchMove', [[...this.at, 0]]);
+      await sleep(17);
+    }
+  }
+  async up() { await this.page.touch('touchEnd', []); this.at = null; await sleep(34); }
+  async two(center, d0, d1, turn0, turn1, steps = 12) {
+    const points = (d, deg) => {
+      const a = deg * Math.PI / 180, dx = Math.cos(a) * d / 2, dy = -Math.sin(a) * d / 2;  // counter-clockwise on screen
+      return [[center.x - dx, center.y - dy, 1], [center.x + dx, center.y + dy, 2]];
+    };
+    await this.page.touch('touchStart', points(d0, turn0));
+    await sleep(34);
+    for (let i = 1; i <= steps; i++) {
+      await this.page.touch('touchMove', points(d0 + (d1 - d0) * i / steps, turn0 + (turn1 - turn0) * i / steps));
+      await sleep(17);
+    }
+    await this.page.touch('touchEnd', []);
+    await sleep(100);
+  }
+}
+
+async function typeText(page, text) {
+  for (const ch of text) {
+    await page.send('Input.dispatchKeyEvent', { type: 'keyDown', key: ch, text: ch, unmodifiedText: ch });
+    await page.send('Input.dispatchKeyEvent', { type: 'keyUp', key: ch });
+    await sleep(20);
+  }
+}
+
+async function pinchAndTwist(page, fingers) {
+  const before = await where(page, sticker);
+  await fingers.two(before, 50, 110, 0, 0);
+  const pinched = await where(page, sticker);
+  check(pinched.scale > before.scale * 1.4, `a pinch scales a sticker (${before.scale.toFixed(2)} to ${pinched.scale.toFixed(2)})`);
+  await fingers.two(pinched, 90, 90, 0, 40);
+  const twisted = await where(page, sticker);
+  const turned = ((twisted.turn - pinched.turn) % 360 + 540) % 360 - 180;
+  check(Math.abs(turned) > 20, `a twist turns a sticker (by ${turned.toFixed(1)} degrees)`);
+}
+
+async function shoot(page, name, size) {
+  fs.mkdirSync(path.join(shots, size), { recursive: true });
+  await page.screenshot(path.join(shots, size, name + '.png'));
+}
+
+async function playRoad(page) {
+  const fingers = new Fingers(page);
+  const lines = fs.readFileSync(path.join(here, '../shots/tour.txt'), 'utf8').split('\n');
+  const seen = {};
+  for (const raw of lines) {
+    const line = raw.trim();
+    if (!line || line.startsWith('#')) continue;
+    const [verb] = line.split(' ', 1);
+    const rest = line.slice(verb.length + 1);
+    if (verb === 'wait') await sleep(parseFloat(rest) * 1000);
+    else if (verb === 'tap') { const p = await where(page, rest); await fingers.down(p.x, p.y); await fingers.up(); }
+    else if (verb === 'press') { const p = await where(page, rest); await fingers.down(p.x, p.y); }
+    else if (verb === 'release') await fingers.up();
+    else if (verb === 'move') {
+      const [dx, dy] = rest.split(' ').map(Number);
+      const { unit } = await where(page, '');
+      await fingers.moveTo(fingers.at[0] + dx * unit, fingers.at[1] - dy * unit);
+    } else if (verb === 'drag') {
+      const parts = rest.split(' ');
+      const y = Number(parts.pop()), x = Number(parts.pop());
+      const p = await where(page, parts.join(' '));
+      await fingers.down(p.x, p.y);
+      await fingers.moveTo(p.left + x * p.unit, p.bottom - y * p.unit, 10);
+      await fingers.up();
+    } else if (verb === 'type') {
+      // As on a phone: the keyboard's own key ends the typing.
+      await typeText(page, rest);
+      await page.send('Input.dispatchKeyEvent', { type: 'keyDown', key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 });
+      await page.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 });
+    }
+    else if (verb === 'back') {
+      await page.send('Input.dispatchKeyEvent', { type: 'keyDown', key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 });
+      await page.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 });
+    } else if (verb === 'shot') {
+      if (rest === '19-stickers-placed') await pinchAndTwist(page, fingers);
+      seen[rest] = await scene(page);
+      await shoot(page, rest, 'phone');
+      if (stations.has(rest)) {
+        for (const size of ['tablet', 'landscape']) {
+          await page.size(...sizes[size]);
+          await sleep(400);
+          await shoot(page, rest, size);
+        }
+        await page.size(...sizes.phone);
+        await sleep(400);
+      }
+    } else throw new Error(`tour.txt: cannot play "${line}"`);
+  }
+  for (const [shot, expected] of Object.entries(sceneAt))
+    check(seen[shot] === expected, `${shot} shows ${expected}${seen[shot] === expected ? '' : ` (saw ${seen[shot]})`}`);
+}
+
+const { server, url } = await serve(site);
+const browser = await launch();
+const pages = [];
+let page;
+try {
+  page = await browser.newPage();
+  pages.push(page);
+  await page.size(...sizes.phone);
+  await start(page, url);
+  check(await scene(page) === 'MainMenu', 'the page draws the main menu');
+  await playRoad(page);
+  const before = await saved(page);
+  check(before.CompletedDrinkCount === 2, `two entries into the drink station are counted (${before.CompletedDrinkCount})`);
+
+  await page.send('Page.reload', {});
+  await sleep(200);
+  await page.waitFor('typeof Module !== "undefined" && Module.kivoFrames > 1', 90, 'the reloaded game');
+  const after = await saved(page);
+  const names = JSON.parse(after.ChillingNames || '[]');
+  check(after.CompletedDrinkCount === 2 && names.includes('Mia'),
+    `the drink count and the named score outlive a reload (${after.CompletedDrinkCount}, ${after.ChillingNames})`);
+
+  const second = await browser.newPage();
+  pages.push(second);
+  await second.send('Page.navigate', { url });
+  const refused = await second.waitFor('typeof Module !== "undefined" && Module.kivoRefused', 60, 'a refusal').catch(() => false);
+  const note = await second.eval('document.getElementById("note").hidden ? "" : document.getElementById("note").textContent');
+  check(refused && note.length > 0 && !(await second.eval('Module.kivoFrames > 0')), `a second tab is refused ("${note}")`);
+  await second.close();
+
+  await page.waitFor('navigator.serviceWorker.controller !== null', 30, 'the service worker');
+  await page.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  await page.send('Page.reload', {});
+  await sleep(200);
+  const offline = await page.waitFor('typeof Module !== "undefined" && Module.kivoFrames > 1', 60, 'the offline start')
+    .then(() => true, () => false);
+  check(offline, 'the game starts with no network');
+} catch (e) {
+  failed++;
+  console.log(`FAILED - ${e.message}`);
+}
+if (failed) for (const p of pages) console.log(`--- what the page printed:\n${p.console.join('\n')}`);
+await browser.close();
+server.close();
+console.log(`web: ${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
