@@ -364,16 +364,18 @@ void Resources::KeepOnly(const std::set<std::string>& scenes) {
 void Resources::SetPixelScale(float scale) {
     if (!std::isfinite(scale) || scale <= 0) return;
     scale = std::clamp(scale, 1.0f / 16, 8.0f);
-    const bool sharper = scale > pixelScale * 1.001f;
+    if (scale == pixelScale) return;
     pixelScale = scale;
-    if (!sharper) return;
     for (auto& [path, picture] : pictures) {
         auto it = textures.find(path);
         // Never rasterised: the first renderer to draw it asks at the scale of then.
         if (it == textures.end() || !it->second || it->second->HasPixels() || picture->rasterWidth == 0) continue;
-        if (ScaledSide(picture->info.width, scale) <= picture->rasterWidth &&
-            ScaledSide(picture->info.height, scale) <= picture->rasterHeight)
-            continue;
+        const int w = ScaledSide(picture->info.width, scale), h = ScaledSide(picture->info.height, scale);
+        // Sharper pixels for a larger screen; and for a much smaller one, smaller pixels, so that
+        // what was made for a size that is gone (a huge window) is let go. A little smaller keeps.
+        const bool sharper = w > picture->rasterWidth || h > picture->rasterHeight;
+        const bool wasteful = picture->rasterWidth > 2 * w && picture->rasterHeight > 2 * h;
+        if (!sharper && !wasteful) continue;
         // Pictures on screen now are made again at once; the others when they are next used.
         if (it->second.use_count() > 1) Rasterise(picture, {}, true);
         else picture->stale = true;

@@ -68,7 +68,8 @@ public:
     void SetRasteriseOnLoad(bool on);
     // The canvas scale of the screen that shows the pictures: pictures are rasterised at their
     // declared size times this (1 until set). A larger scale re-rasterises the pictures in use,
-    // on the workers, while the old ones stay on screen; a smaller one keeps them.
+    // on the workers, while the old ones stay on screen; a smaller one keeps them, unless they are
+    // more than twice as large as it needs on each side, when they are made again smaller.
     void SetPixelScale(float scale);
     float PixelScale() const { return pixelScale; }
     // A folder that keeps rasterised pictures across runs, by the source's content and the size

@@ -17,7 +17,14 @@ namespace engine {
 namespace fs = std::filesystem;
 
 struct Font::Faces {
-    std::map<int, TTF_Font*> bySize;
+    struct Face {
+        TTF_Font* font = nullptr;
+        uint64_t lastUse = 0;
+    };
+    std::map<int, Face> bySize;
+    uint64_t uses = 0;
+    // Sizes follow the window; the faces of sizes long unused are closed beyond this many.
+    static constexpr size_t maxFaces = 24;
     bool failed = false;
     // The face at a point size, opened on first use; nullptr once the file failed to open.
     TTF_Font* Get(const std::string& file, int pointSize);
@@ -87,19 +94,28 @@ Font::Font(std::string file_) : file(std::move(file_)), faces(std::make_unique<F
 Font::~Font() {
     // Someone may have shut SDL_ttf down first; its faces are gone with it then.
     if (TTF_WasInit() <= 0) return;
-    for (auto& [size, face] : faces->bySize) TTF_CloseFont(face);
+    for (auto& [size, face] : faces->bySize) TTF_CloseFont(face.font);
 }
 
 TTF_Font* Font::Faces::Get(const std::string& file, int pointSize) {
     pointSize = std::max(pointSize, 1);
-    if (auto it = bySize.find(pointSize); it != bySize.end()) return it->second;
+    if (auto it = bySize.find(pointSize); it != bySize.end()) {
+        it->second.lastUse = ++uses;
+        return it->second.font;
+    }
     if (failed || !EnsureTtf()) return nullptr;
     TTF_Font* face = TTF_OpenFont(file.c_str(), pointSize);
     if (!face) {
         failed = true;
         return nullptr;
     }
-    bySize[pointSize] = face;
+    if (bySize.size() >= maxFaces) {
+        auto oldest = std::min_element(bySize.begin(), bySize.end(),
+                                       [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+        TTF_CloseFont(oldest->second.font);
+        bySize.erase(oldest);
+    }
+    bySize[pointSize] = {face, ++uses};
     return face;
 }
 

@@ -1,5 +1,10 @@
 #include "platform/sdl/SdlApp.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -90,6 +95,13 @@ std::optional<std::string> ReadFile(const std::string& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Memory freed in large blocks goes back to the system rather than staying with the process.
+void ReleaseFreedMemory() {
+#ifdef __GLIBC__
+    ::malloc_trim(0);
+#endif
 }
 
 // Thrown out of a frame step when a signal asks the program to end, to leave a script midway.
@@ -417,10 +429,37 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
     renderer->SetFitsGameArea(true);
     renderer->SetSkipsUnchangedFrames(true);
     WindowMetrics metrics;
+    // After a much larger window, the pixels made for it are made again smaller and freed; the
+    // allocator is then asked to give the freed memory back, a few seconds later, when that is done.
+    uint64_t largestPixels = 0;
+    Uint64 releaseAt = 0;
+    int releasesLeft = 0;
+    // No side larger than the renderer can fill, for a window manager that keeps to it.
+    SDL_SetWindowMaximumSize(window.get(), renderer->MaxTargetSide(), renderer->MaxTargetSide());
     auto measure = [&] {
+        if (renderer->TargetTooLarge()) {
+            // Set back within the cap; nothing is drawn, and nothing made for that size, till then.
+            int w = 0, h = 0, pw = renderer->TargetWidth(), ph = renderer->TargetHeight();
+            SDL_GetWindowSize(window.get(), &w, &h);
+            const double toWindow = pw > 0 ? static_cast<double>(w) / pw : 1.0;
+            renderer->FitToCap(pw, ph);
+            SDL_SetWindowSize(window.get(), std::max(1, static_cast<int>(pw * toWindow)),
+                              std::max(1, static_cast<int>(ph * toWindow)));
+            if (options.verbose)
+                std::fprintf(stderr, "kivo: a %d x %d window is more than can be drawn; set back to %d x %d pixels\n", w, h,
+                             pw, ph);
+            return;
+        }
         SDL_GetWindowSize(window.get(), &metrics.windowWidth, &metrics.windowHeight);
         metrics.pixelWidth = renderer->TargetWidth();
         metrics.pixelHeight = renderer->TargetHeight();
+        const uint64_t pixels = uint64_t(metrics.pixelWidth) * uint64_t(metrics.pixelHeight);
+        if (pixels * 2 < largestPixels) {
+            releaseAt = SDL_GetTicks64() + 3000;
+            releasesLeft = 2;
+            largestPixels = pixels;
+        }
+        largestPixels = std::max(largestPixels, pixels);
         const GameArea area = renderer->Area();
         metrics.areaX = area.x;
         metrics.areaY = area.y;
@@ -518,6 +557,11 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
             return true;
         }
         if (AppQuit::PendingSignal()) quit = true;
+        if (releaseAt && SDL_GetTicks64() >= releaseAt) {
+            // Once more a while later, for pictures that a busy machine made late.
+            releaseAt = releasesLeft-- > 1 ? SDL_GetTicks64() + 10000 : 0;
+            ReleaseFreedMemory();
+        }
         const Uint64 now = SDL_GetPerformanceCounter();
         const float dt = static_cast<float>((now - last) / frequency);  // the engine caps long frames
         last = now;

@@ -27,7 +27,11 @@ float ClampUv(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 SdlRenderer::SdlRenderer(Key, SDL_Renderer* renderer_, SDL_Surface* surface_) : renderer(renderer_), surface(surface_) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0) vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        if (info.max_texture_width > 0) maxTargetSide = std::min(maxTargetSide, info.max_texture_width);
+        if (info.max_texture_height > 0) maxTargetSide = std::min(maxTargetSide, info.max_texture_height);
+    }
     const uint8_t px[4] = {255, 255, 255, 255};
     white = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (white) {
@@ -76,6 +80,22 @@ int SdlRenderer::TargetHeight() const {
     return h;
 }
 
+bool SdlRenderer::TargetTooLarge() const {
+    if (surface) return false;
+    const int w = TargetWidth(), h = TargetHeight();
+    return w > maxTargetSide || h > maxTargetSide || uint64_t(w) * uint64_t(h) * 4 > maxTargetBytes;
+}
+
+void SdlRenderer::FitToCap(int& width, int& height) const {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    double scale = std::min({1.0, double(maxTargetSide) / width, double(maxTargetSide) / height});
+    scale = std::min(scale, std::sqrt(double(maxTargetBytes / 4) / (double(width) * height)));
+    if (scale >= 1) return;
+    width = std::max(1, static_cast<int>(width * scale));
+    height = std::max(1, static_cast<int>(height * scale));
+}
+
 const char* SdlRenderer::BackendName() const {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "unknown";
@@ -95,6 +115,10 @@ GameArea SdlRenderer::Area() const {
 }
 
 void SdlRenderer::RenderWorld(Element& world) {
+    if (TargetTooLarge()) {
+        presented = false;
+        return;
+    }
     uploadedBytes = 0;
     waitedSeconds = 0;
     const int width = TargetWidth();

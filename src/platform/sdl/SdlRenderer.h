@@ -81,6 +81,16 @@ public:
     // for a window.
     Color ReadPixel(int x, int y) const;
 
+    // The largest drawable a window's renderer is asked to fill: no side past the largest texture
+    // it reports, no more than maxTargetBytes. Drivers have crashed on far larger ones, so a
+    // window beyond it is not drawn into at all until it is back within (the window sets its size
+    // back, FitToCap). An offscreen picture is made at its own size and never capped.
+    static constexpr uint64_t maxTargetBytes = uint64_t{128} << 20;
+    bool TargetTooLarge() const;
+    // The largest size of about that shape within the cap (unchanged when it is within).
+    void FitToCap(int& width, int& height) const;
+    int MaxTargetSide() const { return maxTargetSide; }
+
     // Frames a texture made in code may go undrawn before its SDL texture is freed.
     static constexpr uint64_t keepUnusedFrames = 120;
 
@@ -131,6 +141,7 @@ private:
     SDL_Surface* surface = nullptr;  // offscreen target, owned
     SDL_Texture* white = nullptr;
     bool vsync = false;
+    int maxTargetSide = 16384;
     Color clearColor = Color::Black();
     uint64_t frame = 0;
     uint64_t uploadedBytes = 0;

@@ -262,7 +262,7 @@ uint32_t TopLeft(const Raster& r) {
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
 }
 
-TEST_F(ResourcesTest, PicturesAreMadeAtThePixelScaleAndRemadeWhenItGrows) {
+TEST_F(ResourcesTest, PicturesAreMadeAtThePixelScaleAndRemadeWhenItGrowsOrFallsFar) {
     WriteFile(root / "Textures/Star.svg", halfRedSvg);
     WriteFile(root / "Textures/Idle.svg", halfRedSvg);
     Res().SetPixelScale(0.5f);
@@ -283,6 +283,10 @@ TEST_F(ResourcesTest, PicturesAreMadeAtThePixelScaleAndRemadeWhenItGrows) {
     EXPECT_EQ(NextRaster(*star).width, 18) << "a picture in use is made again at once";
     TexturePtr idle = Res().LoadTexture("Textures/Idle");
     EXPECT_EQ(NextRaster(*idle).width, 18) << "one not in use when it is next asked for";
+    // Back from a huge window: pixels more than twice too large on each side are let go.
+    Res().SetPixelScale(0.5f);
+    EXPECT_EQ(NextRaster(*star).width, 6);
+    EXPECT_EQ(NextRaster(*idle).width, 6);
 }
 
 TEST_F(ResourcesTest, ReadingALoadedPictureGivesItsDeclaredSize) {

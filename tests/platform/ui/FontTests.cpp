@@ -91,3 +91,14 @@ TEST(Font, ResourcePathsAndFilesThatAreNotFonts) {
 }
 
 }  // namespace
+
+// A window resized again and again asks for ever new sizes: the faces of old sizes are closed,
+// and a size asked for again opens afresh and measures as before.
+TEST(Font, ManySizesInTurnKeepWorkingAsOldFacesAreClosed) {
+    FontPtr font = Font::Load(TestFontPath());
+    ASSERT_TRUE(font);
+    const Vec2 first = font->Measure("KIVO", 12);
+    for (int size = 13; size < 200; ++size) ASSERT_GT(font->Measure("KIVO", size).x, 0) << size;
+    EXPECT_EQ(font->Measure("KIVO", 12), first);
+    EXPECT_TRUE(font->RenderText("KIVO", 12));
+}
