@@ -17,6 +17,9 @@ extern char** environ;
 namespace engine {
 
 PicturesFolder PicturesFolder::Desktop(std::string dataFolder) {
+#ifdef __EMSCRIPTEN__
+    return Fixed(std::move(dataFolder));  // a page has no threads to ask with, and no programs to ask
+#endif
     // Asked at once, off the main thread, so that the answer is in long before a picture is
     // taken and no frame ever waits on a program of the system.
     auto answer = std::make_shared<std::future<std::optional<std::string>>>(

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/data/AtomicFile.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputDriver.h"
 #include "platform/scene/Element.h"
 #include "platform/scene/Engine.h"
@@ -136,6 +137,15 @@ EMSCRIPTEN_KEEPALIVE const char* kivo_web_point(const char* path) {
     answer = "{" + field("x", x) + "," + field("y", y) + "," + field("unit", unit) + "," + field("left", p.left) + "," +
              field("bottom", p.height - p.bottom) + "," + field("scale", scale) + "," + field("turn", turn) + "}";
     return answer.c_str();
+}
+
+// What the player typed on a phone's keyboard (web/page.js), as the desktop's keys would give it.
+EMSCRIPTEN_KEEPALIVE void kivo_web_type(const char* text, int backspaces) {
+    using namespace engine;
+    Input* input = running.engine ? running.engine->FindService<Input>() : nullptr;
+    if (!input) return;
+    for (int i = 0; i < backspaces; ++i) input->Push(KeyDown{Key::Backspace});
+    if (text[0] != '\0') input->Push(TextInput{text});
 }
 
 // The preferences as stored.

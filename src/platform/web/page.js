@@ -64,6 +64,30 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     document.addEventListener(type, unlock, true);
   });
 
+  // A phone's keyboard comes up only for a focused text field: a hidden one stands in while the
+  // game asks for typing, and what is typed in it goes to the game. It keeps one character, so
+  // that the keyboard's delete key has something to delete. (A computer's keys reach the game
+  // directly and never land in the field.)
+  var field = document.createElement('input');
+  field.type = 'text';
+  field.autocomplete = 'off';
+  field.setAttribute('autocapitalize', 'words');
+  field.setAttribute('aria-hidden', 'true');
+  field.style.cssText = 'position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;border:0;padding:0;font-size:16px';
+  document.body.appendChild(field);
+  var keep = '\u200b';
+  function reset() { field.value = keep; field.setSelectionRange(1, 1); }
+  field.addEventListener('input', function () {
+    var text = field.value;
+    var erased = text.indexOf(keep) === 0 ? 0 : 1;
+    text = text.split(keep).join('');
+    if (Module._kivo_web_type && (text || erased)) Module.ccall('kivo_web_type', null, ['string', 'number'], [text, erased]);
+    reset();
+  });
+  Module.kivoKeyboard = function (on) {
+    if (on) { reset(); field.focus({ preventScroll: true }); } else field.blur();
+  };
+
   // Saves: the data folder lives in IndexedDB. It is read before the game starts and written
   // back after every file the game writes; a write asked for during one waits for it.
   var flushing = false, again = false;
