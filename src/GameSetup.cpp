@@ -58,6 +58,18 @@ void SetupGame(engine::Engine& engine) {
     if (auto* field = engine::KeyboardField::Find(engine))
         field->SetDonePicture(engine.Res().LoadTexture("Textures/UI/ButtonDone"));
 
+    // Where each scene's controls lead (Next, Previous, Restart, the chilling game and its board),
+    // so that those scenes are ready before the tap.
+    auto& scenes = engine.Scenes();
+    scenes.SetNeighbours("MainMenu", {"CupLidSelect"});
+    scenes.SetNeighbours("CupLidSelect", {"FlavorFill", "MainMenu"});
+    scenes.SetNeighbours("FlavorFill", {"CleaningMinigame", "CupLidSelect"});
+    scenes.SetNeighbours("CleaningMinigame", {"Decorate", "FlavorFill"});
+    scenes.SetNeighbours("Decorate", {"Drink", "FlavorFill"});
+    scenes.SetNeighbours("Drink", {"ChillingMinigame", "Decorate", "MainMenu"});
+    scenes.SetNeighbours("ChillingMinigame", {"ChillingScores", "Drink"});
+    scenes.SetNeighbours("ChillingScores", {"ChillingMinigame"});
+
     // The window's dialogs are the game's own popups.
     if (auto* dialogs = dynamic_cast<engine::GameDialogs*>(engine.FindService<engine::Dialogs>()))
         dialogs->SetPresenter(MessageDialogController::Present);

@@ -29,11 +29,12 @@ public:
     // Rasters delivered so far.
     uint64_t Deliveries() const;
     bool Expecting() const;
-    // Asks the loader for the raster again (a renderer that freed its copy); nothing when the
-    // loader is gone. Main thread only.
-    void SetRemake(std::function<void()> remake) { remakeRaster = std::move(remake); }
-    void Remake() const {
-        if (remakeRaster) remakeRaster();
+    // Tells the loader that the raster is wanted now (a renderer about to wait for it): one still
+    // queued goes ahead of the preloads, one already taken is made again. Nothing when the loader
+    // is gone. Main thread only.
+    void SetNeed(std::function<void()> need) { needRaster = std::move(need); }
+    void Need() const {
+        if (needRaster) needRaster();
     }
 
 private:
@@ -42,7 +43,7 @@ private:
     std::optional<Raster> pending;
     int expected = 0;
     uint64_t deliveries = 0;
-    std::function<void()> remakeRaster;
+    std::function<void()> needRaster;
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "platform/data/Decoders.h"
 #include "platform/data/RasterSlot.h"
 #include "platform/data/WorkerPool.h"
+#include "platform/scene/Element.h"
 #include "platform/scene/TemplateRegistry.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ struct Resources::Picture {
     int rasterWidth = 0;  // the size last asked of the workers
     int rasterHeight = 0;
     bool stale = false;  // (sharper) pixels wanted when it is next used
+    uint64_t ticket = 0;  // of the last job asked of the workers
 };
 
 namespace {
@@ -211,7 +213,7 @@ TexturePtr Resources::LoadTexture(const std::string& path) {
         if (it->second) {
             auto picture = pictures.find(path);
             if (picture != pictures.end() && picture->second->stale && !it->second->HasPixels())
-                Rasterise(picture->second, {});
+                Rasterise(picture->second, {}, !preparing);
         }
         return it->second;
     }
@@ -262,15 +264,17 @@ TexturePtr Resources::LoadPicture(const std::string& path, std::string& error) {
     auto texture = std::make_shared<Texture>(info->width, info->height, picture->slot, std::move(readPixels));
     texture->SetName(path);
     pictures[path] = picture;
-    picture->slot->SetRemake([alive = std::weak_ptr<int>(alive), this, weak = std::weak_ptr<Picture>(picture)] {
+    picture->slot->SetNeed([alive = std::weak_ptr<int>(alive), this, weak = std::weak_ptr<Picture>(picture)] {
         std::shared_ptr<Picture> p = weak.lock();
-        if (p && alive.lock()) Rasterise(p, {});
+        if (!p || !alive.lock()) return;
+        if (!p->slot->Expecting()) Rasterise(p, {}, true);  // taken by another renderer: made again
+        else if (workers) workers->Hurry(p->ticket);
     });
-    if (rasteriseOnLoad) Rasterise(picture, std::move(*bytes));
+    if (rasteriseOnLoad) Rasterise(picture, std::move(*bytes), !preparing);
     return texture;
 }
 
-void Resources::Rasterise(const std::shared_ptr<Picture>& picture, std::string bytes) {
+void Resources::Rasterise(const std::shared_ptr<Picture>& picture, std::string bytes, bool urgent) {
     const int w = ScaledSide(picture->info.width, pixelScale);
     const int h = ScaledSide(picture->info.height, pixelScale);
     picture->rasterWidth = w;
@@ -278,7 +282,7 @@ void Resources::Rasterise(const std::shared_ptr<Picture>& picture, std::string b
     picture->stale = false;
     if (!workers) workers = std::make_unique<WorkerPool>();
     picture->slot->Expect();
-    workers->Post([slot = picture->slot, file = picture->file, bytes = std::move(bytes), info = picture->info,
+    picture->ticket = workers->Post([slot = picture->slot, file = picture->file, bytes = std::move(bytes), info = picture->info,
                    hash = picture->hash, w, h, cache = diskCache, verbose = verbose, path = picture->path]() mutable {
         std::string error;
         Raster raster;
@@ -299,24 +303,60 @@ void Resources::Rasterise(const std::shared_ptr<Picture>& picture, std::string b
         // The screen waits for the pixels, not for the cache: they go first, the entry after.
         slot->Deliver(raster);
         EncodeCacheEntry(toCache, raster);
-    });
+    }, urgent);
 }
 
 void Resources::Preload(const ObjectTemplate& objectTemplate) {
-    if (objectTemplate && !preloaded.count(objectTemplate.Path())) pendingPreloads.push_back(objectTemplate);
+    if (!objectTemplate) return;
+    for (const Kept& k : kept)
+        if (k.scene == scene && k.templatePath == objectTemplate.Path()) return;
+    for (const auto& [forScene, t] : pendingPreloads)
+        if (forScene == scene && t.Path() == objectTemplate.Path()) return;
+    pendingPreloads.emplace_back(scene, objectTemplate);
 }
 
 void Resources::RunPreloads() {
     if (pendingPreloads.empty()) return;
-    std::vector<ObjectTemplate> pending;
+    std::vector<std::pair<std::string, ObjectTemplate>> pending;
     pending.swap(pendingPreloads);
-    for (const ObjectTemplate& t : pending) {
-        if (!preloaded.insert(t.Path()).second) continue;
-        // Building the tree asks for its pictures, which the workers start on; the cache keeps them.
+    const bool wasPreparing = preparing;
+    preparing = true;
+    for (auto& [forScene, t] : pending) {
+        // Building the tree asks for its pictures, which the workers start on; the tree holds them.
         try {
-            std::unique_ptr<Element> tree = t.Build();
+            kept.push_back({forScene, t.Path(), t.Build()});
         } catch (const std::exception& e) {
             if (verbose) std::fprintf(stderr, "kivo: template \"%s\" not preloaded: %s\n", t.Path().c_str(), e.what());
+        }
+    }
+    preparing = wasPreparing;
+}
+
+void Resources::Keep(const std::string& forScene, std::vector<std::unique_ptr<Element>> trees) {
+    for (auto& tree : trees) kept.push_back({forScene, {}, std::move(tree)});
+}
+
+void Resources::HoldPicturesInUse() {
+    for (const auto& [path, texture] : textures)
+        if (texture && texture.use_count() > 1) held.push_back(texture);
+}
+
+bool Resources::Keeps(const std::string& forScene) const {
+    return std::any_of(kept.begin(), kept.end(), [&](const Kept& k) { return k.scene == forScene && k.templatePath.empty(); });
+}
+
+void Resources::KeepOnly(const std::set<std::string>& scenes) {
+    kept.erase(std::remove_if(kept.begin(), kept.end(), [&](const Kept& k) { return !scenes.count(k.scene); }), kept.end());
+    pendingPreloads.erase(std::remove_if(pendingPreloads.begin(), pendingPreloads.end(),
+                                         [&](const auto& p) { return !scenes.count(p.first); }),
+                          pendingPreloads.end());
+    for (auto it = textures.begin(); it != textures.end();) {
+        // Only this cache holds it: no scene shows it, and none around it will.
+        if (it->second && it->second.use_count() == 1) {
+            pictures.erase(it->first);
+            it = textures.erase(it);
+        } else {
+            ++it;
         }
     }
 }
@@ -337,7 +377,7 @@ void Resources::SetPixelScale(float scale) {
         const bool wasteful = picture->rasterWidth > 2 * w && picture->rasterHeight > 2 * h;
         if (!sharper && !wasteful) continue;
         // Pictures on screen now are made again at once; the others when they are next used.
-        if (it->second.use_count() > 1) Rasterise(picture, {});
+        if (it->second.use_count() > 1) Rasterise(picture, {}, true);
         else picture->stale = true;
     }
 }
@@ -349,7 +389,7 @@ void Resources::SetRasteriseOnLoad(bool on) {
     for (auto& [path, picture] : pictures) {
         auto it = textures.find(path);
         if (picture->rasterWidth != 0 || it == textures.end() || !it->second || it->second->HasPixels()) continue;
-        if (it->second.use_count() > 1) Rasterise(picture, {});
+        if (it->second.use_count() > 1) Rasterise(picture, {}, true);
         else picture->stale = true;
     }
 }
@@ -398,7 +438,9 @@ void Resources::ClearCache() {
     texts.clear();
     textures.clear();
     pictures.clear();
-    preloaded.clear();
+    kept.clear();
+    held.clear();
+    pendingPreloads.clear();
     clips.clear();
 }
 

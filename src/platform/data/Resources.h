@@ -41,12 +41,26 @@ public:
     // the renderer; reading them gives them at the declared size (see Texture).
     TexturePtr LoadTexture(const std::string& path);
     // Loads the pictures a template will show, so that instantiating it later does not wait: it
-    // is built once, detached, and let go. What a scene can open, it preloads. The build happens
-    // in RunPreloads, which the renderer calls after each frame from its second on, so that the
-    // first frame's pictures come first.
+    // is built once, detached, and kept for the scene that asked for it (see KeepOnly). What a
+    // scene can open, it preloads. The build happens in RunPreloads, which the engine runs after
+    // a scene's first frame, so that the pictures on screen come first.
     void Preload(const ObjectTemplate& objectTemplate);
-    // Builds the templates asked for since the last call (each path once).
+    // Builds the templates asked for since the last call (each once for its scene).
     void RunPreloads();
+    // The scene that preloads and kept trees are for: the one being built, else the one running.
+    void SetScene(std::string name) { scene = std::move(name); }
+    // Keeps a tree built ahead (a scene the road leads to), and so its pictures, for that scene.
+    void Keep(const std::string& forScene, std::vector<std::unique_ptr<Element>> trees);
+    bool Keeps(const std::string& forScene) const;
+    // A scene has started: what is kept for other scenes than these goes, and then every picture
+    // that nothing holds any more (its pixels wherever they are, the renderer's copy too).
+    void KeepOnly(const std::set<std::string>& scenes);
+    // Holds every picture in use now, until LetGoOfHeld: those of a scene about to be left for one
+    // that leads back to it, while it is built ahead again.
+    void HoldPicturesInUse();
+    void LetGoOfHeld() { held.clear(); }
+    // While on, the pictures asked for wait behind those asked for otherwise (what is on screen).
+    void SetPreparing(bool on) { preparing = on; }
     // Whether pictures are rasterised for the screen as soon as they load (set where a renderer
     // will draw them), or only when a renderer first asks (the default: headless runs, whose
     // code reads pixels at the declared size, make no raster nobody draws). Turned on, it starts
@@ -78,15 +92,23 @@ private:
     std::optional<std::string> FindFile(const std::string& path, std::initializer_list<const char*> extensions) const;
     TexturePtr LoadPicture(const std::string& path, std::string& error);
     struct Picture;
-    void Rasterise(const std::shared_ptr<Picture>& picture, std::string bytes);
+    void Rasterise(const std::shared_ptr<Picture>& picture, std::string bytes, bool urgent);
     std::string root;
     const TemplateRegistry& templates;
     bool verbose = false;
     std::map<std::string, std::optional<std::string>> texts;
     std::map<std::string, TexturePtr> textures;
     std::map<std::string, std::shared_ptr<Picture>> pictures;
-    std::vector<ObjectTemplate> pendingPreloads;
-    std::set<std::string> preloaded;
+    struct Kept {
+        std::string scene;
+        std::string templatePath;  // empty for a scene's own trees
+        std::unique_ptr<Element> tree;
+    };
+    std::vector<std::pair<std::string, ObjectTemplate>> pendingPreloads;  // with the scene they are for
+    std::vector<Kept> kept;
+    std::vector<TexturePtr> held;
+    std::string scene;
+    bool preparing = false;
     float pixelScale = 1;
     bool rasteriseOnLoad = false;
     std::string diskCache;

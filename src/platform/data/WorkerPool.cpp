@@ -22,27 +22,39 @@ WorkerPool::~WorkerPool() {
     {
         std::lock_guard lock(mutex);
         stopping = true;
-        jobs.clear();
+        urgentJobs.clear();
+        laterJobs.clear();
     }
     wake.notify_all();
     for (std::thread& t : threads) t.join();
 }
 
-void WorkerPool::Post(std::function<void()> job) {
+uint64_t WorkerPool::Post(std::function<void()> job, bool urgent) {
     if (threads.empty()) {
         job();
-        return;
+        return 0;
     }
+    uint64_t ticket = 0;
     {
         std::lock_guard lock(mutex);
-        jobs.push_back(std::move(job));
+        ticket = nextTicket++;
+        (urgent ? urgentJobs : laterJobs).push_back({ticket, std::move(job)});
     }
     wake.notify_one();
+    return ticket;
+}
+
+void WorkerPool::Hurry(uint64_t ticket) {
+    std::lock_guard lock(mutex);
+    auto it = std::find_if(laterJobs.begin(), laterJobs.end(), [&](const Job& j) { return j.ticket == ticket; });
+    if (it == laterJobs.end()) return;
+    urgentJobs.push_back(std::move(*it));
+    laterJobs.erase(it);
 }
 
 void WorkerPool::WaitIdle() {
     std::unique_lock lock(mutex);
-    idle.wait(lock, [&] { return jobs.empty() && running == 0; });
+    idle.wait(lock, [&] { return urgentJobs.empty() && laterJobs.empty() && running == 0; });
 }
 
 void WorkerPool::Work() {
@@ -53,10 +65,11 @@ void WorkerPool::Work() {
         std::function<void()> job;
         {
             std::unique_lock lock(mutex);
-            wake.wait(lock, [&] { return stopping || !jobs.empty(); });
+            wake.wait(lock, [&] { return stopping || !urgentJobs.empty() || !laterJobs.empty(); });
             if (stopping) return;
-            job = std::move(jobs.front());
-            jobs.pop_front();
+            std::deque<Job>& from = urgentJobs.empty() ? laterJobs : urgentJobs;
+            job = std::move(from.front().run);
+            from.pop_front();
             ++running;
         }
         job();  // jobs catch what they throw: a picture that fails still delivers

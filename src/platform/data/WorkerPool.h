@@ -1,5 +1,6 @@
 #pragma once
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -8,10 +9,10 @@
 
 namespace engine {
 
-// A few threads that run jobs in the order given: decoding and rasterising pictures. A job must
-// not touch the engine's world; what it makes it hands over (RasterSlot). Destroying the pool
-// drops the jobs not started and waits for those running. Where no thread can be started, Post
-// runs the job itself.
+// A few threads that run jobs: decoding and rasterising pictures. Urgent jobs (what is on screen)
+// run before the others (preloads), each kind in the order given. A job must not touch the
+// engine's world; what it makes it hands over (RasterSlot). Destroying the pool drops the jobs not
+// started and waits for those running. Where no thread can be started, Post runs the job itself.
 class WorkerPool {
 public:
     // 0 threads: a small pool sized to the processors (one left for the main thread, at most 4).
@@ -20,7 +21,11 @@ public:
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    void Post(std::function<void()> job);
+    // Returns the job's ticket, for Hurry.
+    uint64_t Post(std::function<void()> job, bool urgent = true);
+    // Moves a job that waits among the others to the end of the urgent ones; nothing when it has
+    // started already.
+    void Hurry(uint64_t ticket);
     // Returns when every job posted so far has finished.
     void WaitIdle();
     int Threads() const { return static_cast<int>(threads.size()); }
@@ -30,7 +35,13 @@ private:
     std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable idle;
-    std::deque<std::function<void()>> jobs;
+    struct Job {
+        uint64_t ticket;
+        std::function<void()> run;
+    };
+    std::deque<Job> urgentJobs;
+    std::deque<Job> laterJobs;
+    uint64_t nextTicket = 1;
     int running = 0;
     bool stopping = false;
     std::vector<std::thread> threads;

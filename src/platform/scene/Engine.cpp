@@ -1,9 +1,11 @@
 #include "platform/scene/Engine.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 #include <unordered_set>
 
+#include "platform/data/FreeMemory.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Graphic.h"
 
@@ -23,6 +25,7 @@ Engine::Engine(EngineConfig config_)
     current = this;
     world->live = true;
     resources.SetVerbose(config.verbose);
+    FreeMemory::Configure();
 }
 
 Engine::~Engine() {
@@ -38,6 +41,7 @@ Engine::~Engine() {
     routines.Clear();
     tweens.KillAll();
     world.reset();
+    resources.KeepOnly({});  // the trees built ahead go while the engine is still there
     services.clear();
     current = nullptr;
 }
@@ -195,6 +199,31 @@ void Engine::DestroyNow(Element* element) {
                                 componentDestroyQueue.end());
 }
 
+void Engine::RunPreloads() {
+    if (clock.frameCount <= sceneLoadFrame) return;  // the scene's first frame is the tap's answer
+    resources.RunPreloads();
+    if (!scenesToPrepare.empty()) {
+        const std::string next = scenesToPrepare.front();
+        scenesToPrepare.erase(scenesToPrepare.begin());
+        resources.SetScene(next);
+        resources.SetPreparing(true);
+        try {
+            resources.Keep(next, scenes.builders.at(next)());
+        } catch (...) {
+            // A scene that cannot be built ahead is built when it loads, and says so then.
+        }
+        resources.SetPreparing(false);
+        resources.SetScene(scenes.activeName);
+        return;
+    }
+    if (memoryToReturn) {
+        memoryToReturn = false;
+        resources.LetGoOfHeld();
+        resources.KeepOnly(aroundScene);
+        FreeMemory::ReturnToSystem();
+    }
+}
+
 void Engine::LoadSceneNow(const std::string& name) {
     if (!scenes.Contains(name)) throw std::invalid_argument("no scene named \"" + name + "\" is registered");
     scenes.pendingName.clear();
@@ -202,6 +231,10 @@ void Engine::LoadSceneNow(const std::string& name) {
 }
 
 void Engine::PerformSceneLoad(const std::string& name) {
+    // Going where the road leads back from: the pictures of the scene left stay until it is built
+    // ahead again, rather than be made anew.
+    const auto& next = scenes.Neighbours(name);
+    if (std::find(next.begin(), next.end(), scenes.activeName) != next.end()) resources.HoldPicturesInUse();
     std::vector<Element*> leaving;
     for (auto& child : world->children)
         if (!child->keepAlive) leaving.push_back(child.get());
@@ -210,10 +243,25 @@ void Engine::PerformSceneLoad(const std::string& name) {
 
     const std::string previous = scenes.activeName;
     scenes.activeName = name;
+    resources.SetScene(name);
     world->AddChildren(scenes.builders.at(name)());
     FlushDestroyed();
+    // What the scene and those it leads to hold stays; the rest goes, and those not yet ready are
+    // built after the scene's first frame.
+    aroundScene = {name};
+    scenesToPrepare.clear();
+    for (const std::string& n : next) {
+        aroundScene.insert(n);
+        if (!resources.Keeps(n) && scenes.Contains(n)) scenesToPrepare.push_back(n);
+    }
+    resources.KeepOnly(aroundScene);
+    sceneLoadFrame = clock.frameCount;
+    memoryToReturn = true;
     const auto listeners = scenes.listeners;
     for (auto& [id, listener] : listeners) listener(previous, name);
+    // The scene is drawn once it is set up: what its Start steps show is in its first picture.
+    RunStarts();
+    FlushDestroyed();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <set>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -36,7 +37,8 @@ struct EngineConfig {
 //   4. timed routines that are due resume
 //   5. tweens advance
 //   6. elements destroyed during the frame are removed (OnDisable, then OnDestroy)
-//   7. a requested scene load happens
+//   7. a requested scene load happens: the new scene is built, its creation steps run, then the
+//      active-scene-changed listeners, then its Start steps, so that its first picture is set up
 //   8. end-of-frame hooks run (audio bookkeeping)
 class Engine {
 public:
@@ -75,8 +77,12 @@ public:
     // Deferred to the end of the frame; the element stops receiving steps at once.
     void Destroy(Element* element);
     void Destroy(Component* component);
-    // Replaces the current scene now, outside any frame (start-up and tests).
+    // Replaces the current scene now, outside any frame (start-up and tests), as step 7 does.
     void LoadSceneNow(const std::string& name);
+    // After a frame is shown (the renderer calls it): from the second frame of a scene on, the
+    // templates it preloads are built, then one scene it leads to a frame, kept ready; once all
+    // are, the memory the change freed goes back to the system.
+    void RunPreloads();
 
     // Front-end services by type (input, audio, device and platform services).
     template <class T>
@@ -114,6 +120,10 @@ private:
     RoutineScheduler routines;
     TweenManager tweens;
     std::unique_ptr<Element> world;
+    std::vector<std::string> scenesToPrepare;
+    std::set<std::string> aroundScene;  // the scene and those it leads to
+    uint64_t sceneLoadFrame = 0;
+    bool memoryToReturn = false;
     std::vector<Element*> destroyQueue;
     std::vector<Component*> componentDestroyQueue;
     struct Hook { int id; Phase phase; std::function<void()> fn; };

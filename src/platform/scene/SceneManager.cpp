@@ -11,6 +11,12 @@ std::vector<std::string> SceneManager::Names() const {
     return names;
 }
 
+const std::vector<std::string>& SceneManager::Neighbours(const std::string& name) const {
+    static const std::vector<std::string> none;
+    auto it = neighbours.find(name);
+    return it == neighbours.end() ? none : it->second;
+}
+
 void SceneManager::Load(const std::string& name) {
     if (!Contains(name)) throw std::invalid_argument("no scene named \"" + name + "\" is registered");
     pendingName = name;

@@ -18,6 +18,10 @@ public:
     using ChangedListener = std::function<void(const std::string& previous, const std::string& next)>;
 
     void Register(const std::string& name, Builder builder) { builders[name] = std::move(builder); }
+    // The scenes a scene leads to. While it runs they are built ahead, detached, and kept with
+    // their pictures, so that going there shows them at once; what none of them needs is let go.
+    void SetNeighbours(const std::string& name, std::vector<std::string> next) { neighbours[name] = std::move(next); }
+    const std::vector<std::string>& Neighbours(const std::string& name) const;
     bool Contains(const std::string& name) const { return builders.count(name) != 0; }
     std::vector<std::string> Names() const;
 
@@ -33,6 +37,7 @@ public:
 private:
     friend class Engine;
     std::map<std::string, Builder> builders;
+    std::map<std::string, std::vector<std::string>> neighbours;
     std::string activeName;
     std::string pendingName;
     std::vector<std::pair<int, ChangedListener>> listeners;

@@ -211,7 +211,7 @@ void SdlApp::AskForFirstFrame(Engine& engine, const GameArea& area, int width, i
     Renderer::CollectDrawList(engine.World(), area, width, height, list);
     for (const DrawItem& item : list.items)
         if (item.texture && !item.texture->HasPixels() && item.texture->Slot() && !item.texture->Slot()->Expecting())
-            item.texture->Slot()->Remake();
+            item.texture->Slot()->Need();
 }
 
 bool SdlApp::StartGame(Engine& engine, const GameSetup& setupGame) {

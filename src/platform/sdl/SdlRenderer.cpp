@@ -105,7 +105,7 @@ void SdlRenderer::Render(Engine& engine) {
     const bool shownBefore = frame > 0;
     RenderWorld(engine.World());
     // Once the first frame has been on screen, what the scene can open may start loading.
-    if (shownBefore) engine.Res().RunPreloads();
+    if (shownBefore) engine.RunPreloads();
 }
 
 GameArea SdlRenderer::Area() const {
@@ -120,6 +120,7 @@ void SdlRenderer::RenderWorld(Element& world) {
         return;
     }
     uploadedBytes = 0;
+    waitedSeconds = 0;
     const int width = TargetWidth();
     const int height = TargetHeight();
     const GameArea area = Area();
@@ -133,6 +134,7 @@ void SdlRenderer::RenderWorld(Element& world) {
 
 void SdlRenderer::RenderDrawList(const DrawList& items) {
     uploadedBytes = 0;
+    waitedSeconds = 0;
     areaOffset = {0, 0};
     presented = !SameAsShown(items, TargetWidth(), TargetHeight());
     if (!presented) return;
@@ -323,9 +325,14 @@ SDL_Texture* SdlRenderer::Prepare(const Texture* texture) {
         // and let them go. The first time, wait for them (they were started when it was loaded).
         RasterSlot& slot = *texture->Slot();
         if (!entry.sdl || slot.Deliveries() != entry.deliveries) {
-            if (!entry.sdl && !slot.Expecting()) slot.Remake();  // taken by another renderer, or freed
+            entry.slot = texture->Slot();
+            if (!entry.sdl) slot.Need();  // about to wait for it: ahead of the preloads, or made again
             Raster raster;
-            if (slot.Take(raster, !entry.sdl)) {
+            const Uint64 waitStart = SDL_GetPerformanceCounter();
+            const bool taken = slot.Take(raster, !entry.sdl);
+            waitedSeconds += static_cast<double>(SDL_GetPerformanceCounter() - waitStart) /
+                             static_cast<double>(SDL_GetPerformanceFrequency());
+            if (taken) {
                 if (!Create(entry, raster.width, raster.height)) {
                     cache.erase(texture->Id());
                     return nullptr;
@@ -380,9 +387,19 @@ void SdlRenderer::Upload(const Texture& texture, SDL_Texture* target, int x, int
     uploadedBytes += static_cast<uint64_t>(w) * h * 4;
 }
 
+uint64_t SdlRenderer::CachedTextureBytes() const {
+    uint64_t bytes = 0;
+    for (const auto& [id, entry] : cache) bytes += static_cast<uint64_t>(entry.width) * entry.height * 4;
+    return bytes;
+}
+
 void SdlRenderer::Sweep() {
     for (auto it = cache.begin(); it != cache.end();) {
-        if (frame - it->second.lastUsedFrame > keepUnusedFrames) {
+        // A loaded picture stays while the loader keeps it (the scene, or one it leads to, holds
+        // it); other textures while they are drawn.
+        const CachedTexture& entry = it->second;
+        const bool unused = entry.fromRaster ? entry.slot.expired() : frame - entry.lastUsedFrame > keepUnusedFrames;
+        if (unused) {
             SDL_DestroyTexture(it->second.sdl);
             it = cache.erase(it);
         } else {

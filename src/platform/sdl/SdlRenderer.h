@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class RasterSlot;
 class Texture;
 
 // The renderer over SDL_Renderer. Every draw item goes through SDL_RenderGeometry (runs of items
@@ -21,8 +22,9 @@ class Texture;
 //
 // Each engine texture gets one SDL texture, uploaded whole the first time and afterwards only in
 // its dirty rectangle when its version changes; the renderer clears the texture's dirty area, so
-// one renderer at a time should draw a texture that keeps changing. SDL textures of engine
-// textures that have not been drawn for a while are freed.
+// one renderer at a time should draw a texture that keeps changing. The SDL texture of a loaded
+// picture is freed when the loader lets the picture go; those of other textures when they have
+// not been drawn for a while.
 class SdlRenderer : public Renderer {
 public:
     // Draws into a window: a hardware renderer with vsync when SDL has one, else whatever SDL picks
@@ -43,6 +45,8 @@ public:
     int TargetWidth() const override;
     int TargetHeight() const override;
     uint64_t UploadedBytesLastFrame() const override { return uploadedBytes; }
+    // Time the last Render spent waiting for the loader's workers to finish pictures it draws.
+    double WaitedSecondsLastFrame() const { return waitedSeconds; }
     // Brings the texture's SDL copy up to date now, as drawing it would (only its dirty rectangle
     // once it has been uploaded); for benchmarks of texture writes.
     void UploadChanges(const Texture& texture) { Prepare(&texture); }
@@ -67,6 +71,8 @@ public:
     SDL_Renderer* Native() const { return renderer; }
     // SDL textures currently held for engine textures.
     size_t CachedTextureCount() const { return cache.size(); }
+    // Their pixels' bytes, as the target holds them.
+    uint64_t CachedTextureBytes() const;
 
     // The last frame as a PNG file, written whole or not at all (AtomicFile); false (and
     // SDL_GetError) when it cannot be written.
@@ -85,7 +91,7 @@ public:
     void FitToCap(int& width, int& height) const;
     int MaxTargetSide() const { return maxTargetSide; }
 
-    // Frames an engine texture may go undrawn before its SDL texture is freed.
+    // Frames a texture made in code may go undrawn before its SDL texture is freed.
     static constexpr uint64_t keepUnusedFrames = 120;
 
 private:
@@ -115,6 +121,7 @@ private:
         uint64_t lastUsedFrame = 0;
         uint64_t deliveries = 0;  // of the loader's rasters, for a loaded picture
         bool fromRaster = false;  // holds a loader's raster, not the texture's own pixels
+        std::weak_ptr<RasterSlot> slot;  // a loaded picture's, alive while the loader keeps it
     };
 
     bool Create(CachedTexture& entry, int width, int height);
@@ -138,6 +145,7 @@ private:
     Color clearColor = Color::Black();
     uint64_t frame = 0;
     uint64_t uploadedBytes = 0;
+    double waitedSeconds = 0;
     std::unordered_map<uint64_t, CachedTexture> cache;  // by Texture::Id
     bool fitsGameArea = false;
     DrawList list;

@@ -312,7 +312,7 @@ TEST_F(ResourcesTest, WithoutAScreenNoRasterIsMadeUntilARendererAsks) {
     EXPECT_FALSE(star->Slot()->Expecting());
     EXPECT_EQ(star->Slot()->Deliveries(), 0u);
     EXPECT_EQ(star->GetPixel(11, 5), Color(1, 0, 0, 1)) << "code that reads pixels still has them";
-    star->Slot()->Remake();  // what a renderer does on its first draw
+    star->Slot()->Need();  // what a renderer does on its first draw
     EXPECT_EQ(NextRaster(*star).width, 24) << "made at the scale of the time it is asked for";
 }
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "TempDir.h"
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <stdexcept>
 
 using namespace engine;
@@ -132,8 +136,9 @@ TEST(Engine, SceneLoadHappensAtEndOfFrameAndKeepsKeptAliveElements) {
     f.Step();
     EXPECT_TRUE(ranToEnd);
     EXPECT_EQ(f.Eng().Scenes().ActiveSceneName(), "B");
-    EXPECT_EQ(log, (Log{"a:Start", "kept:Start", "a:Update", "kept:Update", "a:OnDisable", "a:OnDestroy",
-                        "b:Awake", "b:OnEnable"}));
+    // A scene starts as it loads (A's Start ran in LoadSceneNow), so its first picture is set up.
+    EXPECT_EQ(log, (Log{"kept:Start", "a:Update", "kept:Update", "a:OnDisable", "a:OnDestroy", "b:Awake",
+                        "b:OnEnable", "b:Start"}));
     EXPECT_EQ(changes, (std::vector<std::string>{">A", "A>B"}));
     ASSERT_EQ(f.Eng().World().ChildCount(), 2u);
     EXPECT_NE(f.Eng().World().Find("kept"), nullptr);
@@ -388,4 +393,68 @@ TEST(EngineEdges, DestroyedChildMovedOutOfADyingParentStillGoes) {
     f.Step();
     EXPECT_EQ(f.Eng().World().Find("Parent"), nullptr);
     EXPECT_EQ(f.Eng().World().Find("Child"), nullptr);
+}
+
+namespace {
+
+// Holds a picture, as an image on screen does.
+class PictureHolder : public engine::Component {
+public:
+    explicit PictureHolder(engine::TexturePtr t) : texture(std::move(t)) {}
+    engine::TexturePtr texture;
+};
+
+}  // namespace
+
+TEST(EngineRoad, ScenesTheRoadLeadsToAreReadyBeforeTheTapAndTheRestIsLetGo) {
+    TempDir assets;
+    std::filesystem::create_directories(assets.path / "Textures");
+    for (const char* name : {"A", "B", "C"})
+        std::ofstream(assets.path / "Textures" / (std::string(name) + ".svg"))
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)";
+    engine::EngineConfig config;
+    config.assetsRoot = assets.Str();
+    EngineFixture f(config);
+    std::map<std::string, int> builds;
+    for (const char* name : {"A", "B", "C"}) {
+        f.Eng().Scenes().Register(name, [&f, &builds, name] {
+            ++builds[name];
+            std::vector<std::unique_ptr<Element>> roots;
+            roots.push_back(std::make_unique<Element>(name));
+            roots.back()->AddComponent<PictureHolder>(f.Eng().Res().LoadTexture(std::string("Textures/") + name));
+            return roots;
+        });
+    }
+    f.Eng().Scenes().SetNeighbours("A", {"B"});
+    f.Eng().Scenes().SetNeighbours("B", {"A", "C"});
+    f.Eng().Scenes().SetNeighbours("C", {"B"});
+
+    f.Eng().LoadSceneNow("A");
+    f.Eng().RunPreloads();
+    EXPECT_EQ(builds["B"], 0) << "nothing ahead of the scene's first frame";
+    std::weak_ptr<Texture> a = f.Eng().Res().LoadTexture("Textures/A");
+    f.Step();
+    f.Eng().RunPreloads();
+    EXPECT_EQ(builds["B"], 1);
+    std::weak_ptr<Texture> b = f.Eng().Res().LoadTexture("Textures/B");
+
+    f.Eng().Scenes().Load("B");
+    f.Step();
+    EXPECT_EQ(f.Eng().World().Find("B")->GetComponent<PictureHolder>()->texture, b.lock())
+        << "the picture made ahead is the one shown";
+    for (int i = 0; i < 3; ++i) {
+        f.Step();
+        f.Eng().RunPreloads();
+    }
+    EXPECT_EQ(builds["A"], 2) << "Previous leads back: built ahead again once left";
+    EXPECT_EQ(builds["C"], 1);
+    EXPECT_FALSE(a.expired()) << "kept while B runs";
+
+    f.Eng().Scenes().Load("C");
+    for (int i = 0; i < 3; ++i) {
+        f.Step();
+        f.Eng().RunPreloads();
+    }
+    EXPECT_TRUE(a.expired()) << "neither C nor B leads to A";
+    EXPECT_FALSE(b.expired());
 }
