@@ -18,7 +18,8 @@ export async function launch({ width = 390, height = 844 } = {}) {
     '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
     `--user-data-dir=${profile}`, '--remote-debugging-port=0', `--window-size=${width},${height}`, 'about:blank'];
   if (process.getuid && process.getuid() === 0) args.unshift('--no-sandbox');
-  const child = spawn(process.env.CHROMIUM || 'chromium', args, { stdio: ['ignore', 'ignore', 'pipe'] });
+  // A process group of its own: Debian's chromium is a script, and the browser under it must end too.
+  const child = spawn(process.env.CHROMIUM || 'chromium', args, { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
   let errText = '';
   const wsUrl = await new Promise((resolve, reject) => {
     const timer = setTimeout(() => reject(new Error('chromium did not start:\n' + errText)), 30000);
@@ -35,7 +36,7 @@ export async function launch({ width = 390, height = 844 } = {}) {
   browser.close = async () => {
     try { await browser.send('Browser.close'); } catch (e) { /* already gone */ }
     await new Promise((r) => { if (child.exitCode !== null) r(); else { child.on('exit', r); setTimeout(r, 5000); } });
-    if (child.exitCode === null) child.kill('SIGKILL');
+    try { process.kill(-child.pid, 'SIGKILL'); } catch (e) { /* all gone */ }
     fs.rmSync(profile, { recursive: true, force: true });
   };
   return browser;
