@@ -52,14 +52,19 @@ def background():
     for sx, sy, r in ((140, 520, 40), (1400, 600, 48), (230, 1120, 30), (1160, 1470, 30), (90, 840, 22), (1460, 930, 24)):
         svg.add(path(sparkle_d(sx, sy, r), fill=WHITE, stroke=INK, stroke_width=6, stroke_linejoin="round"))
     # The counter the drink stands on.
+    add_counter(svg, W, H, grains=7, first=60)
+    return svg
+
+
+def add_counter(svg, W, H, grains, first):
+    """The orange counter along the bottom, with its wood grain every 230 from `first`."""
     top = 1560
     svg.add(rect(0, top - 10, W, 40, fill=INK, opacity=0.12))
     svg.add(rect(0, top, W, H - top, fill=svg.linear([(0, ORANGE[0]), (0.12, "#FFD9A8"), (1, "#F6B97A")], 0, top, 0, H)))
     svg.add(rect(0, top, W, 34, fill=ORANGE[1]))
     svg.add(rect(0, top + 34, W, 10, fill=ORANGE[2], opacity=0.6))
-    for k in range(7):
-        svg.add(rect(k * 230 + 60, top + 110 + (k % 2) * 120, 150, 14, 7, fill=ORANGE[1], opacity=0.35))
-    return svg
+    for k in range(grains):
+        svg.add(rect(k * 230 + first, top + 110 + (k % 2) * 120, 150, 14, 7, fill=ORANGE[1], opacity=0.35))
 
 
 def background_side():
@@ -93,13 +98,7 @@ def background_side():
                 svg.add(e)
     for sx, sy, r in ((400, 700, 40), (1300, 1200, 30), (2200, 560, 44), (3100, 1000, 30)):
         svg.add(path(sparkle_d(sx, sy, r), fill=WHITE, stroke=INK, stroke_width=6, stroke_linejoin="round"))
-    top = 1560
-    svg.add(rect(0, top - 10, W, 40, fill=INK, opacity=0.12))
-    svg.add(rect(0, top, W, H - top, fill=svg.linear([(0, ORANGE[0]), (0.12, "#FFD9A8"), (1, "#F6B97A")], 0, top, 0, H)))
-    svg.add(rect(0, top, W, 34, fill=ORANGE[1]))
-    svg.add(rect(0, top + 34, W, 10, fill=ORANGE[2], opacity=0.6))
-    for k in range(15):
-        svg.add(rect(k * 230 + 100, top + 110 + (k % 2) * 120, 150, 14, 7, fill=ORANGE[1], opacity=0.35))
+    add_counter(svg, W, H, grains=15, first=100)
     return svg
 
 

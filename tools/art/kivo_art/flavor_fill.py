@@ -663,16 +663,19 @@ def background():
     for k in range(9):
         svg.add(rect(60 + k * 180, top + 110, 110, 22, 11, fill=CREAM[2], opacity=0.7))
     # Awning along the top, Cherry and Cream stripes with scallops.
+    add_awning(svg, W, stripes=12, stripe_width=W / 12)
+    return svg
+
+
+def add_awning(svg, W, stripes, stripe_width):
     band = 200
-    n = 12
-    sw = W / n
-    for k in range(n):
+    sw = stripe_width
+    for k in range(stripes):
         colour = CHERRY[1] if k % 2 == 0 else CREAM[0]
         svg.add(rect(k * sw, 0, sw + 1, band, fill=colour))
         svg.add(path("M%s,%s A%s,%s 0 0 0 %s,%s Z" % tuple(num(v) for v in (k * sw, band - 1, sw / 2, sw * 0.36, (k + 1) * sw, band - 1)),
                      fill=colour))
     svg.add(rect(0, band - 30, W, 14, fill=INK, opacity=0.08))
-    return svg
 
 
 def background_side():
@@ -706,14 +709,7 @@ def background_side():
                 if right > left:
                     svg.add(rect(left, top + 110, right - left, 22, 11 if right - left > 22 else 0, fill=CREAM[2], opacity=0.7))
             x += 180
-    band = 200
-    sw = 1536 / 12
-    for k in range(int(W / sw)):
-        colour = CHERRY[1] if k % 2 == 0 else CREAM[0]
-        svg.add(rect(k * sw, 0, sw + 1, band, fill=colour))
-        svg.add(path("M%s,%s A%s,%s 0 0 0 %s,%s Z" % tuple(num(v) for v in (k * sw, band - 1, sw / 2, sw * 0.36, (k + 1) * sw, band - 1)),
-                     fill=colour))
-    svg.add(rect(0, band - 30, W, 14, fill=INK, opacity=0.08))
+    add_awning(svg, W, stripes=int(W / (1536 / 12)), stripe_width=1536 / 12)
     return svg
 
 

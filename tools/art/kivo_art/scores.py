@@ -11,6 +11,16 @@ SILVER = ("#F4F6FA", "#C8D0DC", "#97A3B6")
 BRONZE = ("#FFC9A1", "#E89A62", "#B96B3A")
 
 
+def add_confetti(svg, x, y, c, i):
+    """One piece of confetti; `i` picks its kind (dot, turned strip, star) and the strip's turn."""
+    if i % 3 == 0:
+        svg.add(circle(x, y, 14, fill=c))
+    elif i % 3 == 1:
+        svg.add(rect(x - 8, y - 20, 16, 40, 6, fill=c, transform="rotate(%d %s %s)" % (25 * (i % 5) - 50, num(x), num(y))))
+    else:
+        svg.add(path(star_d(x, y, 20, 9), fill=c, stroke=INK, stroke_width=5, stroke_linejoin="round"))
+
+
 def background():
     W, H = 1536, 2048
     svg = Svg(W, H)
@@ -32,12 +42,7 @@ def background():
             y = 120 + i * 135 + (side * 60)
             c = colours[k % len(colours)]
             k += 1
-            if i % 3 == 0:
-                svg.add(circle(x, y, 14, fill=c))
-            elif i % 3 == 1:
-                svg.add(rect(x - 8, y - 20, 16, 40, 6, fill=c, transform="rotate(%d %s %s)" % (25 * (i % 5) - 50, num(x), num(y))))
-            else:
-                svg.add(path(star_d(x, y, 20, 9), fill=c, stroke=INK, stroke_width=5, stroke_linejoin="round"))
+            add_confetti(svg, x, y, c, i)
     for x, y, r in ((200, 160, 34), (1330, 120, 28), (1420, 520, 22), (110, 640, 24)):
         svg.add(path(sparkle_d(x, y, r), fill=WHITE, stroke=INK, stroke_width=7, stroke_linejoin="round"))
     return svg
@@ -88,12 +93,7 @@ def background_side():
         x = 80 + i * 135 + (i * 37) % 60
         y = 150 + (i * 397) % 1750
         c = colours[i % len(colours)]
-        if i % 3 == 0:
-            svg.add(circle(x, y, 14, fill=c))
-        elif i % 3 == 1:
-            svg.add(rect(x - 8, y - 20, 16, 40, 6, fill=c, transform="rotate(%d %s %s)" % (25 * (i % 5) - 50, num(x), num(y))))
-        else:
-            svg.add(path(star_d(x, y, 20, 9), fill=c, stroke=INK, stroke_width=5, stroke_linejoin="round"))
+        add_confetti(svg, x, y, c, i)
     for x, y, r in ((600, 300, 30), (2900, 700, 26)):
         svg.add(path(sparkle_d(x, y, r), fill=WHITE, stroke=INK, stroke_width=7, stroke_linejoin="round"))
     return svg
