@@ -39,8 +39,9 @@ for s in "${sources[@]}"; do
 done
 if [ ${#need_fetch[@]} -gt 0 ]; then
     if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-        echo "web: adding deb-src lines for the library sources"
-        "${sudo_cmd[@]}" tee /etc/apt/sources.list.d/kivo-web-src.sources >/dev/null <<'SOURCES'
+        list=/etc/apt/sources.list.d/kivo-web-src.sources
+        echo "web: the library sources come from Debian's source packages; adding $list (remove it to undo):"
+        "${sudo_cmd[@]}" tee "$list" <<'SOURCES'
 Types: deb-src
 URIs: http://deb.debian.org/debian
 Suites: bookworm bookworm-updates
