@@ -6,6 +6,10 @@ if(NOT IS_DIRECTORY "${KIVO_WEB_SOURCES}/SDL2")
   message(FATAL_ERROR "KIVO_WEB_SOURCES must name the unpacked library sources (tools/web/build.sh)")
 endif()
 set(SRC ${KIVO_WEB_SOURCES})
+# No folder of the build machine in the program (assertions name their files): two builds of the
+# same sources, wherever they are made, are the same bytes.
+add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=./ -ffile-prefix-map=${CMAKE_BINARY_DIR}/=./
+                    -ffile-prefix-map=${KIVO_WEB_SOURCES}/=./)
 add_subdirectory(tools/web/libs ${CMAKE_BINARY_DIR}/libs)
 
 add_library(kivo_web_sdl INTERFACE)

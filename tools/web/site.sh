@@ -14,6 +14,10 @@ cp "$game/$program.js" "$game/$program.wasm" "$site.new/"
 if [ -f "$game/$program.data" ]; then
     cp "$game/$program.data" "$site.new/"
     files+=("$program.data")
+    # The packer names each build's assets with a random id, read only by a preload cache that
+    # the page does not use: a digest of the assets stands in, so that a build is its sources.
+    id=$(sha256sum "$game/$program.data" | cut -c1-32 | sed -E 's/(.{8})(.{4})(.{4})(.{4})(.{12})/\1-\2-\3-\4-\5/')
+    sed -i -E "s/\"package_uuid\":\"[0-9a-f-]{36}\"/\"package_uuid\":\"$id\"/" "$site.new/$program.js"
 fi
 for size in 180 192 512; do
     "$rasterise" assets/Textures/Common/AppIcon.svg "$site.new/icons/icon-$size.png" "$size" >/dev/null
