@@ -18,6 +18,8 @@ public:
     // caller's locals stay alive while the page runs.
     [[noreturn]] static void RunFrames(Engine& engine, std::function<bool()> frame, const SdlApp::WindowMetrics& metrics);
     static bool PageHidden();
+    // Browsers let a page make sound only once the player has touched it (or pressed a key).
+    static bool SoundAllowed();
     // The page's safe area (CSS env(safe-area-inset-*)) within the game area, in its pixels, y up.
     static Rect SafeArea(const SdlApp::WindowMetrics& metrics);
 };

@@ -41,14 +41,29 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     document.addEventListener(type, function (e) { e.preventDefault(); }, { passive: false });
   });
   document.addEventListener('touchmove', function (e) { e.preventDefault(); }, { passive: false });
+  // A touch that cannot be cancelled (the browser says so once it has begun to act on it) is not
+  // asked to be: asking changes nothing and costs a console warning a finger move.
+  if (typeof TouchEvent === 'function') {
+    var cancel = Event.prototype.preventDefault;
+    TouchEvent.prototype.preventDefault = function () { if (this.cancelable) cancel.call(this); };
+  }
 
-  // Browsers start sound only from a touch or a key: the first one resumes it, and a sound the
-  // game started a moment earlier (the tap's own) plays then, late rather than lost. The first
-  // touch also asks for the whole screen, upright.
+  // Browsers start sound only from a touch or a key: the first one makes the sound output (the
+  // game opens its device on it in the next frame), and a sound the game started a moment earlier
+  // (the tap's own) plays then, late rather than lost. The first touch also asks for the whole
+  // screen, upright.
   var askedFullscreen = false;
   function unlock(e) {
+    var Context = window.AudioContext || window.webkitAudioContext;
+    if (!Module.kivoSoundAllowed && Context) {
+      Module.SDL2 = Module.SDL2 || {};
+      if (!Module.SDL2.audioContext) {
+        try { Module.SDL2.audioContext = new Context(); } catch (err) {}
+      }
+      Module.kivoSoundAllowed = true;
+    }
     var audio = Module.SDL2 && Module.SDL2.audioContext;
-    if (audio && audio.state === 'suspended') audio.resume();
+    if (audio && audio.state === 'suspended' && !document.hidden) audio.resume();
     var touch = e.type === 'touchend' || (e.pointerType && e.pointerType !== 'mouse');
     if (touch && !askedFullscreen && !Module.kivoNoFullscreen) {
       askedFullscreen = true;
@@ -90,15 +105,53 @@ var Module = typeof Module !== 'undefined' ? Module : {};
 
   // Saves: the data folder lives in IndexedDB. It is read before the game starts and written
   // back after every file the game writes; a write asked for during one waits for it.
-  var flushing = false, again = false;
-  Module.kivoFlush = function () {
+  // `kept`, when given, is called once everything written so far is kept.
+  var flushing = false, again = false, whenKept = [];
+  Module.kivoFlush = function (kept) {
+    if (kept) whenKept.push(kept);
     if (flushing) { again = true; return; }
     flushing = true;
+    var waiting = whenKept;
+    whenKept = [];
     FS.syncfs(false, function (err) {
       flushing = false;
       if (err) console.warn('kivo: cannot keep the saved game: ' + err);
+      waiting.forEach(function (f) { f(); });
       if (again) { again = false; Module.kivoFlush(); }
     });
+  };
+
+  // Out of sight the sound stops with the frames, and what the game has written is kept at once:
+  // a page in the background may be ended without notice.
+  Module.kivoPageHidden = function (hidden) {
+    var audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (audio && hidden && audio.state === 'running') audio.suspend();
+    if (audio && !hidden && audio.state === 'suspended') audio.resume();
+    if (hidden) Module.kivoFlush();
+    else if (Module.kivoCheckForUpdate) Module.kivoCheckForUpdate();
+  };
+
+  // A new version of the game (the service worker in shell.html fetches it in the background)
+  // starts with the next start of the page. A page left open asks for one when it shows again and
+  // whenever the first scene comes back; one that has arrived is taken on such a return, where no
+  // drink is under way: once what the game wrote is kept, the page starts again on it.
+  var firstScene = null, starting = false;
+  Module.kivoSceneShown = function (name) {
+    if (firstScene === null) { firstScene = name; return; }
+    if (name !== firstScene || starting) return;
+    var worker = navigator.serviceWorker;
+    if (!worker || !worker.getRegistration) return;
+    worker.getRegistration().then(function (reg) {
+      if (!reg) return;
+      if (!reg.waiting) { reg.update().catch(function () {}); return; }
+      starting = true;
+      Module.kivoFlush(function () { location.reload(); });
+    }).catch(function () {});
+  };
+  Module.kivoCheckForUpdate = function () {
+    var worker = navigator.serviceWorker;
+    if (worker && worker.getRegistration)
+      worker.getRegistration().then(function (reg) { if (reg) return reg.update(); }).catch(function () {});
   };
 
   // A kept picture goes to the share sheet where there is one for files, else downloads.
