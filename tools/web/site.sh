@@ -9,6 +9,9 @@ game="$1" rasterise="$2" site="$3" program="${4:-kivo}"
 rm -rf "$site.new"
 mkdir -p "$site.new/icons"
 cp "$game/$program.html" "$site.new/index.html"
+# The program is asked for as soon as the page's head is read, not once its loader has run; the
+# loader's own request (same address, same credentials) is answered by this one.
+sed -i "s|</title>|&\n<link rel=\"preload\" href=\"$program.wasm\" as=\"fetch\" type=\"application/wasm\" crossorigin>|" "$site.new/index.html"
 files=(./ index.html "$program.js" "$program.wasm")
 cp "$game/$program.js" "$game/$program.wasm" "$site.new/"
 if [ -f "$game/$program.data" ]; then

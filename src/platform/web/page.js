@@ -182,8 +182,10 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     if (n === 60 || n === 600) Module.kivoFlush();
   };
 
-  Module.preRun = Module.preRun || [];
-  Module.preRun.push(function () {
+  // Storage is read, and the one-game lock asked for, while the program still downloads and
+  // compiles: the game starts once all three are done.
+  Module.preInit = Module.preInit || [];
+  Module.preInit.push(function () {
     ENV.KIVO_DATA_DIR = dataFolder;
     // The rasterised pictures are kept in IndexedDB too, for a quicker start next time.
     ENV.XDG_CACHE_HOME = '/cache';
