@@ -14,14 +14,20 @@ cp "$game/$program.html" "$site.new/index.html"
 sed -i "s|</title>|&\n<link rel=\"preload\" href=\"$program.wasm\" as=\"fetch\" type=\"application/wasm\" crossorigin>|" "$site.new/index.html"
 files=(./ index.html "$program.js" "$program.wasm")
 cp "$game/$program.js" "$game/$program.wasm" "$site.new/"
-if [ -f "$game/$program.data" ]; then
-    cp "$game/$program.data" "$site.new/"
-    files+=("$program.data")
+# The assets (and the sounds, fetched after the first frame) with the loader of each.
+for package in "$program" "$program-sounds"; do
+    [ -f "$game/$package.data" ] || continue
+    cp "$game/$package.data" "$site.new/"
+    files+=("$package.data")
+    if [ "$package" != "$program" ]; then
+        cp "$game/$package.js" "$site.new/"
+        files+=("$package.js")
+    fi
     # The packer names each build's assets with a random id, read only by a preload cache that
     # the page does not use: a digest of the assets stands in, so that a build is its sources.
-    id=$(sha256sum "$game/$program.data" | cut -c1-32 | sed -E 's/(.{8})(.{4})(.{4})(.{4})(.{12})/\1-\2-\3-\4-\5/')
-    sed -i -E "s/\"package_uuid\":\"[0-9a-f-]{36}\"/\"package_uuid\":\"$id\"/" "$site.new/$program.js"
-fi
+    id=$(sha256sum "$game/$package.data" | cut -c1-32 | sed -E 's/(.{8})(.{4})(.{4})(.{4})(.{12})/\1-\2-\3-\4-\5/')
+    sed -i -E "s/(\"package_uuid\": ?\")[0-9a-f-]{36}\"/\1$id\"/" "$site.new/$package.js"
+done
 for size in 180 192 512; do
     "$rasterise" assets/Textures/Common/AppIcon.svg "$site.new/icons/icon-$size.png" "$size" >/dev/null
     files+=("icons/icon-$size.png")

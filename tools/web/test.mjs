@@ -297,7 +297,8 @@ try {
   check(await page.eval('!(Module.SDL2 && Module.SDL2.audioContext)'), 'the page makes no sound output before the first touch');
   await playRoad(page);
   const sound = await page.eval('Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"');
-  check(sound === 'running', `sound plays once the page has been touched (${sound})`);
+  const sounds = await page.eval(`FS.readdir('/assets/Audio').filter((f) => f.endsWith('.wav')).length`);
+  check(sound === 'running' && sounds > 0, `sound plays once the page has been touched (${sound}, ${sounds} sounds fetched after the first frame)`);
   await hideAndShow(page, browser);
   const before = await saved(page);
   check(before.CompletedDrinkCount === 2, `two entries into the drink station are counted (${before.CompletedDrinkCount})`);

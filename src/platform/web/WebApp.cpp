@@ -178,6 +178,13 @@ EMSCRIPTEN_KEEPALIVE void kivo_web_type(const char* text, int backspaces) {
     if (text[0] != '\0') input->Push(TextInput{text});
 }
 
+// Assets the page fetched after the first frame are in: what the game missed of them is looked
+// for again.
+EMSCRIPTEN_KEEPALIVE void kivo_web_assets_arrived() {
+    using namespace engine;
+    if (running.engine) running.engine->Res().ForgetMissing();
+}
+
 // The preferences as stored.
 EMSCRIPTEN_KEEPALIVE const char* kivo_web_saved() {
     using namespace engine;

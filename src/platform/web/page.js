@@ -173,13 +173,37 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
   };
 
+  // What the first frame does not need (the sounds) is fetched after it, each package with its
+  // own loader; once in, the game looks again for what it missed of it meanwhile.
+  var laterPending = false;
+  function fetchLaterAssets() {
+    var later = Module.kivoLaterAssets || [];
+    if (!later.length) return;
+    laterPending = true;
+    later.forEach(function (src) {
+      var script = document.createElement('script');
+      script.src = src;
+      script.async = true;
+      document.body.appendChild(script);
+    });
+  }
+  Module.monitorRunDependencies = function (left) {
+    if (left !== 0 || !laterPending) return;
+    laterPending = false;
+    if (Module._kivo_web_assets_arrived) Module._kivo_web_assets_arrived();
+  };
+
   // Frames drawn, and when the first was (the test and the benchmark wait for it).
   Module.kivoFrames = 0;
   Module.kivoFrameDrawn = function (n) {
     Module.kivoFrames = n;
-    if (n === 1) Module.kivoFirstFrameAt = performance.now();
-    // The pictures made at the start (and soon after) go to the cache.
-    if (n === 60 || n === 600) Module.kivoFlush();
+    if (n === 1) {
+      Module.kivoFirstFrameAt = performance.now();
+      fetchLaterAssets();
+    }
+    // The pictures made at the start (and soon after: their cache entries are written one a
+    // frame) go to the cache.
+    if (n % 60 === 0 && n <= 600) Module.kivoFlush();
   };
 
   // Storage is read, and the one-game lock asked for, while the program still downloads and
