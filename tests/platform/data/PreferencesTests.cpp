@@ -63,8 +63,8 @@ TEST(PreferencesTest, ValuesKeepTheirTypeInMemory) {
     EXPECT_EQ(prefs.GetFloat("Volume"), 0.25f);
     EXPECT_EQ(prefs.GetString("Name"), "Ada");
 
-    // Asking for another type than stored gives the default.
-    EXPECT_EQ(prefs.GetFloat("Count", 9.5f), 9.5f);
+    // Asking for another type than stored gives the default; a number reads as any number.
+    EXPECT_EQ(prefs.GetFloat("Count", 9.5f), -7.0f);
     EXPECT_EQ(prefs.GetString("Count", "d"), "d");
     EXPECT_EQ(prefs.GetInt("Volume", 4), 4);
     EXPECT_EQ(prefs.GetInt("Name", 4), 4);
@@ -101,7 +101,7 @@ TEST(PreferencesTest, SaveRoundTripsThroughANewFolderAtomically) {
     EXPECT_EQ(again.GetInt("LastLaunchTimestamp"), 1700000000);
     EXPECT_EQ(again.GetFloat("MusicVolume"), 0.6f);
     EXPECT_EQ(again.GetFloat("Whole"), 1.0f) << "a whole float stays a float";
-    EXPECT_EQ(again.GetInt("Whole", -1), -1);
+    EXPECT_EQ(again.GetInt("Whole", -1), 1) << "and reads as the count it means";
     EXPECT_EQ(again.GetString("ChillingNames"), "[\"Zoë\",\"Max\"]");
     EXPECT_TRUE(again.HasKey("Broken"));
 
@@ -233,19 +233,35 @@ TEST(PreferencesTest, OnlyARegularFileOfAtMostAMegabyteIsRead) {
     EXPECT_EQ(Preferences(dir.path.string()).GetInt("Count"), 3) << "just under the limit still reads";
 }
 
-TEST(PreferencesTest, StoredValuesOfTheWrongTypeReadAsDefaults) {
+// A count written by another program or by hand reads as the count it means, held at the ends of
+// an int; what means no count reads as the default. A volume reads from any number.
+TEST(PreferencesTest, StoredValuesReadAsWhatTheyMean) {
+    const std::pair<const char*, int> counts[] = {
+        {"41", 41},           {"5.0", 5},          {"\"41\"", 41},         {"2147483648", 2147483647},
+        {"1e30", 2147483647}, {"-5000000000", -2147483648}, {"\"99999999999999999999\"", 2147483647},
+        {"-12", -12},         {"2.5", -1},         {"\"4 1\"", -1},        {"\"\"", -1},
+        {"\"-\"", -1},        {"\"0x10\"", -1},    {"[1,2]", -1},          {"\"loud\"", -1},
+    };
+    for (const auto& [stored, expected] : counts) {
+        SCOPED_TRACE(stored);
+        TempDir dir;
+        WriteFile(dir.path / "preferences.json", std::string("{\"CompletedDrinkCount\":") + stored + "}");
+        EXPECT_EQ(Preferences(dir.path.string()).GetInt("CompletedDrinkCount", -1), expected);
+    }
+    const std::pair<const char*, float> volumes[] = {
+        {"0", 0.0f}, {"0.0", 0.0f}, {"1", 1.0f}, {"0.25", 0.25f}, {"\"0\"", 0.6f}, {"1e300", 0.6f},
+    };
+    for (const auto& [stored, expected] : volumes) {
+        SCOPED_TRACE(stored);
+        TempDir dir;
+        WriteFile(dir.path / "preferences.json", std::string("{\"MusicVolume\":") + stored + "}");
+        EXPECT_EQ(Preferences(dir.path.string()).GetFloat("MusicVolume", 0.6f), expected);
+    }
     TempDir dir;
-    WriteFile(dir.path / "preferences.json",
-              R"({"MusicVolume":"loud","CompletedDrinkCount":2.5,"ChillingScores":[1,2],)"
-              R"("Big":5000000000,"Neg":-12,"Int":3})");
+    WriteFile(dir.path / "preferences.json", R"({"ChillingScores":[1,2],"Int":3})");
     Preferences prefs(dir.path.string());
-    EXPECT_EQ(prefs.GetFloat("MusicVolume", 0.6f), 0.6f);
-    EXPECT_EQ(prefs.GetInt("CompletedDrinkCount", 0), 0);
     EXPECT_EQ(prefs.GetString("ChillingScores", "[]"), "[]");
-    EXPECT_EQ(prefs.GetInt("Big", -1), -1) << "out of int range";
-    EXPECT_EQ(prefs.GetInt("Neg"), -12);
-    EXPECT_EQ(prefs.GetInt("Int"), 3);
-    EXPECT_EQ(prefs.GetFloat("Int", 0.5f), 0.5f);
+    EXPECT_EQ(prefs.GetString("Int", "x"), "x");
     EXPECT_EQ(FileNames(dir.path), std::vector<std::string>{"preferences.json"}) << "a valid file stays";
 }
 
