@@ -57,15 +57,19 @@ size_t StringEnd(std::string_view text, size_t i) {
 }
 
 // One past a nested array or object (counted, not parsed, however deep); npos when it runs off
-// the end.
-size_t NestedEnd(std::string_view text, size_t i) {
+// the end or past `budget`, the characters left to spend on nested values (so that a file of
+// nothing but unclosed brackets costs a bounded time).
+size_t NestedEnd(std::string_view text, size_t i, size_t& budget) {
     size_t depth = 0;
     for (size_t j = i; j < text.size(); ++j) {
+        if (budget == 0) return std::string_view::npos;
+        --budget;
         const char c = text[j];
         if (c == '"') {
-            j = StringEnd(text, j);
-            if (j == std::string_view::npos) return j;
-            --j;
+            const size_t end = StringEnd(text, j);
+            if (end == std::string_view::npos) return end;
+            budget -= std::min(budget, end - j);
+            j = end - 1;
         } else if (c == '[' || c == '{') {
             ++depth;
         } else if ((c == ']' || c == '}') && --depth == 0) {
@@ -88,11 +92,10 @@ size_t BareEnd(std::string_view text, size_t i) {
     return j == i ? std::string_view::npos : j;
 }
 
-// The next quote at or after i that no backslash escapes: where an entry may begin.
+// The next quote at or after i: where an entry may begin. A quote that a stray backslash
+// escapes may begin one too; only a whole entry after it is believed.
 size_t NextQuote(std::string_view text, size_t i) {
-    for (; i < text.size(); ++i)
-        if (text[i] == '"' && (i == 0 || text[i - 1] != '\\')) return i;
-    return std::string_view::npos;
+    return i < text.size() ? text.find('"', i) : std::string_view::npos;
 }
 
 // A name and its colon at i: what the next entry looks like.
@@ -104,16 +107,51 @@ bool EntryStartsAt(std::string_view text, size_t i) {
     return colon < text.size() && text[colon] == ':';
 }
 
-// Reads a flat object entry by entry, so that damage costs only the entry it hits. An entry is
-// believed only when it is closed: by a comma or the closing brace, or, where the separator
-// itself was hit, by a line break before the next entry (the store writes one entry a line). A
-// file cut short may end mid-number, and a stray byte inside a value leaves it unclosed. After
-// damage the reading picks up again at the next entry that reads whole.
+// Where reading goes on after the value at v..valueEnd, or npos when the entry is not closed and
+// so not believed. Closed: by a comma or the closing brace; or, where a single byte hit the
+// separator, by what still shows that the value ended there: a line break before the next entry
+// (a number must not run right into the store's own line break, having perhaps taken a digit in
+// the comma's place), one
+// stray byte after a string before its comma, or, in a file the store wrote, one stray byte in
+// place of the closing brace's line or of the brace itself. A stray byte right after a number before its comma may as well be its
+// last digit changed: not believed.
+size_t EntryClosedAt(std::string_view text, size_t v, size_t valueEnd, bool pretty) {
+    const bool isString = text[v] == '"';
+    std::string_view junk;  // what is neither space nor the stop
+    size_t junkLength = 0;
+    bool sawBreak = false;
+    for (size_t j = valueEnd; j < text.size() && j < valueEnd + 64; ++j) {
+        const char c = text[j];
+        if (c == ',' || c == '}') {
+            const bool closed = junkLength == 0 || (junkLength == 1 && isString && junk[0] != '"') ||
+                                (junkLength == 1 && c == '}' && pretty);
+            return closed ? j + 1 : std::string_view::npos;
+        }
+        if (c == '\n' || c == '\r') {
+            sawBreak = true;
+            const size_t k = SkipSpace(text, j);
+            const bool moreThanOneBreak = text.substr(j + 1, k - j - 1).find_first_of("\n\r") != std::string_view::npos;
+            if (EntryStartsAt(text, k)) return isString || j > valueEnd || moreThanOneBreak ? k : std::string_view::npos;
+            continue;
+        }
+        if (IsSpace(c)) continue;
+        if (junkLength++ == 0) junk = text.substr(j, 1);
+    }
+    // The last entry, its line ended, and the closing brace hit or cut off.
+    const bool atEnd = text.size() - valueEnd < 64;
+    return atEnd && pretty && sawBreak && junkLength <= 1 ? text.size() : std::string_view::npos;
+}
+
+// Reads a flat object entry by entry, so that damage costs only the entry it hits: an entry is
+// believed only when it is closed (a file cut short may end mid-number), and after damage the
+// reading picks up again at the next entry that reads whole.
 Salvage SalvageObject(std::string_view text) {
     Salvage s;
     size_t at = SkipSpace(text, 0);
     s.isObject = at < text.size() && text[at] == '{';
-    bool nestedRunsOff = false;  // once one nested value runs off the end, none is followed again
+    size_t nestedBudget = 4 * text.size();
+    // Written by the store itself: one entry a line, the closing brace on a line of its own.
+    const bool pretty = text.substr(at, 2) == "{\n";
     while ((at = NextQuote(text, at)) != std::string_view::npos) {
         const size_t start = at;
         at = start + 1;  // where to look again when nothing reads here
@@ -129,35 +167,22 @@ Salvage SalvageObject(std::string_view text) {
         if (v < text.size()) {
             if (text[v] == '"') valueEnd = StringEnd(text, v);
             else if (!nested) valueEnd = BareEnd(text, v);
-            else if (!nestedRunsOff) valueEnd = NestedEnd(text, v);
+            else valueEnd = NestedEnd(text, v, nestedBudget);
         }
-        if (nested && valueEnd == std::string_view::npos) nestedRunsOff = true;
-        size_t next = std::string_view::npos;
-        if (valueEnd != std::string_view::npos) {
-            const size_t after = SkipSpace(text, valueEnd);
-            if (after < text.size() && (text[after] == ',' || text[after] == '}')) {
-                next = after + 1;
-            } else {
-                size_t j = valueEnd;
-                while (j < text.size() && text[j] != '"' && text[j] != ',' && text[j] != '}' && text[j] != '\n' &&
-                       text[j] != '\r')
-                    ++j;
-                if (j < text.size() && (text[j] == '\n' || text[j] == '\r') && EntryStartsAt(text, SkipSpace(text, j)))
-                    next = SkipSpace(text, j);
-            }
-        }
+        const size_t next = valueEnd == std::string_view::npos ? valueEnd : EntryClosedAt(text, v, valueEnd, pretty);
         if (next == std::string_view::npos) {
+            // Looked for again just past this name: what seemed its value may hold the next entry.
             s.dropped.push_back(name);
-            // Past a nested value that closed; a string may have swallowed the next entry's
-            // opening quote, so look again inside it.
-            if (nested && valueEnd != std::string_view::npos) at = valueEnd;
             continue;
         }
         nlohmann::json value = nlohmann::json::parse(text.substr(v, valueEnd - v), nullptr, false);
         const bool readable = key.is_string() && !value.is_discarded() &&
                               !(value.is_number_float() && !std::isfinite(value.get<double>()));
-        if (!readable) s.dropped.push_back(name);
-        else if (value.is_number() || value.is_string()) s.entries.emplace_back(name, std::move(value));
+        if (!readable) {
+            s.dropped.push_back(name);
+            continue;  // what seemed its value may hold the next entries
+        }
+        if (value.is_number() || value.is_string()) s.entries.emplace_back(name, std::move(value));
         at = next;
     }
     return s;
