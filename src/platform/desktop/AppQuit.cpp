@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "platform/data/RasterSlot.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/AppEvents.h"
@@ -15,7 +16,11 @@ constexpr int quitSignals[] = {SIGTERM, SIGINT, SIGHUP};
 struct sigaction previous[std::size(quitSignals)];
 bool installed = false;
 
-extern "C" void NoteQuitSignal(int signal) { pendingSignal = signal; }
+extern "C" void NoteQuitSignal(int signal) {
+    pendingSignal = signal;
+    // A frame waiting for a picture stops waiting, so that the loop hears of the signal.
+    RasterSlot::StopWaiting(true);
+}
 
 }  // namespace
 
@@ -38,6 +43,7 @@ void AppQuit::RemoveSignalHandlers() {
         for (std::size_t i = 0; i < std::size(quitSignals); ++i) sigaction(quitSignals[i], &previous[i], nullptr);
     installed = false;
     pendingSignal = 0;
+    RasterSlot::StopWaiting(false);
 }
 
 int AppQuit::PendingSignal() { return pendingSignal; }
