@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <regex>
+#include <set>
 
 #include "GameHarness.h"
+#include "TempDir.h"
 #include "platform/data/Preferences.h"
 #include "platform/render/HeadlessSubtreePicture.h"
 #include "platform/services/PicturesFolder.h"
@@ -266,6 +269,34 @@ TEST_F(DrinkStation, TheCameraKeepsAPictureOfTheFullDrinkWithAShutterAndAFlash) 
     game.StepSeconds(DrinkController::thumbnailShowSeconds + DrinkController::thumbnailFlySeconds);
     EXPECT_EQ(game.Find("Canvas/Thumbnail"), nullptr);
     EXPECT_EQ(Kivo().isDrinking, false) << "the copy is not the drink";
+}
+
+// A clock that stands still (or was set back) names every picture alike: each still gets a name
+// of its own, and a file already there, the player's or the game's, is never replaced.
+TEST_F(DrinkStation, PicturesNeverReplaceAFileWhateverTheClockSays) {
+    auto& pictures = game.Eng().GetService<engine::HeadlessSubtreePicture>();
+    TempDir folder;
+    game.Eng().SetService<engine::PicturesFolder>(
+        std::make_shared<engine::PicturesFolder>(engine::PicturesFolder::Fixed(folder.Str())));
+    const std::string first = DrinkController::PictureFileName(*game.wallClock);
+    std::ofstream(folder.path / first) << "a parent's picture";
+    constexpr int taken = 120;
+    for (int i = 0; i < taken; ++i) game.Tap(bottom + "CameraButton");
+    ASSERT_EQ(pictures.saved.size(), static_cast<size_t>(taken));
+    std::set<std::string> paths;
+    for (const auto& saved : pictures.saved) {
+        EXPECT_TRUE(saved.ok) << saved.path;
+        paths.insert(saved.path);
+    }
+    EXPECT_EQ(paths.size(), static_cast<size_t>(taken));
+    EXPECT_EQ(static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder.path), {})),
+              static_cast<size_t>(taken + 1));
+    std::ifstream in(folder.path / first);
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "a parent's picture");
+    EXPECT_EQ(std::filesystem::path(pictures.saved.back().path).filename().string(),
+              std::filesystem::path(first).stem().string() + "-" + std::to_string(taken + 1) + ".png");
 }
 
 TEST_F(DrinkStation, AFolderThatCannotBeWrittenCostsOnlyThePicture) {
