@@ -18,8 +18,8 @@ struct SvgWork {
     std::string Problem() const;
 
     static constexpr double maxElements = 20000;
-    static constexpr double maxDashes = 20000;
-    static constexpr double maxCoverage = 64;
+    static constexpr double maxDashes = 10000;
+    static constexpr double maxCoverage = 32;
 };
 
 }  // namespace engine

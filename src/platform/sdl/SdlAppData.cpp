@@ -33,7 +33,7 @@ bool SdlApp::LockDataFolder(std::string& folder) {
         return true;
     }
     DataFolderLock::Result result = DataFolderLock::Acquire(folder);
-    const std::string another = "; give the game another folder with --data DIR";
+    const std::string another = " or give the game another folder with --data DIR";
     switch (result.outcome) {
         case DataFolderLock::Outcome::Held:
             dataLock = std::move(result.lock);
@@ -48,12 +48,12 @@ bool SdlApp::LockDataFolder(std::string& folder) {
         }
         case DataFolderLock::Outcome::Refused:
             ReportStartFailure("the lock file '" + folder + "/" + DataFolderLock::fileName + "' is " + result.reason +
-                               ", not KIVO's; remove it" + another);
+                               ", not KIVO's; remove it," + another);
             return false;
         case DataFolderLock::Outcome::Failed:
             // Going on unguarded could let a second game write over this one's saves.
             ReportStartFailure("the data folder '" + folder + "' cannot be locked (" + result.reason +
-                               "); close some programs and start KIVO again" + another);
+                               "); close some programs and start KIVO again," + another);
             return false;
         case DataFolderLock::Outcome::Unavailable:
             // Nothing can be written there, by this game or another: nothing to guard.
@@ -67,14 +67,14 @@ bool SdlApp::LockDataFolder(std::string& folder) {
 void SdlApp::NoticeNothingKept(const std::string& why) {
     if (nothingKeptNoticed) return;
     nothingKeptNoticed = true;
-    const std::string text = "KIVO cannot keep anything on this computer: " + why +
-                             ". The game plays, but the settings, drinks and scores of this game are "
-                             "forgotten when it ends.";
-    std::fprintf(stderr, "kivo: %s\n", text.c_str());
+    const std::string what = "KIVO cannot keep anything on this computer: " + why + ".";
+    const std::string then = "The game plays, but the settings, drinks and scores of this game are forgotten when it ends.";
+    std::fprintf(stderr, "kivo: %s %s\n", what.c_str(), then.c_str());
     if (options.ScreenshotMode()) return;  // a window's run has its display by now
     // The box waits for the player; nothing is kept yet, so a signal meanwhile may end the
     // program at once.
     AppQuit::RemoveSignalHandlers();
+    const std::string text = "KIVO cannot keep anything on this computer:\n" + why + ".\n\n" + then;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "KIVO will not remember this game", text.c_str(), nullptr);
     AppQuit::InstallSignalHandlers();
 }

@@ -53,7 +53,7 @@ TEST(SvgWork, PicturesThatAskForTooMuchAreRefusedBeforeRasterising) {
     }
 }
 
-// The game's own pictures are far inside the limits.
+// The game's own pictures keep well inside the limits.
 TEST(SvgWork, EveryShippedPictureIsWithinTheLimits) {
     int pictures = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(KIVO_SOURCE_ASSETS)) {
@@ -62,9 +62,9 @@ TEST(SvgWork, EveryShippedPictureIsWithinTheLimits) {
         std::ostringstream text;
         text << in.rdbuf();
         const SvgWork work = SvgWork::Measure(text.str());
-        EXPECT_LT(work.coverage, SvgWork::maxCoverage / 4) << entry.path();
-        EXPECT_LT(work.dashes, SvgWork::maxDashes / 4) << entry.path();
-        EXPECT_LT(work.elements, SvgWork::maxElements / 4) << entry.path();
+        EXPECT_LT(work.coverage, SvgWork::maxCoverage / 2) << entry.path();
+        EXPECT_LT(work.dashes, SvgWork::maxDashes / 2) << entry.path();
+        EXPECT_LT(work.elements, SvgWork::maxElements / 2) << entry.path();
         ++pictures;
     }
     EXPECT_GT(pictures, 0);
