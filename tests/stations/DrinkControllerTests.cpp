@@ -97,6 +97,23 @@ TEST(DrinkStationRuns, TheDrinkCountStopsAtTheLargestIntInsteadOfOverflowing) {
               std::numeric_limits<int>::max());
 }
 
+// A count another program wrote as text, a float or past the largest int goes on from the count
+// it means, not from 1.
+TEST(DrinkStationRuns, AStoredCountOfAnotherShapeGoesOnFromWhatItMeans) {
+    const std::pair<const char*, int> cases[] = {
+        {"\"41\"", 42}, {"5.0", 6}, {"2147483648", std::numeric_limits<int>::max()}};
+    for (const auto& [stored, next] : cases) {
+        SCOPED_TRACE(stored);
+        TempDir device;
+        std::ofstream(device.path / "preferences.json") << "{\"CompletedDrinkCount\":" << stored << "}";
+        GameHarness::Options options;
+        options.dataFolder = device.Str();
+        GameHarness game(options);
+        DrinkStation::Enter(game);
+        EXPECT_EQ(engine::Preferences(device.Str()).GetInt(DrinkController::kCompletedDrinkCount), next);
+    }
+}
+
 TEST(DrinkStationRuns, NeverAskAgainEndsTheRatingPromptForGood) {
     const struct {
         int answer;
