@@ -26,6 +26,7 @@ struct Scores : ::testing::Test {
         ChillingScoresController::lastScoreRank = rank;
         game.Load("ChillingScores");
         game.Step();
+        game.Settle();
     }
     ChillingScoresController& Ctrl() { return *game.Find("ChillingScores")->GetComponent<ChillingScoresController>(); }
     std::string Score(int row) { return Ctrl().scoreTextList[row]->GetText(); }
@@ -183,6 +184,7 @@ TEST(ChillingScoresNaming, TheNameFieldCoversNothingAndItsTickFinishes) {
         auto& ctrl = *game.Find("ChillingScores")->GetComponent<ChillingScoresController>();
         EXPECT_EQ(ctrl.nameTextList[1]->GetText(), "Mia");
         EXPECT_FALSE(game.Find("KeyboardField/Panel")->ActiveSelf());
+        game.Settle();
         game.Tap(previous);
         game.Step();
         EXPECT_EQ(game.Eng().Prefs().GetString(ChillingScoresController::kChillingNames), "[\"a\",\"Mia\"]");
