@@ -27,6 +27,9 @@ void AppQuit::InstallSignalHandlers() {
     // No SA_RESTART: a sleeping frame loop wakes up. SA_RESETHAND: a second signal is not ignored.
     action.sa_flags = SA_RESETHAND;
     for (std::size_t i = 0; i < std::size(quitSignals); ++i) sigaction(quitSignals[i], &action, &previous[i]);
+    // A write past the file size limit (ulimit -f) then fails like a full disk, reported and
+    // with the old file kept, instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     installed = true;
 }
 

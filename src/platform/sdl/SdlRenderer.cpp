@@ -408,7 +408,7 @@ void SdlRenderer::Sweep() {
     }
 }
 
-bool SdlRenderer::SavePng(const std::string& path) const {
+bool SdlRenderer::SavePng(const std::string& path, bool keepExisting) const {
     const int w = TargetWidth(), h = TargetHeight();
     if (w <= 0 || h <= 0) return SDL_SetError("nothing to write") == 0;
     const int pitch = w * 4;
@@ -440,8 +440,15 @@ bool SdlRenderer::SavePng(const std::string& path) const {
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) return SDL_SetError("no folder %s", folder.c_str()) == 0;
-    const int error = AtomicFile::Write(path, png) ? 0 : errno;
-    if (error == 0) return true;
+    // A picture is the player's to share: it gets what the umask gives any new file.
+    if (keepExisting) {
+        const AtomicFile::NewFile made = AtomicFile::WriteNew(path, png, AtomicFile::Access::Shared);
+        if (made == AtomicFile::NewFile::Written) return true;
+        if (made == AtomicFile::NewFile::Taken) return SDL_SetError("a file of that name is already there") == 0;
+    } else if (AtomicFile::Write(path, png, AtomicFile::Access::Shared)) {
+        return true;
+    }
+    const int error = errno;
     SDL_SetError("%s", std::strerror(error ? error : EIO));
     return false;
 }
