@@ -156,19 +156,22 @@ bool DamageTracker::Compare(const DrawList& items, Vec2 offset, int width, int h
     boxes.clear();
     whole = !known || width != shownWidth || height != shownHeight || !(clear == shownClear);
     bool changed = whole;
+    samePrefix = 0;
     if (!whole) {
         // In order, an item of each frame against one of the other: where they part, the nearer
         // of the two items that come again decides which side has items the other lacks.
         const std::vector<Shown>& a = shown.items;
         const std::vector<Shown>& b = next.items;
         size_t i = 0, j = 0;
+        bool parted = false;
         while (i < a.size() && j < b.size()) {
             if (Same(a[i], shown, b[j], next)) {
                 ++i;
                 ++j;
                 continue;
             }
-            changed = true;
+            if (!parted) samePrefix = j;
+            parted = changed = true;
             size_t inA = 0, inB = 0;  // how far ahead the other frame's item comes again; 0: not near
             for (size_t k = 1; k <= lookAhead && i + k < a.size(); ++k)
                 if (Same(a[i + k], shown, b[j], next)) {
@@ -189,6 +192,7 @@ bool DamageTracker::Compare(const DrawList& items, Vec2 offset, int width, int h
                 Mark(b[j++], next);
             }
         }
+        if (!parted) samePrefix = std::min(a.size(), b.size());
         for (; i < a.size(); ++i, changed = true) Mark(a[i], shown);
         for (; j < b.size(); ++j, changed = true) Mark(b[j], next);
         Join();

@@ -38,6 +38,10 @@ public:
     const std::vector<Box>& Boxes() const { return boxes; }
     // The next frame is drawn whole.
     void Invalidate() { known = false; }
+    // How many items at the start of the list are those the last frame started with, the same
+    // and in the same order (0 after a new size, clear colour or a lost picture): what they draw
+    // is the same as in the last frame.
+    size_t SamePrefix() const { return samePrefix; }
 
     // The bounds in target pixels of what an item can touch, grown to whole pixels and one more
     // (filtering and the rasteriser's edge rules stay within it).
@@ -67,6 +71,7 @@ private:
     int shownWidth = 0, shownHeight = 0;
     Color shownClear;
     bool whole = true;
+    size_t samePrefix = 0;
     std::vector<Box> boxes;
     Box target;
 };

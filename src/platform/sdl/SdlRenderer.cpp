@@ -43,6 +43,7 @@ SdlRenderer::SdlRenderer(Key, SDL_Renderer* renderer_, SDL_Surface* surface_) : 
 
 SdlRenderer::~SdlRenderer() {
     if (kept) SDL_DestroyTexture(kept);
+    if (under) SDL_DestroyTexture(under);
     for (auto& [texture, entry] : cache) SDL_DestroyTexture(entry.sdl);
     if (white) SDL_DestroyTexture(white);
     SDL_DestroyRenderer(renderer);
@@ -153,6 +154,10 @@ void SdlRenderer::Show(const DrawList& items, int width, int height) {
 bool SdlRenderer::EnsureKept(int width, int height) {
     if (kept && keptWidth == width && keptHeight == height) return true;
     if (kept) SDL_DestroyTexture(kept);
+    if (under) SDL_DestroyTexture(under);
+    under = nullptr;
+    underValid = false;
+    underFrames = 0;
     kept = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, std::max(width, 1),
                              std::max(height, 1));
     if (!kept) return false;
@@ -165,7 +170,38 @@ bool SdlRenderer::EnsureKept(int width, int height) {
     return true;
 }
 
+void SdlRenderer::UpdateUnder(const DrawList& items, int width, int height) {
+    const size_t prefix = std::min(damage.SamePrefix(), items.items.size());
+    if (underValid && prefix >= underCount) return;
+    if (underValid) {
+        underValid = false;
+        underFrames = 0;
+    }
+    underCandidate = underFrames == 0 ? prefix : std::min(underCandidate, prefix);
+    if (++underFrames < underSettleFrames) return;
+    underFrames = 0;
+    if (underCandidate < underMinItems) return;
+    if (!under) {
+        under = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, keptWidth, keptHeight);
+        if (!under) return;
+        SDL_SetTextureBlendMode(under, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(under, SDL_ScaleModeNearest);
+    }
+    if (SDL_SetRenderTarget(renderer, under) != 0) return;
+    (void)width;
+    frameHeight = static_cast<float>(height);
+    const SDL_Color clear = ToSdl(clearColor);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer);
+    SDL_Texture* batchTexture = nullptr;
+    DrawItems(items, 0, underCandidate, batchTexture);
+    Flush(batchTexture);
+    underCount = underCandidate;
+    underValid = true;
+}
+
 void SdlRenderer::DrawDamage(const DrawList& items, int width, int height) {
+    UpdateUnder(items, width, height);
     if (SDL_SetRenderTarget(renderer, kept) != 0) {
         SDL_DestroyTexture(kept);
         kept = nullptr;
@@ -176,10 +212,13 @@ void SdlRenderer::DrawDamage(const DrawList& items, int width, int height) {
     frameHeight = static_cast<float>(height);
     const SDL_Color clear = ToSdl(clearColor);
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    const size_t from = underValid ? underCount : 0;
+    for (size_t i = 0; i < from; ++i) KeepDrawn(items.items[i].texture);
     SDL_Texture* batchTexture = nullptr;
     if (damage.Whole() || keptFresh) {
-        SDL_RenderClear(renderer);
-        DrawItems(items, batchTexture);
+        if (from > 0) SDL_RenderCopy(renderer, under, nullptr, nullptr);
+        else SDL_RenderClear(renderer);
+        DrawItems(items, from, items.items.size(), batchTexture);
         Flush(batchTexture);
         drawnPixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
         keptFresh = false;
@@ -188,11 +227,15 @@ void SdlRenderer::DrawDamage(const DrawList& items, int width, int height) {
             // SDL's rows run down from the top.
             const SDL_Rect rect{box.x0, height - box.y1, box.x1 - box.x0, box.y1 - box.y0};
             SDL_RenderSetClipRect(renderer, &rect);
-            // A clear ignores the clip: the rectangle is filled instead, its colour replacing.
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-            SDL_RenderFillRect(renderer, &rect);
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-            DrawItems(items, batchTexture, &box);
+            if (from > 0) {
+                SDL_RenderCopy(renderer, under, &rect, &rect);
+            } else {
+                // A clear ignores the clip: the rectangle is filled instead, its colour replacing.
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                SDL_RenderFillRect(renderer, &rect);
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            }
+            DrawItems(items, from, items.items.size(), batchTexture, &box);
             Flush(batchTexture);
             batchTexture = nullptr;
             drawnPixels += static_cast<uint64_t>(box.Area());
@@ -206,6 +249,11 @@ void SdlRenderer::DrawDamage(const DrawList& items, int width, int height) {
     SDL_RenderPresent(renderer);
 }
 
+void SdlRenderer::KeepDrawn(const Texture* texture) {
+    if (!texture) return;
+    if (auto it = cache.find(texture->Id()); it != cache.end()) it->second.lastUsedFrame = frame;
+}
+
 void SdlRenderer::Draw(const DrawList& items, int height) {
     const SDL_Color clear = ToSdl(clearColor);
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
@@ -213,21 +261,24 @@ void SdlRenderer::Draw(const DrawList& items, int height) {
 
     frameHeight = static_cast<float>(height);
     SDL_Texture* batchTexture = nullptr;
-    DrawItems(items, batchTexture);
+    DrawItems(items, 0, items.items.size(), batchTexture);
     Flush(batchTexture);
     Sweep();
     SDL_RenderPresent(renderer);
 }
 
-void SdlRenderer::DrawItems(const DrawList& items, SDL_Texture*& batchTexture, const DamageTracker::Box* within) {
-    for (const DrawItem& item : items.items) {
+void SdlRenderer::DrawItems(const DrawList& items, size_t from, size_t to, SDL_Texture*& batchTexture,
+                            const DamageTracker::Box* within) {
+    for (size_t i = from; i < to && i < items.items.size(); ++i) {
+        const DrawItem& item = items.items[i];
+        // Wholly clear, it leaves every pixel as it was (a surface that only takes touches).
+        if (std::all_of(item.vertices.begin(), item.vertices.end(), [](const DrawVertex& v) { return v.color.a <= 0; }))
+            continue;
         if (within) {
             const DamageTracker::Box b =
                 DamageTracker::Bounds(item, item.clip < 0 ? nullptr : &items.Clip(item.clip), areaOffset);
             if (b.x1 <= within->x0 || b.x0 >= within->x1 || b.y1 <= within->y0 || b.y0 >= within->y1) {
-                // Still on screen, in the kept picture: its copy is kept as if drawn.
-                if (item.texture)
-                    if (auto it = cache.find(item.texture->Id()); it != cache.end()) it->second.lastUsedFrame = frame;
+                KeepDrawn(item.texture);  // still on screen, in the kept picture
                 continue;
             }
         }

@@ -97,6 +97,11 @@ public:
     void FitToCap(int& width, int& height) const;
     int MaxTargetSide() const { return maxTargetSide; }
 
+    // Drawn frames the same items must start the list before their picture is kept, and how many
+    // they must at least be.
+    static constexpr int underSettleFrames = 6;
+    static constexpr size_t underMinItems = 2;
+
     // Frames a texture made in code may go undrawn before its SDL texture is freed.
     static constexpr uint64_t keepUnusedFrames = 120;
 
@@ -131,8 +136,14 @@ private:
     SDL_Texture* Prepare(const Texture* texture);
     void Upload(const Texture& texture, SDL_Texture* target, int x, int y, int w, int h);
     void Sweep();
-    // Those reaching into `within` (all when it is null).
-    void DrawItems(const DrawList& items, SDL_Texture*& batchTexture, const DamageTracker::Box* within = nullptr);
+    // Items [from, to) that reach into `within` (all when it is null).
+    void DrawItems(const DrawList& items, size_t from, size_t to, SDL_Texture*& batchTexture,
+                   const DamageTracker::Box* within = nullptr);
+    // The SDL copy of a picture still on screen without being drawn again is kept as if it were.
+    void KeepDrawn(const Texture* texture);
+    // Keeps the picture of the items at the start of the list that have stayed the same for a
+    // while, drawn over which the rest give the frame.
+    void UpdateUnder(const DrawList& items, int width, int height);
     void Flush(SDL_Texture* texture);
     void Emit(const DrawVertex& v);
     void EmitQuad(const DrawVertex* corners);
@@ -165,6 +176,13 @@ private:
     int keptWidth = 0;
     int keptHeight = 0;
     bool keptFresh = false;  // made since it was last drawn whole
+    // The picture of the first underCount items alone, while they stay the same: damage is drawn
+    // from it, so that what lies under whatever moves is not drawn again layer by layer.
+    SDL_Texture* under = nullptr;
+    size_t underCount = 0;
+    bool underValid = false;
+    size_t underCandidate = 0;
+    int underFrames = 0;
 };
 
 }  // namespace engine

@@ -405,6 +405,7 @@ TEST_F(RendererTest, OnlyWhatChangedIsDrawnAndThePictureIsTheWholeRedrawsOne) {
     for (int x = 0; x < 4; ++x) stripes->SetPixel(x, x, blue);
     QuadGraphic& back = Quad(canvas, "Back", {0, 0, 100, 100}, Color::White());
     back.texture = stripes;
+    QuadGraphic& pebble = Quad(canvas, "Pebble", {70, 70, 8, 8}, {0.5f, 0.2f, 0.2f, 0.7f});
     QuadGraphic& small = Quad(canvas, "Small", {10, 10, 10, 10}, red);
     Quad(canvas, "Turned", {60, 10, 16, 16}, {0, 1, 0, 0.5f}, 30);
     Element& masked = Box(canvas, "Mask", {10, 60, 30, 30});
@@ -414,15 +415,20 @@ TEST_F(RendererTest, OnlyWhatChangedIsDrawnAndThePictureIsTheWholeRedrawsOne) {
     Element& turned = *canvas.Find("Turned");
 
     const uint64_t all = 100 * 100;
+    float drift = 0;
     const struct {
         const char* what;
         std::function<void()> change;
         bool wholeFrame;
+        int frames = 1;  // made again each frame
     } changes[] = {
         {"a small move under a half-clear one", [&] { small.Owner().SetAnchoredPosition({18, 18}); }, false},
         {"a turn", [&] { turned.SetLocalEulerAngles({0, 0, 50}); }, false},
         {"a recolour", [&] { over.SetColor({0, 1, 1, 0.5f}); }, false},
+        // Long enough for what lies under it to be kept as one picture.
+        {"an animation over the rest", [&] { turned.SetAnchoredPosition({60 + (drift += 1.5f), 20}); }, false, 12},
         {"a move inside a mask", [&] { inMask.Owner().SetAnchoredPosition({15, 15}); }, false},
+        {"under the animation", [&] { pebble.SetColor({0.2f, 0.2f, 0.9f, 0.7f}); }, false},
         {"the mask moved", [&] { masked.SetAnchoredPosition({30, 70}); }, false},
         {"hidden", [&] { turned.SetActive(false); }, false},
         {"shown again", [&] { turned.SetActive(true); }, false},
@@ -432,6 +438,7 @@ TEST_F(RendererTest, OnlyWhatChangedIsDrawnAndThePictureIsTheWholeRedrawsOne) {
              small.Owner().SetAnchoredPosition({85, 85});
              inMask.SetColor(red);
          }, false},
+        {"another animation", [&] { small.Owner().SetAnchoredPosition({85 - (drift += 2), 85}); }, false, 12},
         {"the background's picture", [&] { stripes->SetPixel(0, 3, red); }, true},
         {"the background moved", [&] { back.Owner().SetAnchoredPosition({52, 50}); }, true},
         {"the clear colour", [&] { renderer->SetClearColor(green); whole->SetClearColor(green); }, true},
@@ -439,18 +446,20 @@ TEST_F(RendererTest, OnlyWhatChangedIsDrawnAndThePictureIsTheWholeRedrawsOne) {
     renderer->RenderWorld(fixture.Eng().World());
     EXPECT_EQ(renderer->DrawnPixelsLastFrame(), all);
     for (const auto& c : changes) {
-        SCOPED_TRACE(c.what);
-        c.change();
-        renderer->RenderWorld(fixture.Eng().World());
-        whole->RenderWorld(fixture.Eng().World());
-        EXPECT_TRUE(renderer->PresentedLastFrame());
-        if (c.wholeFrame) EXPECT_EQ(renderer->DrawnPixelsLastFrame(), all);
-        else EXPECT_LT(renderer->DrawnPixelsLastFrame(), all / 4);
-        int differing = 0;
-        for (int y = 0; y < 100; ++y)
-            for (int x = 0; x < 100; ++x)
-                if (!(renderer->ReadPixel(x, y) == whole->ReadPixel(x, y))) ++differing;
-        EXPECT_EQ(differing, 0);
+        for (int frame = 0; frame < c.frames; ++frame) {
+            SCOPED_TRACE(std::string(c.what) + ", frame " + std::to_string(frame));
+            c.change();
+            renderer->RenderWorld(fixture.Eng().World());
+            whole->RenderWorld(fixture.Eng().World());
+            EXPECT_TRUE(renderer->PresentedLastFrame());
+            if (c.wholeFrame) EXPECT_EQ(renderer->DrawnPixelsLastFrame(), all);
+            else EXPECT_LT(renderer->DrawnPixelsLastFrame(), all / 4);
+            int differing = 0;
+            for (int y = 0; y < 100; ++y)
+                for (int x = 0; x < 100; ++x)
+                    if (!(renderer->ReadPixel(x, y) == whole->ReadPixel(x, y))) ++differing;
+            EXPECT_EQ(differing, 0);
+        }
     }
 }
 
