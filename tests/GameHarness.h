@@ -68,6 +68,8 @@ public:
     void Step(int frames = 1) { input.Step(frames); }
     void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
     void Tap(const std::string& path) { input.Tap(path); }
+    // Waits until the scene's controls that lead elsewhere answer a tap anywhere.
+    void Settle() { StepSeconds(static_cast<float>(engine::EventSystem::sameSpotSettleSeconds) + 0.05f); }
     void Back() { input.Back(); }
     const std::string& Scene() { return eng.Scenes().ActiveSceneName(); }
     engine::Element* Find(const std::string& path) { return eng.World().Find(path); }

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
 #include "GameHarness.h"
 #include "ScreenGeometry.h"
 #include "minigames/ChillingMinigameController.h"
 #include "minigames/ChillingScoreTable.h"
 #include "minigames/ChillingScoresController.h"
 #include "platform/input/Camera.h"
+#include "platform/input/Input.h"
 #include "platform/services/HeadlessKeyboard.h"
 #include "platform/ui/KeyboardField.h"
 #include "platform/ui/Text.h"
@@ -26,6 +31,7 @@ struct Scores : ::testing::Test {
         ChillingScoresController::lastScoreRank = rank;
         game.Load("ChillingScores");
         game.Step();
+        game.Settle();
     }
     ChillingScoresController& Ctrl() { return *game.Find("ChillingScores")->GetComponent<ChillingScoresController>(); }
     std::string Score(int row) { return Ctrl().scoreTextList[row]->GetText(); }
@@ -183,6 +189,7 @@ TEST(ChillingScoresNaming, TheNameFieldCoversNothingAndItsTickFinishes) {
         auto& ctrl = *game.Find("ChillingScores")->GetComponent<ChillingScoresController>();
         EXPECT_EQ(ctrl.nameTextList[1]->GetText(), "Mia");
         EXPECT_FALSE(game.Find("KeyboardField/Panel")->ActiveSelf());
+        game.Settle();
         game.Tap(previous);
         game.Step();
         EXPECT_EQ(game.Eng().Prefs().GetString(ChillingScoresController::kChillingNames), "[\"a\",\"Mia\"]");
@@ -234,4 +241,33 @@ TEST_F(Scores, DamagedStoredArraysShowTheirConsistentPartAndTheNameSaveMendsThem
     game.Tap(previous);
     EXPECT_EQ(StoredNames(), "[]");
     EXPECT_EQ(ChillingScoresController::lastScoreRank, -1);
+}
+
+// A name typed is kept whichever way the child finishes: the tick, or the game going away before
+// Previous (the window closed, the game quit, the page hidden).
+TEST(ChillingScoresNaming, ATypedNameIsStoredByTheTickAQuitOrAHiddenPage) {
+    const struct { const char* how; std::function<void(GameHarness&)> finish; } ways[] = {
+        {"tick", [](GameHarness& game) { game.Tap("KeyboardField/Panel/Done"); }},
+        {"focus lost", [](GameHarness& game) { game.Eng().GetService<engine::Input>().Push(engine::FocusChanged{false}); }},
+        {"quit", [](GameHarness& game) { game.Eng().GetService<engine::Input>().Push(engine::QuitRequested{}); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        GameHarness game;
+        engine::KeyboardField::Create(game.Eng());
+        game.Eng().Prefs().SetString(ChillingScoresController::kChillingScores, "[9,8]");
+        game.Eng().Prefs().SetString(ChillingScoresController::kChillingNames, "[\"a\",\"\"]");
+        ChillingScoresController::lastScoreRank = 1;
+        game.Load("ChillingScores");
+        game.Step(2);
+        game.Eng().GetService<engine::HeadlessKeyboard>().TypeText("Zoe");
+        way.finish(game);
+        game.Step(2);
+        std::ifstream saved(game.Eng().Prefs().FilePath());
+        const auto onDisk = nlohmann::json::parse(saved, nullptr, false);
+        ASSERT_TRUE(onDisk.is_object());
+        EXPECT_EQ(onDisk.value(ChillingScoresController::kChillingNames, ""), "[\"a\",\"Zoe\"]")
+            << "stored on the device, not only in memory";
+        ChillingScoresController::lastScoreRank = -1;
+    }
 }

@@ -54,6 +54,7 @@ struct DrinkStation : ::testing::Test {
         KivoRoot::lastStrawName = "StrawTest";
         g.Load("Drink");
         g.Step();
+        g.Settle();
     }
     DrinkController& Ctrl() { return *game.Find("Drink")->GetComponent<DrinkController>(); }
     KivoRoot& Kivo() { return *Ctrl().kivoRoot(); }
@@ -156,7 +157,7 @@ TEST_F(DrinkStation, TheInstructionLeavesAtTheFirstSipAndNeverReturns) {
     game.Input().Release();
     const float gone = x + static_cast<float>(game.Device().ScreenWidth());
     EXPECT_NEAR(card.LocalPosition().x, gone, 0.01f);
-    game.Tap(bottom + "RefillButton");
+    game.Tap(top + "RefillButton");
     game.Input().Press(straw);
     game.StepSeconds(0.5f);
     game.Input().Release();
@@ -176,7 +177,7 @@ TEST_F(DrinkStation, OneSlurpPerFillingAndGulpsOnlyWhileDrinking) {
     EXPECT_EQ(Plays(game, "Slurp"), 1u) << "holding on: no second slurp";
     EXPECT_EQ(Plays(game, "Drink"), gulps) << "and no more gulps";
 
-    game.Tap(bottom + "RefillButton");
+    game.Tap(top + "RefillButton");
     EXPECT_FALSE(Kivo().hasBeenDrunk());
     EXPECT_EQ(Kivo().currentDrinkOffset, 0);
     game.Input().Press(straw);
@@ -197,7 +198,7 @@ TEST_F(DrinkStation, ReleasingTheStrawStopsTheGulpsAtOnce) {
 
 TEST_F(DrinkStation, RestartEmptiesTheWholeDrinkMemoryAndGoesHome) {
     SetWholeDrink();
-    game.Tap(top + "RestartButton");
+    game.Tap(bottom + "RestartButton");
     game.Step();
     EXPECT_EQ(game.Scene(), "MainMenu");
     for (const std::string* name : {&KivoRoot::lastCupName, &KivoRoot::lastLidName, &KivoRoot::lastStrawName,

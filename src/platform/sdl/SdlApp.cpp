@@ -490,7 +490,7 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
     // With --verbose, the frame rate and the cost of a frame every few seconds.
     Uint64 statStart = last;
     int statFrames = 0, statPresents = 0;
-    double statUpdate = 0, statDraw = 0;
+    double statUpdate = 0, statDraw = 0, statRedrawn = 0;
     bool away = false;
     // One turn of the frame loop; false when the game is to end.
     auto frame = [&]() -> bool {
@@ -551,16 +551,20 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         if (options.verbose) {
             ++statFrames;
             if (renderer->PresentedLastFrame()) ++statPresents;
+            statRedrawn += static_cast<double>(renderer->DrawnPixelsLastFrame()) /
+                           std::max(1.0, static_cast<double>(renderer->TargetWidth()) * renderer->TargetHeight());
             statUpdate += (drawStart - now) / frequency;
             statDraw += (SDL_GetPerformanceCounter() - drawStart) / frequency;
             if ((SDL_GetPerformanceCounter() - statStart) / frequency >= 5.0) {
                 const double seconds = (SDL_GetPerformanceCounter() - statStart) / frequency;
-                std::fprintf(stderr, "kivo: %.1f frames/s, %.1f presented; %.2f ms update and %.2f ms drawing a frame\n",
+                std::fprintf(stderr,
+                             "kivo: %.1f frames/s, %.1f presented; %.2f ms update and %.2f ms drawing a frame, "
+                             "%.1f %% of the screen drawn again\n",
                              statFrames / seconds, statPresents / seconds, 1000.0 * statUpdate / statFrames,
-                             1000.0 * statDraw / statFrames);
+                             1000.0 * statDraw / statFrames, 100.0 * statRedrawn / statFrames);
                 statStart = SDL_GetPerformanceCounter();
                 statFrames = statPresents = 0;
-                statUpdate = statDraw = 0;
+                statUpdate = statDraw = statRedrawn = 0;
             }
         }
 
