@@ -142,7 +142,7 @@ void SdlRenderer::Show(const DrawList& items, int width, int height) {
     presented = !skipsUnchanged || damage.Compare(items, areaOffset, width, height, clearColor);
     if (!presented) return;
     ++frame;
-    if (skipsUnchanged && EnsureKept(width, height)) {
+    if (skipsUnchanged && (windowKeeps || EnsureKept(width, height))) {
         DrawDamage(items, width, height);
         return;
     }
@@ -154,10 +154,6 @@ void SdlRenderer::Show(const DrawList& items, int width, int height) {
 bool SdlRenderer::EnsureKept(int width, int height) {
     if (kept && keptWidth == width && keptHeight == height) return true;
     if (kept) SDL_DestroyTexture(kept);
-    if (under) SDL_DestroyTexture(under);
-    under = nullptr;
-    underValid = false;
-    underFrames = 0;
     kept = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, std::max(width, 1),
                              std::max(height, 1));
     if (!kept) return false;
@@ -181,14 +177,19 @@ void SdlRenderer::UpdateUnder(const DrawList& items, int width, int height) {
     if (++underFrames < underSettleFrames) return;
     underFrames = 0;
     if (underCandidate < underMinItems) return;
+    if (under && (underWidth != width || underHeight != height)) {
+        SDL_DestroyTexture(under);
+        under = nullptr;
+    }
     if (!under) {
-        under = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, keptWidth, keptHeight);
+        under = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
         if (!under) return;
         SDL_SetTextureBlendMode(under, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(under, SDL_ScaleModeNearest);
+        underWidth = width;
+        underHeight = height;
     }
     if (SDL_SetRenderTarget(renderer, under) != 0) return;
-    (void)width;
     frameHeight = static_cast<float>(height);
     const SDL_Color clear = ToSdl(clearColor);
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
@@ -196,13 +197,14 @@ void SdlRenderer::UpdateUnder(const DrawList& items, int width, int height) {
     SDL_Texture* batchTexture = nullptr;
     DrawItems(items, 0, underCandidate, batchTexture);
     Flush(batchTexture);
+    SDL_SetRenderTarget(renderer, nullptr);
     underCount = underCandidate;
     underValid = true;
 }
 
 void SdlRenderer::DrawDamage(const DrawList& items, int width, int height) {
     UpdateUnder(items, width, height);
-    if (SDL_SetRenderTarget(renderer, kept) != 0) {
+    if (!windowKeeps && SDL_SetRenderTarget(renderer, kept) != 0) {
         SDL_DestroyTexture(kept);
         kept = nullptr;
         drawnPixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
@@ -242,9 +244,11 @@ void SdlRenderer::DrawDamage(const DrawList& items, int width, int height) {
         }
         SDL_RenderSetClipRect(renderer, nullptr);
     }
-    SDL_SetRenderTarget(renderer, nullptr);
-    // The window's own buffer holds nothing after a present: the kept picture is shown whole.
-    SDL_RenderCopy(renderer, kept, nullptr, nullptr);
+    if (!windowKeeps) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        // The window's own buffer holds nothing after a present: the kept picture is shown whole.
+        SDL_RenderCopy(renderer, kept, nullptr, nullptr);
+    }
     Sweep();
     SDL_RenderPresent(renderer);
 }

@@ -394,11 +394,14 @@ TEST_F(RendererTest, AFrameThatShowsNothingNewIsNeitherDrawnNorPresented) {
     EXPECT_TRUE(Near(At(65, 65), blue));
 }
 
-// Drawing only the rectangles that changed into the kept picture gives, frame after frame, the
-// picture a whole redraw gives, and draws no more than the change needs; most of the screen
-// changing is drawn whole.
+// Drawing only the rectangles that changed, into the kept picture or straight into a target that
+// keeps its own, gives frame after frame the picture a whole redraw gives, and draws no more than
+// the change needs; most of the screen changing is drawn whole.
 TEST_F(RendererTest, OnlyWhatChangedIsDrawnAndThePictureIsTheWholeRedrawsOne) {
     renderer->SetSkipsUnchangedFrames(true);
+    std::unique_ptr<SdlRenderer> straight = SdlRenderer::Offscreen(100, 100);
+    straight->SetSkipsUnchangedFrames(true);
+    straight->SetWindowKeepsPicture(true);
     std::unique_ptr<SdlRenderer> whole = SdlRenderer::Offscreen(100, 100);
     Element& canvas = MakeCanvas("Canvas");
     auto stripes = std::make_shared<Texture>(4, 4, Color::White());
@@ -441,24 +444,31 @@ TEST_F(RendererTest, OnlyWhatChangedIsDrawnAndThePictureIsTheWholeRedrawsOne) {
         {"another animation", [&] { small.Owner().SetAnchoredPosition({85 - (drift += 2), 85}); }, false, 12},
         {"the background's picture", [&] { stripes->SetPixel(0, 3, red); }, true},
         {"the background moved", [&] { back.Owner().SetAnchoredPosition({52, 50}); }, true},
-        {"the clear colour", [&] { renderer->SetClearColor(green); whole->SetClearColor(green); }, true},
+        {"the clear colour", [&] {
+             for (SdlRenderer* r : {renderer.get(), straight.get(), whole.get()}) r->SetClearColor(green);
+         }, true},
     };
-    renderer->RenderWorld(fixture.Eng().World());
-    EXPECT_EQ(renderer->DrawnPixelsLastFrame(), all);
+    for (SdlRenderer* r : {renderer.get(), straight.get()}) {
+        r->RenderWorld(fixture.Eng().World());
+        EXPECT_EQ(r->DrawnPixelsLastFrame(), all);
+    }
     for (const auto& c : changes) {
         for (int frame = 0; frame < c.frames; ++frame) {
             SCOPED_TRACE(std::string(c.what) + ", frame " + std::to_string(frame));
             c.change();
-            renderer->RenderWorld(fixture.Eng().World());
             whole->RenderWorld(fixture.Eng().World());
-            EXPECT_TRUE(renderer->PresentedLastFrame());
-            if (c.wholeFrame) EXPECT_EQ(renderer->DrawnPixelsLastFrame(), all);
-            else EXPECT_LT(renderer->DrawnPixelsLastFrame(), all / 4);
-            int differing = 0;
-            for (int y = 0; y < 100; ++y)
-                for (int x = 0; x < 100; ++x)
-                    if (!(renderer->ReadPixel(x, y) == whole->ReadPixel(x, y))) ++differing;
-            EXPECT_EQ(differing, 0);
+            for (SdlRenderer* r : {renderer.get(), straight.get()}) {
+                SCOPED_TRACE(r == straight.get() ? "straight into the target" : "into the kept picture");
+                r->RenderWorld(fixture.Eng().World());
+                EXPECT_TRUE(r->PresentedLastFrame());
+                if (c.wholeFrame) EXPECT_EQ(r->DrawnPixelsLastFrame(), all);
+                else EXPECT_LT(r->DrawnPixelsLastFrame(), all / 4);
+                int differing = 0;
+                for (int y = 0; y < 100; ++y)
+                    for (int x = 0; x < 100; ++x)
+                        if (!(r->ReadPixel(x, y) == whole->ReadPixel(x, y))) ++differing;
+                EXPECT_EQ(differing, 0);
+            }
         }
     }
 }
