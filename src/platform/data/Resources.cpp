@@ -76,7 +76,7 @@ int ScaledSide(int side, float scale) {
 std::string CacheName(uint64_t hash, int w, int h) {
     char name[64];
     // The leading mark changes when the rasteriser draws differently, so that no older drawing is read back.
-    std::snprintf(name, sizeof name, "r2-%016llx-%dx%d.png", static_cast<unsigned long long>(hash), w, h);
+    std::snprintf(name, sizeof name, "r3-%016llx-%dx%d.png", static_cast<unsigned long long>(hash), w, h);
     return name;
 }
 
