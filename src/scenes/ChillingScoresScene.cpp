@@ -35,7 +35,7 @@ std::vector<std::unique_ptr<engine::Element>> BuildChillingScoresScene() {
     ui::RunOnSideways(ui::MakeBackground(canvas, "Textures/Scores/Background"), "Textures/Scores/BackgroundSide");
 
     // The board stands under the rows, so that it stretches with them on taller screens.
-    engine::Element* table = ui::Node(canvas, "TextRoot", {0, -120});
+    engine::Element* table = ui::Node(canvas, "TextRoot", {0, -95});
     ctrl->textRootTrans = table;
     ui::MakeImage(table, "Board", "Textures/Scores/Board", {0, -10}, {1300, 1360});
     for (int i = 0; i < rows; ++i) {

@@ -7,6 +7,7 @@
 #include "minigames/ChillingScoresController.h"
 #include "platform/input/Camera.h"
 #include "platform/services/HeadlessKeyboard.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/KeyboardField.h"
 #include "platform/ui/Text.h"
 
@@ -154,7 +155,7 @@ TEST_F(Scores, PreviousLeadsBackToTheChillingGameWhereANewGameCanStart) {
 // its row and is stored by Previous; leaving closes the keyboard so typing goes nowhere after.
 TEST(ChillingScoresNaming, TheNameFieldCoversNothingAndItsTickFinishes) {
     const struct { const char* profile; int width, height; } shapes[] = {
-        {"tablet", 1536, 2048}, {"phone", 1080, 1920}, {"notch", 1170, 2532}, {"tablet", 540, 720},
+        {"tablet", 1536, 2048}, {"phone", 1080, 1920}, {"notch", 1170, 2532}, {"tablet", 540, 720}, {"phone", 390, 844},
     };
     for (const auto& shape : shapes) {
         SCOPED_TRACE(std::string(shape.profile) + " " + std::to_string(shape.width) + "x" + std::to_string(shape.height));
@@ -175,7 +176,9 @@ TEST(ChillingScoresNaming, TheNameFieldCoversNothingAndItsTickFinishes) {
         const engine::Rect field = screen::RectOf(game, "KeyboardField/Panel");
         for (const char* path : {"Canvas/SafeArea/TopBar/PreviousButton", "Canvas/SafeArea/TopBar/Trophy", "Canvas/TextRoot/Board"})
             EXPECT_FALSE(screen::Overlap(field, screen::RectOf(game, path))) << path;
-        EXPECT_GE(field.y, 0);
+        // As far above the safe area's bottom as the game's own bottom controls keep.
+        const float unit = game.Find("KeyboardField")->GetComponent<engine::Canvas>()->ScaleFactor();
+        EXPECT_GE(field.y - game.Device().SafeArea().y, 40 * unit);
 
         game.Tap("KeyboardField/Panel/Done");
         EXPECT_FALSE(keyboard.IsVisible());
