@@ -139,6 +139,8 @@ private:
     // Draws the items and presents.
     void Draw(const DrawList& items, int height);
     SDL_Texture* Prepare(const Texture* texture);
+    // A loaded picture shown larger than its raster asks the loader for a sharper one.
+    void AskSharper(const DrawItem& item);
     void Upload(const Texture& texture, SDL_Texture* target, int x, int y, int w, int h);
     void Sweep();
     // Items [from, to) that reach into `within` (all when it is null).
