@@ -20,6 +20,10 @@ public:
     static bool PageHidden();
     // Browsers let a page make sound only once the player has touched it (or pressed a key).
     static bool SoundAllowed();
+    // Asks that the canvas keep its picture between frames (WebGL's preserved drawing buffer), so
+    // that only what changed need be drawn into it; call before the window's renderer is made.
+    // Whether the page will.
+    static bool KeepCanvasPicture();
     // The page's safe area (CSS env(safe-area-inset-*)) within the game area, in its pixels, y up.
     static Rect SafeArea(const SdlApp::WindowMetrics& metrics);
 };
