@@ -34,6 +34,9 @@ for size in 180 192 512; do
 done
 cp tools/web/manifest.webmanifest "$site.new/"
 files+=(manifest.webmanifest)
+# The sound output's worklet (web/page.js loads it at the first touch).
+cp src/platform/web/sound-worklet.js "$site.new/"
+files+=(sound-worklet.js)
 
 # The worker's name for this version is a digest of every file it caches, so a new build is a new
 # worker with a cache of its own.

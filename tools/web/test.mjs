@@ -200,11 +200,8 @@ async function hideAndShow(page, browser) {
     `a page shown again draws, sounds and stays where it was (${back.frames - later.frames} frames, ${back.sound}, ${await scene(page)})`);
 }
 
-// Every error and warning but the one the browser gives for SDL's sound output, which it makes
-// with the only node that needs no threads of the page.
-const allowed = /ScriptProcessorNode is deprecated/;
 function checkConsole(pages, what) {
-  const problems = pages.flatMap((p) => p.problems).filter((line) => !allowed.test(line));
+  const problems = pages.flatMap((p) => p.problems);
   check(problems.length === 0, `the console has no error or warning ${what}${problems.length ? ':\n  ' + problems.slice(0, 20).join('\n  ') : ''}`);
 }
 
@@ -298,7 +295,9 @@ try {
   await playRoad(page);
   const sound = await page.eval('Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"');
   const sounds = await page.eval(`FS.readdir('/assets/Audio').filter((f) => f.endsWith('.wav')).length`);
-  check(sound === 'running' && sounds > 0, `sound plays once the page has been touched (${sound}, ${sounds} sounds fetched after the first frame)`);
+  const blocks = await page.eval('Module.kivoSoundBlocks');
+  check(sound === 'running' && sounds > 0 && blocks > 0,
+    `sound plays once the page has been touched (${sound}, ${sounds} sounds fetched after the first frame, ${blocks} blocks mixed for the worklet)`);
   await hideAndShow(page, browser);
   const before = await saved(page);
   check(before.CompletedDrinkCount === 2, `two entries into the drink station are counted (${before.CompletedDrinkCount})`);

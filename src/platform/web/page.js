@@ -58,7 +58,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     if (!Module.kivoSoundAllowed && Context) {
       Module.SDL2 = Module.SDL2 || {};
       if (!Module.SDL2.audioContext) {
-        try { Module.SDL2.audioContext = new Context(); } catch (err) {}
+        try { Module.SDL2.audioContext = playThroughWorklet(new Context()); } catch (err) {}
       }
       Module.kivoSoundAllowed = true;
     }
@@ -78,6 +78,59 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (type) {
     document.addEventListener(type, unlock, true);
   });
+
+  // SDL's sound output asks the context for a ScriptProcessorNode, which browsers have deprecated
+  // (and say so in the console at every start). It gets a stand-in that takes the same pull from
+  // the main thread, a block at a time, and hands the blocks to an AudioWorklet (web/sound-worklet.js)
+  // that plays them on the audio thread, asking for more while it has about two blocks to play;
+  // where a page has no worklets (not a secure context) or the worklet cannot be loaded, the
+  // deprecated node itself.
+  Module.kivoSoundBlocks = 0;
+  function playThroughWorklet(context) {
+    if (!context.audioWorklet || typeof AudioWorkletNode !== 'function') return context;
+    var loaded = context.audioWorklet.addModule('sound-worklet.js');
+    loaded.catch(function () {});  // answered where the output is made
+    var createScriptProcessor = context.createScriptProcessor;
+    context.createScriptProcessor = function (frames, inputs, outputs) {
+      var channels = outputs || 2, node = null, closed = false;
+      var output = {
+        onaudioprocess: null,
+        connect: function () {},
+        disconnect: function () { closed = true; if (node) { node.port.onmessage = null; node.disconnect(); } }
+      };
+      function mix() {
+        var data = [];
+        for (var c = 0; c < channels; c++) data.push(new Float32Array(frames));
+        var buffer = { numberOfChannels: channels, length: frames, sampleRate: context.sampleRate,
+                       getChannelData: function (c) { return data[c]; } };
+        if (output.onaudioprocess) output.onaudioprocess({ outputBuffer: buffer });
+        Module.kivoSoundBlocks++;
+        return data;
+      }
+      loaded.then(function () {
+        if (closed) return;
+        node = new AudioWorkletNode(context, 'kivo-sound-output', {
+          numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [channels],
+          processorOptions: { blockFrames: frames, targetFrames: 2 * frames }
+        });
+        node.port.onmessage = function (e) {
+          for (var i = 0; i < e.data && !closed; i++) {
+            var data = mix();
+            node.port.postMessage(data, data.map(function (d) { return d.buffer; }));
+          }
+        };
+        node.connect(context.destination);
+      }, function () {
+        if (closed) return;
+        var real = createScriptProcessor.call(context, frames, inputs, outputs);
+        real.onaudioprocess = function (e) { if (output.onaudioprocess) output.onaudioprocess(e); };
+        real.connect(context.destination);
+        output.disconnect = function () { closed = true; real.disconnect(); };
+      });
+      return output;
+    };
+    return context;
+  }
 
   // A phone's keyboard comes up only for a focused text field: a hidden one stands in while the
   // game asks for typing, and what is typed in it goes to the game. It keeps one character, so
@@ -143,13 +196,14 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     if (!worker || !worker.getRegistration) return;
     worker.getRegistration().then(function (reg) {
       if (!reg) return;
-      if (!reg.waiting) { reg.update().catch(function () {}); return; }
+      if (!reg.waiting) { Module.kivoCheckForUpdate(); return; }
       starting = true;
       Module.kivoFlush(function () { location.reload(); });
     }).catch(function () {});
   };
   Module.kivoCheckForUpdate = function () {
     var worker = navigator.serviceWorker;
+    if (navigator.onLine === false) return;  // nothing to learn, and a failed request in the console
     if (worker && worker.getRegistration)
       worker.getRegistration().then(function (reg) { if (reg) return reg.update(); }).catch(function () {});
   };
