@@ -183,14 +183,15 @@ async function hideAndShow(page, browser) {
   const before = await scene(page);
   await setHidden(page, browser, true);
   await sleep(300);  // the last frame, with the loss of focus, and what it left to do
-  const hidden = await page.eval('({ frames: Module.kivoFrames, callbacks: kivoCallbacks })');
+  const hidden = await page.eval('({ frames: Module.kivoFrames, callbacks: kivoCallbacks, blocks: Module.kivoSoundBlocks })');
   await sleep(1500);
-  const later = await page.eval(`({ frames: Module.kivoFrames, callbacks: kivoCallbacks,
+  const later = await page.eval(`({ frames: Module.kivoFrames, callbacks: kivoCallbacks, blocks: Module.kivoSoundBlocks,
     sound: Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none',
     events: FS.readFile('/kivo/analytics.jsonl', { encoding: 'utf8' }).trim().split('\\n').map((l) => JSON.parse(l).event) })`);
   check(later.frames === hidden.frames && later.callbacks === hidden.callbacks,
     `a hidden page draws no frame and sets no timer (${later.frames - hidden.frames} frames, ${later.callbacks - hidden.callbacks} callbacks in 1.5 s)`);
-  check(later.sound === 'suspended', `a hidden page's sound is paused (${later.sound})`);
+  check(later.sound === 'suspended' && later.blocks === hidden.blocks,
+    `a hidden page's sound is paused (${later.sound}, ${later.blocks - hidden.blocks} blocks mixed)`);
   check(later.events[later.events.length - 1] === 'SessionEnded', `hiding the page ends the session (${later.events.slice(-2)})`);
   await setHidden(page, browser, false);
   await sleep(500);
