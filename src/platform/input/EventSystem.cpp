@@ -133,6 +133,12 @@ bool EventSystem::HasSettled(const Element& control, const PointerEventData& pre
 void EventSystem::HandleEvent(const InputEvent& event) {
     if (const auto* down = std::get_if<PointerDown>(&event)) {
         stalePointers.erase(down->id);
+        if (down->beside) {
+            // Nothing to press there; a press of the same finger that never lifted ends.
+            if (auto it = pointers.find(down->id); it != pointers.end())
+                PointerWentUp(down->id, it->second.data.position, false);
+            return;
+        }
         PointerWentDown(down->id, down->position);
     } else if (const auto* move = std::get_if<PointerMove>(&event)) {
         auto it = pointers.find(move->id);
