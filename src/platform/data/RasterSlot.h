@@ -41,6 +41,13 @@ public:
         if (needRaster) needRaster();
     }
 
+    // Tells the loader that the picture shows `factor` times larger than its raster (a sticker
+    // pinched larger): it may make a sharper one, within its memory rules. Main thread only.
+    void SetGrow(std::function<void(float)> grow) { growRaster = std::move(grow); }
+    void Grow(float factor) const {
+        if (growRaster) growRaster(factor);
+    }
+
 private:
     mutable std::mutex mutex;
     std::condition_variable arrived;
@@ -48,6 +55,7 @@ private:
     int expected = 0;
     uint64_t deliveries = 0;
     std::function<void()> needRaster;
+    std::function<void(float)> growRaster;
 };
 
 }  // namespace engine

@@ -377,6 +377,9 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
     MarkStart("first frame's pictures asked for");
 
     const std::string title = device ? device->ProductName() : "KIVO";
+#ifdef __EMSCRIPTEN__
+    const bool canvasKeepsPicture = WebApp::KeepCanvasPicture();
+#endif
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
         SDL_CreateWindow(title.c_str(), x, y, width, height, flags), SDL_DestroyWindow);
     if (!window) {
@@ -395,6 +398,9 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
     // background, and input is mapped through the same fit.
     renderer->SetFitsGameArea(true);
     renderer->SetSkipsUnchangedFrames(true);
+#ifdef __EMSCRIPTEN__
+    renderer->SetWindowKeepsPicture(canvasKeepsPicture);
+#endif
     WindowMetrics metrics;
     // After a much larger window, the pixels made for it are made again smaller and freed; the
     // allocator is then asked to give the freed memory back, a few seconds later, when that is done.

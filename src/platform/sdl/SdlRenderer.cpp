@@ -9,6 +9,7 @@
 
 #include "platform/data/AtomicFile.h"
 #include "platform/data/Decoders.h"
+#include "platform/data/Resources.h"
 #include "platform/render/ConvexClip.h"
 #include "platform/scene/Engine.h"
 #include "platform/data/RasterSlot.h"
@@ -142,7 +143,7 @@ void SdlRenderer::Show(const DrawList& items, int width, int height) {
     presented = !skipsUnchanged || damage.Compare(items, areaOffset, width, height, clearColor);
     if (!presented) return;
     ++frame;
-    if (skipsUnchanged && EnsureKept(width, height)) {
+    if (skipsUnchanged && (windowKeeps || EnsureKept(width, height))) {
         DrawDamage(items, width, height);
         return;
     }
@@ -154,10 +155,6 @@ void SdlRenderer::Show(const DrawList& items, int width, int height) {
 bool SdlRenderer::EnsureKept(int width, int height) {
     if (kept && keptWidth == width && keptHeight == height) return true;
     if (kept) SDL_DestroyTexture(kept);
-    if (under) SDL_DestroyTexture(under);
-    under = nullptr;
-    underValid = false;
-    underFrames = 0;
     kept = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, std::max(width, 1),
                              std::max(height, 1));
     if (!kept) return false;
@@ -181,14 +178,19 @@ void SdlRenderer::UpdateUnder(const DrawList& items, int width, int height) {
     if (++underFrames < underSettleFrames) return;
     underFrames = 0;
     if (underCandidate < underMinItems) return;
+    if (under && (underWidth != width || underHeight != height)) {
+        SDL_DestroyTexture(under);
+        under = nullptr;
+    }
     if (!under) {
-        under = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, keptWidth, keptHeight);
+        under = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
         if (!under) return;
         SDL_SetTextureBlendMode(under, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(under, SDL_ScaleModeNearest);
+        underWidth = width;
+        underHeight = height;
     }
     if (SDL_SetRenderTarget(renderer, under) != 0) return;
-    (void)width;
     frameHeight = static_cast<float>(height);
     const SDL_Color clear = ToSdl(clearColor);
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
@@ -196,13 +198,14 @@ void SdlRenderer::UpdateUnder(const DrawList& items, int width, int height) {
     SDL_Texture* batchTexture = nullptr;
     DrawItems(items, 0, underCandidate, batchTexture);
     Flush(batchTexture);
+    SDL_SetRenderTarget(renderer, nullptr);
     underCount = underCandidate;
     underValid = true;
 }
 
 void SdlRenderer::DrawDamage(const DrawList& items, int width, int height) {
     UpdateUnder(items, width, height);
-    if (SDL_SetRenderTarget(renderer, kept) != 0) {
+    if (!windowKeeps && SDL_SetRenderTarget(renderer, kept) != 0) {
         SDL_DestroyTexture(kept);
         kept = nullptr;
         drawnPixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
@@ -242,9 +245,11 @@ void SdlRenderer::DrawDamage(const DrawList& items, int width, int height) {
         }
         SDL_RenderSetClipRect(renderer, nullptr);
     }
-    SDL_SetRenderTarget(renderer, nullptr);
-    // The window's own buffer holds nothing after a present: the kept picture is shown whole.
-    SDL_RenderCopy(renderer, kept, nullptr, nullptr);
+    if (!windowKeeps) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        // The window's own buffer holds nothing after a present: the kept picture is shown whole.
+        SDL_RenderCopy(renderer, kept, nullptr, nullptr);
+    }
     Sweep();
     SDL_RenderPresent(renderer);
 }
@@ -284,6 +289,7 @@ void SdlRenderer::DrawItems(const DrawList& items, size_t from, size_t to, SDL_T
         }
         SDL_Texture* texture = item.texture ? Prepare(item.texture) : white;
         if (!texture) continue;
+        if (item.texture && item.texture->Slot()) AskSharper(item);
         if (texture != batchTexture) {
             Flush(batchTexture);
             batchTexture = texture;
@@ -297,6 +303,21 @@ void SdlRenderer::DrawItems(const DrawList& items, size_t from, size_t to, SDL_T
             EmitPolygon(polygon);
         }
     }
+}
+
+void SdlRenderer::AskSharper(const DrawItem& item) {
+    const auto it = cache.find(item.texture->Id());
+    if (it == cache.end() || !it->second.fromRaster || it->second.width <= 0 || it->second.height <= 0) return;
+    const float w = static_cast<float>(it->second.width), h = static_cast<float>(it->second.height);
+    // Screen pixels per raster pixel along two sides of the quad.
+    auto along = [&](const DrawVertex& a, const DrawVertex& b) {
+        const Vec2 texels{(b.uv.x - a.uv.x) * w, (b.uv.y - a.uv.y) * h};
+        const float t = texels.Length();
+        return t > 0.5f ? (b.position - a.position).Length() / t : 0.0f;
+    };
+    const auto& v = item.vertices;
+    const float factor = std::max(along(v[0], v[1]), along(v[0], v[3]));
+    if (factor > Resources::growStep) item.texture->Slot()->Grow(factor);
 }
 
 void SdlRenderer::Emit(const DrawVertex& v) {

@@ -64,6 +64,10 @@ public:
     // drawn whole. Off by default, so that benchmarks and pictures taken offscreen draw every
     // frame whole.
     void SetSkipsUnchangedFrames(bool on) { skipsUnchanged = on; }
+    // Whether the window's own buffer keeps its picture from one present to the next (a page's
+    // canvas that preserves its drawing buffer): what changed is then drawn straight into it,
+    // with no kept picture of its own to switch to and copy from.
+    void SetWindowKeepsPicture(bool on) { windowKeeps = on; }
     // Draws the next frame whole whatever it shows (the window system lost the picture).
     void Invalidate() { damage.Invalidate(); }
     // Pixels drawn again for the last Render (the target's for a whole frame, 0 when none).
@@ -135,6 +139,8 @@ private:
     // Draws the items and presents.
     void Draw(const DrawList& items, int height);
     SDL_Texture* Prepare(const Texture* texture);
+    // A loaded picture shown larger than its raster asks the loader for a sharper one.
+    void AskSharper(const DrawItem& item);
     void Upload(const Texture& texture, SDL_Texture* target, int x, int y, int w, int h);
     void Sweep();
     // Items [from, to) that reach into `within` (all when it is null).
@@ -177,9 +183,12 @@ private:
     int keptWidth = 0;
     int keptHeight = 0;
     bool keptFresh = false;  // made since it was last drawn whole
+    bool windowKeeps = false;
     // The picture of the first underCount items alone, while they stay the same: damage is drawn
     // from it, so that what lies under whatever moves is not drawn again layer by layer.
     SDL_Texture* under = nullptr;
+    int underWidth = 0;
+    int underHeight = 0;
     size_t underCount = 0;
     bool underValid = false;
     size_t underCandidate = 0;
