@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -48,6 +50,10 @@ public:
         kivo::ParentalGateController::isEnabled = false;
         *wallClock = options.wallClock;
         kivo::GlobalObject::clock = [clock = wallClock] { return *clock; };
+        // The steady clock keeps pace with the wall clock unless a test sets it apart.
+        kivo::GlobalObject::steadyClock = [wall = wallClock, steady = steadyClock] {
+            return std::isnan(*steady) ? *wall : *steady;
+        };
         engine::DeviceProfile profile = engine::Device::Profile(options.profile);
         if (options.memoryMB > 0) profile.systemMemoryMB = options.memoryMB;
         engine::InstallHeadlessServices(eng, profile);
@@ -79,6 +85,7 @@ public:
 
     // Seconds since 1970 that the game reads as now.
     std::shared_ptr<double> wallClock = std::make_shared<double>(0);
+    std::shared_ptr<double> steadyClock = std::make_shared<double>(std::numeric_limits<double>::quiet_NaN());
 
 private:
     static engine::EngineConfig Config(const Options& options, const std::string& folder) {

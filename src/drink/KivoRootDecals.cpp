@@ -96,7 +96,8 @@ engine::Vec3 KivoRoot::LimitDecalScale(engine::Vec3 scale, engine::Vec2 pictureS
     const float side = std::max(std::fabs(scale.x * pictureSize.x), std::fabs(scale.y * pictureSize.y));
     if (!(side > 0)) return fallback;
     const float factor = std::clamp(side, minDecalSide, maxDecalSide) / side;
-    return {scale.x * factor, scale.y * factor, scale.z};
+    // z has no picture to measure, but is stored: it is held in step with x and y.
+    return {scale.x * factor, scale.y * factor, scale.z * factor};
 }
 
 engine::Element* KivoRoot::NewestDecal() const {

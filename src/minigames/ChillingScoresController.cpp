@@ -22,12 +22,14 @@ void ChillingScoresController::Awake() {
         const engine::Vec3 s = textRootTrans->LocalScale();
         const float fitted = 0.75f / a;
         textRootTrans->SetLocalScale({s.x, fitted, s.z});
-        // The rows spread over the taller screen; the letters in them keep their shape.
-        for (const std::vector<engine::Text*>* list : {&scoreTextList, &nameTextList, &rankTextList})
-            for (engine::Text* label : *list) {
-                const engine::Vec3 l = label->Owner().LocalScale();
-                label->Owner().SetLocalScale({l.x, fitted > 0 ? 1 / fitted : 1, l.z});
-            }
+        // The rows spread over the taller screen; each row, with its medal and its letters,
+        // keeps its shape.
+        for (engine::Text* label : rankTextList) {
+            engine::Element* row = label->Owner().Parent();
+            if (!row || row == textRootTrans) continue;
+            const engine::Vec3 l = row->LocalScale();
+            row->SetLocalScale({l.x, fitted > 0 ? 1 / fitted : 1, l.z});
+        }
     }
     LoadScores();
     if (lastScoreRank != -1) {

@@ -26,7 +26,8 @@ constexpr int spiralFrameCount = 4;
 constexpr engine::Vec2 handleGrip{0, -170};
 constexpr engine::Vec2 sprayFrameSize{260, 460};
 constexpr engine::Vec2 spiralSize{150, 150};
-constexpr engine::Vec2 tubeSize{160, 1800};
+// Long enough to run off the bottom of the tallest screen from the hose's highest place.
+constexpr engine::Vec2 tubeSize{160, 3400};
 constexpr float counterHeight = 560;
 // How far off the top and bottom of the screen splashes wrap, so that they come and go unseen.
 constexpr float wrapMargin = 250;

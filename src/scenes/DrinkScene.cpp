@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "scenes/UiKit.h"
 #include "stations/DrinkController.h"
+#include "support/SafeAreaPanel.h"
 
 namespace kivo {
 
@@ -21,6 +22,20 @@ std::vector<std::unique_ptr<engine::Element>> BuildDrinkScene() {
     // The table is laid from the drink's feet down, so the drink stands on it on every screen shape.
     ui::RunOnSideways(ui::MakeImage(canvas, "Table", "Textures/Drink/Table", {0, -560 - 600}, {2304, 1200}),
                       "Textures/Drink/TableSide");
+
+    // The umbrella and the sun are held to the visible left edge, so that on every screen shape they
+    // show whole: the umbrella's foot on the table, its canopy behind the drink; the sun beside the
+    // Previous button, above the how-to hand.
+    engine::Image* umbrella = ui::MakeImage(canvas, "Umbrella", "Textures/Drink/Umbrella", {0, 0}, {620, 700});
+    umbrella->Owner().SetAnchors({0, 0.5f}, {0, 0.5f});
+    umbrella->Owner().SetPivot({0, 0});
+    umbrella->Owner().SetAnchoredPosition({24, -566});
+    engine::Element* sky = canvas->CreateChild("Sky");
+    sky->Stretch();
+    sky->AddComponent<SafeAreaPanel>();
+    engine::Image* sun = ui::MakeImage(sky, "Sun", "Textures/Drink/Sun", {0, 0}, {400, 400});
+    sun->Owner().SetAnchors({0, 1}, {0, 1});
+    sun->Owner().SetAnchoredPosition({470, -215});
 
     // The drink stands on the table, large: this is where it is admired and drunk. It stands left
     // of centre so that every straw's tip, where small fingers hold on, keeps well away from the

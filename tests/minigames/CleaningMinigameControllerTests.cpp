@@ -354,8 +354,9 @@ TEST_F(Cleaning, TheHoseFollowsTheFingerThatHoldsItAndStaysOnTheScreen) {
 }
 
 // Previous empties the cup. Wherever the player sprays, on every screen shape, the hose and the
-// finger that holds it keep off it, so lifting the finger and pressing again never lands on it.
-TEST(CleaningLayout, TheHoseNeverCoversPrevious) {
+// finger that holds it keep off it, so lifting the finger and pressing again never lands on it;
+// and the hose's tube runs on past the bottom of the screen, never ending in the air.
+TEST(CleaningLayout, TheHoseNeverCoversPreviousAndItsTubeRunsOffTheBottom) {
     for (const char* profile : {"tablet", "phone", "notch"}) {
         SCOPED_TRACE(profile);
         GameHarness::Options options;
@@ -376,6 +377,7 @@ TEST(CleaningLayout, TheHoseNeverCoversPrevious) {
                 const Vec2 hold = gun.TransformPoint({0, -170});
                 EXPECT_FALSE(screen::Overlap(screen::RectOf(gun), previous)) << "hose at " << hold.x << "," << hold.y;
                 EXPECT_FALSE(screen::Overlap({hold.x, hold.y, 0, 0}, previous)) << "hold at " << hold.x << "," << hold.y;
+                EXPECT_LE(screen::RectOf(game, "Canvas/SprayArea/Hose/Tube").y, 0) << "hose at " << hold.x << "," << hold.y;
             }
         game.Input().Release();
     }
