@@ -112,11 +112,16 @@ float KivoRoot::FillingTravel() {
     if (fillingTravel >= 0) return fillingTravel;
     // How far the filling sinks before what shows of its top has gone below the cup's inside.
     float top = -std::numeric_limits<float>::max();
+    std::vector<std::pair<const engine::Texture*, float>> shares;  // a few pictures, many layers
     for (const auto& layer : fillingRootTrans->Children()) {
         if (layer->IsPendingDestroy()) continue;
         float share = 1;
-        if (const auto* image = layer->GetComponent<engine::TextureImage>(); image && image->GetTexture())
-            share = ShownTopShare(*image->GetTexture());
+        if (const auto* image = layer->GetComponent<engine::TextureImage>(); image && image->GetTexture()) {
+            const engine::Texture* texture = image->GetTexture().get();
+            auto known = std::find_if(shares.begin(), shares.end(), [texture](const auto& s) { return s.first == texture; });
+            if (known == shares.end()) known = shares.insert(shares.end(), {texture, ShownTopShare(*texture)});
+            share = known->second;
+        }
         top = std::max(top, layer->LocalPosition().y + layer->Size().y * (share - 0.5f));
     }
     if (top == -std::numeric_limits<float>::max()) return 0;

@@ -115,9 +115,14 @@ void EventSystem::SceneShown() {
     sceneShownAt = engine.Clock().unscaledTime;
     leadingTap = pendingLeadingTap;
     pendingLeadingTap.reset();
-    // Their presses belonged to the scene before; the new one hears nothing of them.
-    for (const auto& [id, state] : pointers) stalePointers.insert(id);
-    pointers.clear();
+    // Their presses belonged to the scene before: what of it stays (a kept-alive panel) is let go
+    // without a click, and the new scene hears nothing of them until they lift.
+    std::vector<int64_t> ids;
+    for (const auto& [id, state] : pointers) ids.push_back(id);
+    for (int64_t id : ids) {
+        if (auto it = pointers.find(id); it != pointers.end()) PointerWentUp(id, it->second.data.position, false);
+        stalePointers.insert(id);
+    }
 }
 
 bool EventSystem::HasSettled(const Element& control, const PointerEventData& press) const {
