@@ -136,6 +136,30 @@ TEST(NavigationTaps, ADoubleTapOnAnyControlGoesOneSceneOnAndClearsNothingMore) {
     }
 }
 
+// The back key pressed twice in a row goes back one scene, not through the scene before's Previous.
+TEST(NavigationTaps, ADoubleBackGoesBackOneScene) {
+    const struct { const char* scene; const char* back; } ways[] = {
+        {"Drink", "Decorate"}, {"Decorate", "FlavorFill"}, {"ChillingMinigame", "Drink"}, {"FlavorFill", "CupLidSelect"}};
+    GameHarness game;
+    for (const auto& way : ways) {
+        for (int ms : {100, 400, 700}) {
+            SCOPED_TRACE(std::string(way.scene) + ", " + std::to_string(ms) + " ms apart");
+            KivoRoot::ResetDrinkMemory();
+            WholeDrink();
+            game.Load(way.scene);
+            game.Step();
+            game.Settle();
+            game.Back();
+            const auto once = Memory();
+            game.Step(ms * 60 / 1000 - 1);
+            game.Back();
+            game.StepSeconds(1);
+            EXPECT_EQ(game.Scene(), way.back);
+            EXPECT_TRUE(Memory() == once) << "the second press cleared something";
+        }
+    }
+}
+
 // However slow the double tap, it cannot throw work away: on every screen shape, no control that
 // does (Restart, a Previous that empties the drink, Delete, Undo) stands where the control that led
 // to its scene was.

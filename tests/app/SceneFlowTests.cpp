@@ -150,6 +150,9 @@ TEST_F(SceneFlow, BackKeyStandsAsideWhilePopupIsShownAndDoesNothingInMainMenu) {
     SceneController::currentSceneCtrl()->SwitchScene("Plain");
     game.Step();
     game.Back();
+    EXPECT_EQ(TestStation::backActions, 0) << "so soon, the press was meant for the scene before";
+    game.Settle();
+    game.Back();
     EXPECT_EQ(TestStation::backActions, 1);
 
     engine::Element* canvas = &SceneController::currentSceneCtrl()->mainCanvas->Owner();

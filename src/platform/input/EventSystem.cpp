@@ -125,6 +125,10 @@ void EventSystem::SceneShown() {
     }
 }
 
+bool EventSystem::SceneHasSettled() const {
+    return engine.Clock().unscaledTime - sceneShownAt >= sameSpotSettleSeconds;
+}
+
 bool EventSystem::HasSettled(const Element& control, const PointerEventData& press) const {
     const double age = press.pressTime - sceneShownAt;
     if (age >= sameSpotSettleSeconds) return true;
