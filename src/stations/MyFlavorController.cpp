@@ -1,6 +1,7 @@
 #include "stations/MyFlavorController.h"
 
 #include "app/GlobalObject.h"
+#include "platform/data/Translations.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/OnScreenKeyboard.h"
 #include "platform/ui/Outline.h"
@@ -37,7 +38,7 @@ void MyFlavorController::NameClick() {
     // The keyboard is shared: a limit another scene left on it (a high-score name) must not cut
     // a flavour's name.
     service->SetCharacterLimit(0);
-    service->Open("", engine::KeyboardKind::AsciiCapable, kNamePlaceholder);
+    service->Open("", engine::KeyboardKind::AsciiCapable, engine::Tr(kNamePlaceholder));
     keyboard = service;
 }
 

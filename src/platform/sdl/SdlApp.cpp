@@ -19,6 +19,7 @@
 #include <stdexcept>
 
 #include "platform/data/AtomicFile.h"
+#include "platform/data/Translations.h"
 #include "platform/data/RasterSlot.h"
 #include "platform/render/Renderer.h"
 #include "platform/desktop/AppQuit.h"
@@ -112,11 +113,11 @@ struct EndRequested {};
 std::string SdlApp::AssetsProblem(const std::string& folder) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (!fs::exists(folder, ec)) return "there is no assets folder at '" + folder + "'";
-    if (!fs::is_directory(folder, ec)) return "the assets folder '" + folder + "' is not a folder";
+    if (!fs::exists(folder, ec)) return Format(Tr("there is no assets folder at '%s'"), {folder});
+    if (!fs::is_directory(folder, ec)) return Format(Tr("the assets folder '%s' is not a folder"), {folder});
     fs::directory_iterator it(folder, ec);
-    if (ec) return "the assets folder '" + folder + "' cannot be read (" + ec.message() + ")";
-    if (it == fs::directory_iterator()) return "the assets folder '" + folder + "' is empty";
+    if (ec) return Format(Tr("the assets folder '%s' cannot be read (%s)"), {folder, ec.message()});
+    if (it == fs::directory_iterator()) return Format(Tr("the assets folder '%s' is empty"), {folder});
     return {};
 }
 
@@ -137,9 +138,14 @@ bool SdlApp::LockDataFolder(const std::string& folder) {
             AtomicFile::RemoveStaleTemporaries(folder, dataLock->TakenAt());
             return true;
         case DataFolderLock::Outcome::Busy: {
-            const std::string who = result.holderPid > 0 ? " (process " + std::to_string(result.holderPid) + ")" : "";
-            ReportStartFailure("another KIVO" + who + " is already using the data folder '" + folder +
-                               "'; close it first, or give this one another folder with --data DIR");
+            ReportStartFailure(
+                result.holderPid > 0
+                    ? Format(Tr("another KIVO (process %s) is already using the data folder '%s'; close it first, "
+                                "or give this one another folder with --data DIR"),
+                             {std::to_string(result.holderPid), folder})
+                    : Format(Tr("another KIVO is already using the data folder '%s'; close it first, or give this "
+                                "one another folder with --data DIR"),
+                             {folder}));
             return false;
         }
         case DataFolderLock::Outcome::Refused:
@@ -174,14 +180,15 @@ void SdlApp::ReportStartFailure(const std::string& why) const {
         // The box waits for the player; a signal meanwhile ends the program at once, as it would
         // have before the game began.
         AppQuit::RemoveSignalHandlers();
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "KIVO cannot start", (text + ".").c_str(), nullptr);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Tr("KIVO cannot start").c_str(), (text + ".").c_str(), nullptr);
     }
 }
 
 int SdlApp::Run(const GameSetup& setupGame) {
     if (const std::string problem = AssetsProblem(options.assetsFolder); !problem.empty()) {
-        ReportStartFailure(problem + ": the game's pictures and sounds are missing; reinstall KIVO or give the folder "
-                                     "with --assets DIR");
+        ReportStartFailure(Format(Tr("%s: the game's pictures and sounds are missing; reinstall KIVO or give the "
+                                     "folder with --assets DIR"),
+                                  {problem}));
         return 1;
     }
     // The frame loop ends the game on a signal itself, by the same road as closing the window.
