@@ -38,6 +38,7 @@
 #include "platform/sdl/SdlSubtreePicture.h"
 #include "platform/services/DesktopAnalytics.h"
 #include "platform/services/DesktopNotifications.h"
+#include "platform/services/GameDialogs.h"
 #include "platform/services/PicturesFolder.h"
 #include "platform/ui/GameArea.h"
 
@@ -281,6 +282,8 @@ int SdlApp::RunScreenshots(const GameSetup& setupGame) {
         engine.SetService<Analytics>(std::make_shared<DesktopAnalytics>(config.dataFolder));
         engine.SetService<Notifications>(std::make_shared<DesktopNotifications>(config.dataFolder));
     }
+    // Dialogs show in the pictures as a player sees them.
+    engine.SetService<Dialogs>(std::make_shared<GameDialogs>(options.verbose));
     // Pictures the player keeps are drawn for real and land beside the screenshots.
     engine.SetService<SubtreePicture>(std::make_shared<SdlSubtreePicture>(options.verbose));
     engine.SetService<PicturesFolder>(std::make_shared<PicturesFolder>(PicturesFolder::Fixed(options.screenshotFolder)));
