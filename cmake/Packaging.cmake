@@ -4,6 +4,11 @@
 # .deb. A Debian package puts the program in games/ and the assets in share/games/kivo
 # (the `package` preset); everything found by the desktop stays under share/.
 include(GNUInstallDirs)
+# The folders an install makes are 0755 whatever the umask of the one who builds: a package's
+# folders must be, and two builds must give the same bytes.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 
 set(KIVO_APP_ID com.kivo.slush)
 set(KIVO_ICON_SVG ${CMAKE_SOURCE_DIR}/assets/Textures/Common/AppIcon.svg)
@@ -84,7 +89,12 @@ else()
   # The font's licence goes with the copy of the font.
   install(FILES assets/Fonts/Quicksand-LICENSE.txt DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
-install(DIRECTORY assets/ DESTINATION ${KIVO_INSTALL_ASSETSDIR} ${KIVO_ASSET_EXCLUDES})
+install(DIRECTORY assets/ DESTINATION ${KIVO_INSTALL_ASSETSDIR}
+        DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS} ${KIVO_ASSET_EXCLUDES})
+foreach(language IN LISTS KIVO_LANGUAGES)
+  install(FILES ${KIVO_LOCALE_OUT}/${language}/LC_MESSAGES/kivo.mo
+          DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/${language}/LC_MESSAGES)
+endforeach()
 # The translated copies (cmake/Translations.cmake).
 install(FILES ${KIVO_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 install(FILES ${KIVO_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)

@@ -1,7 +1,8 @@
 # The catalogues: every po/<lang>.po of po/LINGUAS compiled with msgfmt --check into
 # locale/<lang>/LC_MESSAGES/kivo.mo of the build tree, where the program finds them beside itself
-# (the page packs them at /locale); a catalogue that does not check fails the build. Installed,
-# they go to the system's locale folder, found from the program as the assets are.
+# (the page packs them at /locale); a catalogue that does not check fails the build. Installed
+# (cmake/Packaging.cmake), they go to the system's locale folder, found from the program as the
+# assets are.
 find_program(MSGFMT msgfmt)
 if(NOT MSGFMT)
   message(FATAL_ERROR "msgfmt not found: the catalogues need gettext (bash tools/setup-debian.sh)")
@@ -25,7 +26,8 @@ add_dependencies(kivo kivo_catalogues)
 
 if(EMSCRIPTEN)
   target_compile_definitions(kivo PRIVATE KIVO_LOCALE_FROM_PROGRAM="locale")
-  target_link_options(kivo PRIVATE --preload-file ${KIVO_LOCALE_OUT}@/locale)
+  # (One option with its value: CMake would drop a second bare --preload-file as a repeat.)
+  target_link_options(kivo PRIVATE "SHELL:--preload-file ${KIVO_LOCALE_OUT}@/locale")
   set_property(TARGET kivo APPEND PROPERTY LINK_DEPENDS ${KIVO_CATALOGUES})
   return()
 endif()
@@ -33,10 +35,6 @@ endif()
 include(GNUInstallDirs)
 file(RELATIVE_PATH KIVO_LOCALE_FROM_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LOCALEDIR})
 target_compile_definitions(kivo PRIVATE KIVO_LOCALE_FROM_PROGRAM="${KIVO_LOCALE_FROM_PROGRAM}")
-foreach(language IN LISTS KIVO_LANGUAGES)
-  install(FILES ${KIVO_LOCALE_OUT}/${language}/LC_MESSAGES/kivo.mo
-          DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/${language}/LC_MESSAGES)
-endforeach()
 
 # The desktop entry and the software centre's page carry the same translations.
 set(KIVO_PACKAGING_OUT ${CMAKE_BINARY_DIR}/packaging)

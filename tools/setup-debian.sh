@@ -15,7 +15,7 @@ for set in "$@"; do
     case "$set" in
         test) packages+=(libgtest-dev desktop-file-utils appstream clang libclang-rt-14-dev locales)
               locale_needed=true ;;
-        package) packages+=(dpkg-dev lintian debootstrap xvfb x11-utils imagemagick git) ;;
+        package) packages+=(dpkg-dev file lintian debootstrap xvfb x11-utils imagemagick git) ;;
         -h|--help) usage; exit 0 ;;
         *) echo "setup-debian.sh: unknown set '$set' (test or package)" >&2; usage >&2; exit 2 ;;
     esac
