@@ -23,6 +23,8 @@ class MyFlavorController : public PopupController {
 public:
     // TRANSLATORS: the name of a slush flavour the player mixes, until they type their own.
     static constexpr const char* kNamePlaceholder = engine::TrNoop("My Flavor");
+    // Characters (code points) a flavour's name may have: a few words on the station's button.
+    static constexpr int nameCharacterLimit = 32;
 
     // Set by the station that opens the popup.
     FlavorFillController* flavorFillCtrl = nullptr;
