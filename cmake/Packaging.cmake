@@ -107,12 +107,17 @@ install(FILES ${KIVO_DOC_OUT}/kivo.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6
 if(KIVO_BUILD_TESTS)
   find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
   find_program(APPSTREAMCLI appstreamcli)
+  # The translated copies are made by the build; a build of only some targets makes them here.
+  add_test(NAME packaging_texts COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target kivo_packaging_texts)
+  set_tests_properties(packaging_texts PROPERTIES FIXTURES_SETUP packaging_texts)
   if(DESKTOP_FILE_VALIDATE)
     add_test(NAME desktop_file COMMAND ${DESKTOP_FILE_VALIDATE} ${KIVO_DESKTOP_FILE})
+    set_tests_properties(desktop_file PROPERTIES FIXTURES_REQUIRED packaging_texts)
   endif()
   if(APPSTREAMCLI)
     add_test(NAME appstream_metainfo
              COMMAND ${APPSTREAMCLI} validate --pedantic --no-net ${KIVO_METAINFO_FILE})
+    set_tests_properties(appstream_metainfo PROPERTIES FIXTURES_REQUIRED packaging_texts)
   endif()
 endif()
 
