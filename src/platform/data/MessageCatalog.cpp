@@ -75,8 +75,9 @@ std::optional<MessageCatalog> MessageCatalog::Parse(std::string_view bytes) {
         const auto original = text(*originals, i);
         const auto translated = text(*translations, i);
         if (!original || !translated) return std::nullopt;
-        // A plural entry's English is "singular\0plural"; its translation one form after another.
-        const std::string_view msgid = original->substr(0, original->find('\0'));
+        // A plural entry's English is "singular\0plural" (found by the singular); its translation
+        // one form after another.
+        const std::string_view key = original->substr(0, original->find('\0'));
         std::vector<std::string> forms;
         size_t at = 0;
         while (at <= translated->size()) {
@@ -85,7 +86,7 @@ std::optional<MessageCatalog> MessageCatalog::Parse(std::string_view bytes) {
             forms.emplace_back(translated->substr(at, end - at));
             at = end + 1;
         }
-        if (msgid.empty()) {
+        if (key.empty()) {
             const std::string_view header = *translated;
             const std::string_view plural = HeaderField(header, "Plural-Forms");
             const size_t nAt = plural.find("nplurals=");
@@ -102,7 +103,7 @@ std::optional<MessageCatalog> MessageCatalog::Parse(std::string_view bytes) {
             }
             continue;
         }
-        catalog.entries[std::string(*original).substr(0, original->find('\0'))] = std::move(forms);
+        catalog.entries[std::string(key)] = std::move(forms);
     }
     return catalog;
 }
