@@ -203,10 +203,13 @@ try {
   await start(german, url, 'the German page');
   const fingers = new Fingers(german);
   const tap = async (element) => { const p = await where(german, element); await fingers.down(p.x, p.y); await fingers.up(); };
-  await tap('Canvas/Play/PlayButton');
   await sleep(1000);
-  await tap('Canvas/SafeArea/TopBar/PaintButton');
+  await tap('Canvas/Play/PlayButton');
+  await german.waitFor('UTF8ToString(Module._kivo_web_scene()) === "CupLidSelect"', 20, 'the cup and lid station');
   await sleep(700);
+  await tap('Canvas/SafeArea/TopBar/PaintButton');
+  await german.waitFor(`UTF8ToString(Module.ccall('kivo_web_text', 'number', ['string'], ['Canvas/MessageDialog/Panel/Title']))`,
+    10, 'the dialog').catch(() => '');
   const title = await text(german, 'Canvas/MessageDialog/Panel/Title');
   const message = await text(german, 'Canvas/MessageDialog/Panel/Message');
   check(title === 'Hoppla' && message === 'Wähle zuerst einen Becher und einen Deckel!',
