@@ -1,6 +1,7 @@
 #include "scenes/FlavorFillScene.h"
 
 #include "app/GlobalObject.h"
+#include "platform/data/Translations.h"
 #include "platform/input/DragListener.h"
 #include "platform/input/PointerListener.h"
 #include "platform/scene/Engine.h"
@@ -186,7 +187,7 @@ std::unique_ptr<engine::Element> BuildMyFlavorPopupPrefab() {
     engine::Button* field =
         ui::MakeButton(panel, "NameField", Art("NameField"), {-20, 410}, {900, 170}, [popup] { popup->NameClick(); });
     field->SetPressedScale(0.97f);
-    popup->nameText = ui::MakeText(&field->Owner(), "Name", MyFlavorController::kNamePlaceholder, 84, {-40, 0},
+    popup->nameText = ui::MakeText(&field->Owner(), "Name", engine::Tr(MyFlavorController::kNamePlaceholder), 84, {-40, 0},
                                    {700, 120}, palette::outline);
     popup->nameText->SetBestFit(true, 44);
     popup->nameText->SetEllipsis(true);
