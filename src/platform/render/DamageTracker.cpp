@@ -27,9 +27,12 @@ bool Touch(const Box& a, const Box& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && 
 
 // Past this, a pixel count is no longer a place on any screen (a runaway transform).
 constexpr float farAway = 1e7f;
+constexpr int everywhere = 1 << 30;
 
-int Down(float v) { return static_cast<int>(std::floor(std::clamp(v, -farAway, farAway))); }
-int Up(float v) { return static_cast<int>(std::ceil(std::clamp(v, -farAway, farAway))); }
+// Not a number counts as far away too: whatever it is, it is not left out of the damage.
+float Held(float v, float ifNan) { return std::isnan(v) ? ifNan : std::clamp(v, -farAway, farAway); }
+int Down(float v) { return static_cast<int>(std::floor(Held(v, -farAway))); }
+int Up(float v) { return static_cast<int>(std::ceil(Held(v, farAway))); }
 
 // How many items ahead an item that went missing is looked for: an item shown or hidden shifts
 // the rest of the list by one, a new popup by a few dozen.
@@ -40,6 +43,7 @@ constexpr size_t lookAhead = 48;
 Box DamageTracker::Bounds(const DrawItem& item, const std::vector<Vec2>* clip, Vec2 offset) {
     float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = std::numeric_limits<float>::lowest(), y1 = x1;
     for (const DrawVertex& v : item.vertices) {
+        if (std::isnan(v.position.x) || std::isnan(v.position.y)) return {-everywhere, -everywhere, everywhere, everywhere};
         x0 = std::min(x0, v.position.x);
         y0 = std::min(y0, v.position.y);
         x1 = std::max(x1, v.position.x);
