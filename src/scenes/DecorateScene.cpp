@@ -89,9 +89,9 @@ std::vector<std::unique_ptr<engine::Element>> BuildDecorateScene() {
     ctrl->logoCategoryToggle->AddListener([ctrl](bool b) { ctrl->OnLogoToggleChanged(b); });
     ctrl->decalCategoryToggle->AddListener([ctrl](bool b) { ctrl->OnDecalToggleChanged(b); });
 
-    ui::MakeButton(bars.bottom, "UndoButton", "Textures/Decorate/UndoButton", {-560, 170}, {200, 200},
+    ui::MakeButton(bars.bottom, "UndoButton", "Textures/Decorate/UndoButton", {-560, 170}, {220, 220},
                    [ctrl] { ctrl->UndoClick(); });
-    ui::MakeButton(bars.bottom, "DeleteButton", "Textures/Decorate/DeleteButton", {560, 170}, {200, 200},
+    ui::MakeButton(bars.bottom, "DeleteButton", "Textures/Decorate/DeleteButton", {560, 170}, {220, 220},
                    [ctrl] { ctrl->CancelClick(); });
 
     roots.push_back(std::move(scene));

@@ -58,7 +58,7 @@ std::vector<std::unique_ptr<engine::Element>> BuildDrinkScene() {
     ui::MakeButton(bars.bottom, "RefillButton", "Textures/Drink/RefillButton", {-500, 190}, {240, 240},
                    [ctrl] { ctrl->RefillClick(); });
     ctrl->cameraBtn = &ui::MakeButton(bars.bottom, "CameraButton", "Textures/Drink/CameraButton", {0, 170},
-                                      {200, 200}, [ctrl] { ctrl->CameraClick(); })
+                                      {220, 220}, [ctrl] { ctrl->CameraClick(); })
                            ->Owner();
     ui::MakeButton(bars.bottom, "ChillingButton", "Textures/Drink/ChillingButton", {500, 200}, {280, 280},
                    [ctrl] { ctrl->ChillingClick(); });

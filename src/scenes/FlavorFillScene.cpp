@@ -69,6 +69,9 @@ void BuildMachine(engine::Element* canvas, FlavorFillController* ctrl) {
     engine::Image* handle = ui::MakeImage(machine, "Handle", Art("MachineHandle"), hubPos, handleSize);
     handle->Owner().SetPivot(handlePivot);
     handle->SetReceivesTouches(true);
+    // The bar is thin; a finger takes it anywhere over a band as tall as any button.
+    ui::MakeImage(&handle->Owner(), "TouchArea", "", {0, 0}, {handleSize.x, ui::smallestControl}, engine::Color::Clear())
+        ->SetReceivesTouches(true);
     ctrl->machineHandleImage = handle;
     auto* drag = handle->Owner().AddComponent<engine::DragListener>();
     drag->onBeginDrag = [ctrl](engine::PointerEventData&) { ctrl->MachineHandleBeginDrag(); };

@@ -22,7 +22,7 @@ Controller* PopupFrame(engine::Element* root) {
     engine::Image* panel = MakeImage(root, "Panel", "Textures/Popups/Panel", {0, 0}, popupPanelSize);
     panel->SetReceivesTouches(true);
     controller->rootTrans = &panel->Owner();
-    MakeButton(&panel->Owner(), "CloseButton", "Textures/Popups/CloseButton", {520, 620}, {170, 170},
+    MakeButton(&panel->Owner(), "CloseButton", "Textures/Popups/CloseButton", {510, 610}, {220, 220},
                [controller] { controller->CloseClick(); });
     return controller;
 }

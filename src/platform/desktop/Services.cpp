@@ -12,6 +12,7 @@
 #include "platform/services/HeadlessKeyboard.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/KeyboardField.h"
+#include "platform/ui/TurnDevicePrompt.h"
 #include "platform/input/Input.h"
 #include "platform/render/HeadlessSubtreePicture.h"
 #include "platform/services/PicturesFolder.h"
@@ -68,6 +69,7 @@ void InstallDesktopServices(Engine& engine, const DeviceProfile& profile, const 
     engine.SetService<UrlOpener>(std::make_shared<SdlUrlOpener>(verbose));
     engine.SetService<OnScreenKeyboard>(DesktopKeyboard::Create(input, SdlTextInputHook()));
     KeyboardField::Create(engine);
+    TurnDevicePrompt::Create(engine);
     engine.SetService<SubtreePicture>(std::make_shared<SdlSubtreePicture>(verbose));
     engine.SetService<PicturesFolder>(std::make_shared<PicturesFolder>(PicturesFolder::Desktop(dataFolder)));
 }

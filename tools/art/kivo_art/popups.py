@@ -59,7 +59,7 @@ def dim():
 
 
 def close_button():
-    return round_button_svg(170, CHERRY, icon_cross, lip=8)
+    return round_button_svg(220, CHERRY, icon_cross, lip=10)
 
 
 def ice_cube(cx, cy, s, tilt=0.0):
