@@ -40,7 +40,7 @@ endfunction()
 
 function(kivo_web_program target)
   # The page's test and benchmark scripts ask the game through these (web/WebApp.cpp).
-  kivo_web_page(${target} "_main,_kivo_web_scene,_kivo_web_point,_kivo_web_saved,_kivo_web_type")
+  kivo_web_page(${target} "_main,_kivo_web_scene,_kivo_web_point,_kivo_web_saved,_kivo_web_type,_kivo_web_text")
   # The assets are packed at /assets, beside the program at /.
   target_compile_definitions(${target} PRIVATE KIVO_ASSETS_FROM_PROGRAM="assets")
   # emcc packs the assets when it links: a changed asset must link again.
@@ -51,4 +51,8 @@ function(kivo_web_program target)
   add_executable(kivo_bare EXCLUDE_FROM_ALL tools/web/bare.cpp)
   target_link_libraries(kivo_bare PRIVATE SDL2)
   kivo_web_page(kivo_bare _main)
+  # And the idle anchor: one full-screen textured quad every frame.
+  add_executable(kivo_quad EXCLUDE_FROM_ALL tools/web/quad.cpp)
+  target_link_libraries(kivo_quad PRIVATE SDL2)
+  kivo_web_page(kivo_quad _main)
 endfunction()

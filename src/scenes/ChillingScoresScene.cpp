@@ -59,7 +59,7 @@ std::vector<std::unique_ptr<engine::Element>> BuildChillingScoresScene() {
 
     ui::SafeBars bars = ui::MakeSafeBars(canvas, 300, 200);
     ui::MakeImage(bars.top, "Trophy", "Textures/Scores/Trophy", {0, -160}, {300, 300});
-    ui::MakeButton(bars.top, "PreviousButton", "Textures/UI/ButtonPrevious", {-580, -140}, {220, 220},
+    ui::MakeSettlingButton(bars.top, "PreviousButton", "Textures/UI/ButtonPrevious", {-580, -140}, {220, 220},
                    [ctrl] { ctrl->PreviousClick(); });
 
     roots.push_back(std::move(scene));

@@ -152,13 +152,14 @@ std::vector<std::unique_ptr<engine::Element>> BuildCleaningMinigameScene() {
     ctrl->instructionImage = ui::MakeImage(canvas, "Instruction", Path("Instruction"), {0, 330}, {900, 760});
 
     // Previous empties the cup, so it keeps to the top corner, which the hose never reaches (the
-    // water lands far above the hand); Next comes in at the bottom, where the hose rests.
+    // water lands far above the hand). Next comes in at the other top corner: the bottom corner is
+    // where the flavour station's Next was, and the decorate station has its delete button there.
     const ui::SafeBars bars = ui::MakeSafeBars(canvas, 300, 360);
     control->keepBelow = bars.top;
-    ui::MakeButton(bars.top, "PreviousButton", "Textures/UI/ButtonPrevious", {-590, -160}, {220, 220},
-                   [ctrl] { ctrl->PreviousClick(); });
-    ctrl->nextBtn = ui::MakeButton(bars.bottom, "NextButton", "Textures/UI/ButtonNext", {590, 160}, {220, 220},
-                                   [ctrl] { ctrl->NextClick(); });
+    ui::MakeSettlingButton(bars.top, "PreviousButton", "Textures/UI/ButtonPrevious", {-590, -160}, {220, 220},
+                           [ctrl] { ctrl->PreviousClick(); });
+    ctrl->nextBtn = ui::MakeSettlingButton(bars.top, "NextButton", "Textures/UI/ButtonNext", {590, -160}, {220, 220},
+                                           [ctrl] { ctrl->NextClick(); });
     ctrl->nextBtn->Owner().SetActive(false);
 
     roots.push_back(std::move(scene));

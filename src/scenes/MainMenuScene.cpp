@@ -82,7 +82,7 @@ std::vector<std::unique_ptr<engine::Element>> BuildMainMenuScene() {
     // squish and the breathing do not write the same scale.
     engine::Element* play = ui::Node(canvas, "Play", {0, -330}, {460, 460});
     play->AddComponent<Pulse>();
-    ui::MakeButton(play, "PlayButton", "Textures/MainMenu/PlayButton", {0, 0}, {460, 460},
+    ui::MakeSettlingButton(play, "PlayButton", "Textures/MainMenu/PlayButton", {0, 0}, {460, 460},
                    [ctrl] { ctrl->PlayClick(); });
 
     engine::Image* awning = ui::MakeImage(canvas, "Awning", "Textures/MainMenu/Awning", {0, 0}, {ui::referenceSize.x, 240});

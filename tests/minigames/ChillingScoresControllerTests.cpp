@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
 #include "GameHarness.h"
+#include "UseLanguage.h"
 #include "ScreenGeometry.h"
 #include "minigames/ChillingMinigameController.h"
 #include "minigames/ChillingScoreTable.h"
 #include "minigames/ChillingScoresController.h"
 #include "platform/input/Camera.h"
+#include "platform/input/Input.h"
 #include "platform/services/HeadlessKeyboard.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/KeyboardField.h"
@@ -27,6 +33,7 @@ struct Scores : ::testing::Test {
         ChillingScoresController::lastScoreRank = rank;
         game.Load("ChillingScores");
         game.Step();
+        game.Settle();
     }
     ChillingScoresController& Ctrl() { return *game.Find("ChillingScores")->GetComponent<ChillingScoresController>(); }
     std::string Score(int row) { return Ctrl().scoreTextList[row]->GetText(); }
@@ -54,6 +61,21 @@ TEST_F(Scores, RowsShowTheScoresInKivosWithTheirNames) {
     EXPECT_EQ(Score(3), "");
     EXPECT_EQ(Name(0), "Mia");
     EXPECT_EQ(Name(2), "Zoë");
+}
+
+TEST_F(Scores, TheCountTakesTheCataloguesPluralForm) {
+    Store("[22,5,2,1,0]", "[]");
+    const struct { const char* language; std::vector<const char*> shown; } table[] = {
+        {"en", {"22 KIVOs", "5 KIVOs", "2 KIVOs", "1 KIVOs", "0 KIVOs"}},
+        {"de", {"22 KIVOs", "5 KIVOs", "2 KIVOs", "1 KIVO", "0 KIVOs"}},
+        {"nl", {"22 KIVO's", "5 KIVO's", "2 KIVO's", "1 KIVO", "0 KIVO's"}},
+        {"fr", {"22 KIVO", "5 KIVO", "2 KIVO", "1 KIVO", "0 KIVO"}},
+    };
+    for (const auto& row : table) {
+        UseLanguage use(row.language);
+        Open(-1);
+        for (size_t i = 0; i < row.shown.size(); ++i) EXPECT_EQ(Score(static_cast<int>(i)), row.shown[i]) << row.language;
+    }
 }
 
 TEST_F(Scores, WithoutANewEntryPreviousStoresNothing) {
@@ -186,6 +208,7 @@ TEST(ChillingScoresNaming, TheNameFieldCoversNothingAndItsTickFinishes) {
         auto& ctrl = *game.Find("ChillingScores")->GetComponent<ChillingScoresController>();
         EXPECT_EQ(ctrl.nameTextList[1]->GetText(), "Mia");
         EXPECT_FALSE(game.Find("KeyboardField/Panel")->ActiveSelf());
+        game.Settle();
         game.Tap(previous);
         game.Step();
         EXPECT_EQ(game.Eng().Prefs().GetString(ChillingScoresController::kChillingNames), "[\"a\",\"Mia\"]");
@@ -269,4 +292,33 @@ TEST_F(Scores, DamagedStoredArraysShowTheirConsistentPartAndTheNameSaveMendsThem
     game.Tap(previous);
     EXPECT_EQ(StoredNames(), "[]");
     EXPECT_EQ(ChillingScoresController::lastScoreRank, -1);
+}
+
+// A name typed is kept whichever way the child finishes: the tick, or the game going away before
+// Previous (the window closed, the game quit, the page hidden).
+TEST(ChillingScoresNaming, ATypedNameIsStoredByTheTickAQuitOrAHiddenPage) {
+    const struct { const char* how; std::function<void(GameHarness&)> finish; } ways[] = {
+        {"tick", [](GameHarness& game) { game.Tap("KeyboardField/Panel/Done"); }},
+        {"focus lost", [](GameHarness& game) { game.Eng().GetService<engine::Input>().Push(engine::FocusChanged{false}); }},
+        {"quit", [](GameHarness& game) { game.Eng().GetService<engine::Input>().Push(engine::QuitRequested{}); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        GameHarness game;
+        engine::KeyboardField::Create(game.Eng());
+        game.Eng().Prefs().SetString(ChillingScoresController::kChillingScores, "[9,8]");
+        game.Eng().Prefs().SetString(ChillingScoresController::kChillingNames, "[\"a\",\"\"]");
+        ChillingScoresController::lastScoreRank = 1;
+        game.Load("ChillingScores");
+        game.Step(2);
+        game.Eng().GetService<engine::HeadlessKeyboard>().TypeText("Zoe");
+        way.finish(game);
+        game.Step(2);
+        std::ifstream saved(game.Eng().Prefs().FilePath());
+        const auto onDisk = nlohmann::json::parse(saved, nullptr, false);
+        ASSERT_TRUE(onDisk.is_object());
+        EXPECT_EQ(onDisk.value(ChillingScoresController::kChillingNames, ""), "[\"a\",\"Zoe\"]")
+            << "stored on the device, not only in memory";
+        ChillingScoresController::lastScoreRank = -1;
+    }
 }

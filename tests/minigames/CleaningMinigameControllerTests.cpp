@@ -250,7 +250,7 @@ TEST_F(Cleaning, NextSlidesInOnceWhenTheLastSplashIsGoneAndLeadsToDecorating) {
     game.StepSeconds(0.5f);
     EXPECT_EQ(next.LocalPosition(), home) << "no second slide";
     game.Audio().ClearLog();
-    game.Tap(bottomBar + "NextButton");
+    game.Tap(topBar + "NextButton");
     game.Step();
     EXPECT_EQ(Plays("ButtonPress"), 1u);
     EXPECT_EQ(game.Scene(), "Decorate");
@@ -270,8 +270,10 @@ TEST_F(Cleaning, PreviousByButtonOrBackKeyEmptiesTheFillingButNotWhileAPopupIsSh
         game.Audio().ClearLog();
         if (byKey)
             game.Back();
-        else
+        else {
+            game.Settle();
             game.Tap(topBar + "PreviousButton");
+        }
         game.Step();
         EXPECT_EQ(game.Scene(), "FlavorFill") << byKey;
         EXPECT_EQ(KivoRoot::lastFillingJson, "[]") << byKey;

@@ -11,7 +11,7 @@ using namespace kivo;
 
 namespace {
 
-const std::string restart = "Canvas/SafeArea/TopBar/RestartButton";
+const std::string restart = "Canvas/SafeArea/BottomBar/RestartButton";
 
 // The straws a player can choose, as the decorate station lists them.
 std::vector<std::string> Straws() {

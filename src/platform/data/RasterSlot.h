@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -23,9 +24,12 @@ public:
     void Expect();
     // A worker's raster (an empty one when decoding failed); it replaces one not taken yet.
     void Deliver(Raster raster);
-    // The newest raster not taken yet. With `wait`, waits while one is still expected. False when
-    // there is none (or an empty one came).
+    // The newest raster not taken yet. With `wait`, waits while one is still expected, unless
+    // waiting has been stopped. False when there is none (or an empty one came).
     bool Take(Raster& out, bool wait);
+    // Ends every wait in Take, now and later, for a program that is to end (safe in a signal
+    // handler); false lets them wait again.
+    static void StopWaiting(bool stop);
     // Rasters delivered so far.
     uint64_t Deliveries() const;
     bool Expecting() const;

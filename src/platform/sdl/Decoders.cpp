@@ -1,4 +1,5 @@
 #include "platform/data/Decoders.h"
+#include "platform/data/SvgWork.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -224,6 +225,11 @@ std::optional<PictureInfo> InspectSvg(std::string_view b, std::string& error) {
         error = "declares a size of " + std::string(width.value_or("?").substr(0, 24)) + " x " +
                 std::string(height.value_or("?").substr(0, 24)) + ", outside 1 to " + std::to_string(maxPictureSide) +
                 " pixels a side";
+        return std::nullopt;
+    }
+    // Bounded before any rasteriser sees it: dashes, elements and the area to fill.
+    if (std::string tooMuch = SvgWork::Measure(b).Problem(); !tooMuch.empty()) {
+        error = std::move(tooMuch);
         return std::nullopt;
     }
     return PictureInfo{PictureFormat::Svg, static_cast<int>(cw), static_cast<int>(ch)};

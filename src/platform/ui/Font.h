@@ -28,6 +28,8 @@ public:
     const std::string& File() const { return file; }
     // Whether the file opens as a font.
     bool IsValid() const;
+    // Whether the font draws this character itself (rather than a missing-glyph box).
+    bool HasGlyph(char32_t codePoint) const;
     // Whether the character shows as itself: the font has it, or one of the fallbacks does.
     bool CanDraw(char32_t character) const;
     // Font files for the characters fonts lack (emoji, other scripts), tried in order; by default

@@ -12,6 +12,7 @@
 #include "platform/scene/Element.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 
 namespace engine {
 
@@ -78,6 +79,21 @@ void WebApp::RunFrames(Engine& engine, std::function<bool()> frame, const SdlApp
 bool WebApp::PageHidden() {
     EmscriptenVisibilityChangeEvent status{};
     return emscripten_get_visibility_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.hidden;
+}
+
+bool WebApp::KeepCanvasPicture() {
+    // The canvas's own getContext, with the attribute added; SDL asks it for the context.
+    return EM_ASM_INT({
+        var canvas = Module.canvas;
+        if (!canvas || canvas.kivoKeepsPicture) return canvas ? 1 : 0;
+        var getContext = canvas.getContext;
+        canvas.getContext = function(type, attributes) {
+            if (/webgl/.test(type)) attributes = Object.assign({}, attributes, {preserveDrawingBuffer: true});
+            return getContext.call(canvas, type, attributes);
+        };
+        canvas.kivoKeepsPicture = true;
+        return 1;
+    }) != 0;
 }
 
 Rect WebApp::SafeArea(const SdlApp::WindowMetrics& m) {
@@ -158,6 +174,16 @@ EMSCRIPTEN_KEEPALIVE void kivo_web_type(const char* text, int backspaces) {
 }
 
 // The preferences as stored.
+// What a label shows: the text of the element at the path, or of the first label inside it ("" when
+// there is none), so that a test can read a dialog in the person's language.
+EMSCRIPTEN_KEEPALIVE const char* kivo_web_text(const char* path) {
+    using namespace engine;
+    answer.clear();
+    const Element* e = running.engine ? running.engine->World().Find(path ? path : "") : nullptr;
+    if (const Text* label = e ? e->GetComponentInChildren<Text>() : nullptr) answer = label->GetText();
+    return answer.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE const char* kivo_web_saved() {
     using namespace engine;
     answer.clear();
