@@ -37,7 +37,7 @@ std::vector<std::unique_ptr<engine::Element>> BuildDecorateScene() {
         const char* name;
         engine::Vec2 position;
         engine::Vec2 size;
-    } sheets[] = {{"SheetLeft", {-600, 660}, {320, 500}}, {"SheetRight", {600, 270}, {320, 380}}};
+    } sheets[] = {{"SheetLeft", {-580, 660}, {320, 500}}, {"SheetRight", {580, 270}, {320, 380}}};
     for (const auto& sheet : sheets) {
         engine::Image* image = ui::MakeImage(canvas, sheet.name, std::string("Textures/Decorate/") + sheet.name, {0, 0},
                                              sheet.size);
