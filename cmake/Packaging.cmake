@@ -142,7 +142,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-user-dirs)
+# The fonts that draw the letters and emoji of typed names that Quicksand lacks (KIVO_FALLBACK_FONTS);
+# without them such characters are left out of the names.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-user-dirs, fonts-dejavu-core, fonts-symbola")
 if(KIVO_SYSTEM_FONT)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS ${KIVO_SYSTEM_FONT_PACKAGE})
 endif()

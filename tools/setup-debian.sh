@@ -9,7 +9,7 @@ set -euo pipefail
 
 usage() { sed -n '2,7s/^# \{0,1\}//p' "$0"; }
 packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev zlib1g-dev
-          nlohmann-json3-dev gettext)
+          nlohmann-json3-dev gettext fonts-dejavu-core fonts-symbola)
 locale_needed=false
 for set in "$@"; do
     case "$set" in

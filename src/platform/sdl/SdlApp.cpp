@@ -444,8 +444,21 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         metrics.areaWidth = area.width;
         metrics.areaHeight = area.height;
         if (device) device->SetScreenSize(area.width, area.height);
+        if (device) device->SetWindowSize(metrics.pixelWidth, metrics.pixelHeight);
 #ifdef __EMSCRIPTEN__
         if (device) device->SetSafeArea(WebApp::SafeArea(metrics));
+        if (device) {
+            device->SetTouchScreen(WebApp::TouchScreen());
+            device->SetPixelsPerInch(WebApp::PixelsPerInch(metrics));
+        }
+#else
+        if (device) {
+            // What the machine has, not the profile it stands in for: a mouse, or a touch monitor.
+            device->SetTouchScreen(SDL_GetNumTouchDevices() > 0);
+            float ddpi = 0;
+            const int display = std::max(0, SDL_GetWindowDisplayIndex(window.get()));
+            if (SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) device->SetPixelsPerInch(ddpi);
+        }
 #endif
         FitPictures(engine, area.width, area.height);
     };

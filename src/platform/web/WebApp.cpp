@@ -114,6 +114,15 @@ Rect WebApp::SafeArea(const SdlApp::WindowMetrics& m) {
     return {cx0, cy0, cx1 - cx0, cy1 - cy0};
 }
 
+bool WebApp::TouchScreen() {
+    return EM_ASM_INT({ return window.matchMedia && window.matchMedia('(pointer: coarse)').matches ? 1 : 0; }) != 0;
+}
+
+float WebApp::PixelsPerInch(const SdlApp::WindowMetrics& m) {
+    const double perPagePixel = m.windowWidth > 0 ? static_cast<double>(m.pixelWidth) / m.windowWidth : 1;
+    return static_cast<float>((TouchScreen() ? 160.0 : 96.0) * perPagePixel);
+}
+
 }  // namespace engine
 
 // For the page's own test and benchmark scripts.
