@@ -1,4 +1,5 @@
 #include "app/GlobalObject.h"
+#include "platform/data/Translations.h"
 
 #include <chrono>
 #include <limits>
@@ -21,6 +22,11 @@ GlobalObject* GlobalObject::instancePtr = nullptr;
 std::function<double()> GlobalObject::clock = [] {
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
+};
+
+std::function<double()> GlobalObject::steadyClock = [] {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
 };
 
 const char* GlobalObject::appStoreUrlIOS() { return settings::appStoreUrlIOS; }
@@ -89,14 +95,21 @@ void GlobalObject::OnDestroy() {
 
 void GlobalObject::OnFocusGained() {
     sessionStartTimestamp = Now();
+    sessionStartSteady = steadyClock ? steadyClock() : 0;
     if (auto* notifications = engine::Engine::Get().FindService<engine::Notifications>()) notifications->CancelAll();
 }
 
 void GlobalObject::OnFocusLost() {
-    const int64_t now = Now();
+    // A session is measured on the steady clock: setting the date meanwhile changes nothing.
+    // Lost before it was ever gained, it reports the whole time stamp, as from a start at 0.
+    int64_t seconds = SecondsBetween(Now(), sessionStartTimestamp);
+    if (sessionStartSteady) {
+        const double d = (steadyClock ? steadyClock() : 0) - *sessionStartSteady;
+        seconds = d >= 0 && d < 4.6e18 ? static_cast<int64_t>(d) : 0;
+    }
     ScheduleLocalNotifications();
     if (auto* analytics = engine::Engine::Get().FindService<engine::Analytics>())
-        analytics->CustomEvent("SessionEnded", {{"totalSeconds", SecondsBetween(now, sessionStartTimestamp)}});
+        analytics->CustomEvent("SessionEnded", {{"totalSeconds", seconds}});
 }
 
 void GlobalObject::ScheduleLocalNotifications() {
@@ -104,9 +117,10 @@ void GlobalObject::ScheduleLocalNotifications() {
     auto* notifications = eng.FindService<engine::Notifications>();
     if (!notifications) return;
     const std::string title = settings::productName;
-    notifications->Schedule(title, "Hey there, it's time to make a delicious KIVO!", 259200);
-    notifications->Schedule(title, "It might be hot outside, but the KIVO you make will be cool!", 604800);
-    notifications->Schedule(title, "Don't forget to create your very own KIVO and make it look unforgettable!", 1296000);
+    notifications->Schedule(title, engine::Tr("Hey there, it's time to make a delicious KIVO!"), 259200);
+    notifications->Schedule(title, engine::Tr("It might be hot outside, but the KIVO you make will be cool!"), 604800);
+    notifications->Schedule(title,
+                            engine::Tr("Don't forget to create your very own KIVO and make it look unforgettable!"), 1296000);
 }
 
 int GlobalObject::GetQuality() {
@@ -138,9 +152,10 @@ void GlobalObject::ShowRatingPopup() {
     ParentalGateController::Guard([] {
         if (auto* dialogs = engine::Engine::Get().FindService<engine::Dialogs>())
             dialogs->ShowRatingDialog(settings::productName,
-                                      "Thank you for playing! If you are enjoying the game, would you please give us "
-                                      "a review on the store?",
-                                      "Rate now", "Never ask again", "Remind me later", appStoreUrlIOS(),
+                                      engine::Tr("Thank you for playing! If you are enjoying the game, would you "
+                                                 "please give us a review on the store?"),
+                                      engine::Tr("Rate now"), engine::Tr("Never ask again"),
+                                      engine::Tr("Remind me later"), appStoreUrlIOS(),
                                       appStoreUrlAndroid(), [] {
                                           auto& p = engine::Engine::Get().Prefs();
                                           p.SetInt(kRatingDeclined, 1);

@@ -1,6 +1,7 @@
 #include "scenes/FlavorFillScene.h"
 
 #include "app/GlobalObject.h"
+#include "platform/data/Translations.h"
 #include "platform/input/DragListener.h"
 #include "platform/input/PointerListener.h"
 #include "platform/scene/Engine.h"
@@ -116,10 +117,10 @@ void BuildTopBar(engine::Element* top, FlavorFillController* ctrl) {
 }
 
 void BuildBottomBar(engine::Element* bottom, FlavorFillController* ctrl) {
-    ui::MakeButton(bottom, "PreviousButton", "Textures/UI/ButtonPrevious", {-560, 160}, {220, 220},
+    ui::MakeSettlingButton(bottom, "PreviousButton", "Textures/UI/ButtonPrevious", {-560, 160}, {220, 220},
                    [ctrl] { ctrl->PreviousClick(); });
     ctrl->instructionImage = ui::MakeImage(bottom, "Instruction", Art("Instruction"), {540, 200}, {380, 380});
-    ctrl->nextBtn = ui::MakeButton(bottom, "NextButton", "Textures/UI/ButtonNext", {560, 160}, {220, 220},
+    ctrl->nextBtn = ui::MakeSettlingButton(bottom, "NextButton", "Textures/UI/ButtonNext", {560, 160}, {220, 220},
                                    [ctrl] { ctrl->NextClick(); });
     ctrl->nextBtn->Owner().SetActive(false);
 }
@@ -186,7 +187,7 @@ std::unique_ptr<engine::Element> BuildMyFlavorPopupPrefab() {
     engine::Button* field =
         ui::MakeButton(panel, "NameField", Art("NameField"), {-20, 410}, {900, 170}, [popup] { popup->NameClick(); });
     field->SetPressedScale(0.97f);
-    popup->nameText = ui::MakeText(&field->Owner(), "Name", MyFlavorController::kNamePlaceholder, 84, {-40, 0},
+    popup->nameText = ui::MakeText(&field->Owner(), "Name", engine::Tr(MyFlavorController::kNamePlaceholder), 84, {-40, 0},
                                    {700, 120}, palette::outline);
     popup->nameText->SetBestFit(true, 44);
     popup->nameText->SetEllipsis(true);

@@ -1,5 +1,7 @@
 #include "scenes/UiKit.h"
 
+#include <algorithm>
+
 #include "drink/KivoRoot.h"
 
 #include "platform/ui/AspectRatioFitter.h"
@@ -62,6 +64,13 @@ engine::Button* MakeButton(engine::Element* parent, const std::string& name, con
     return button;
 }
 
+engine::Button* MakeSettlingButton(engine::Element* parent, const std::string& name, const std::string& texturePath,
+                                   engine::Vec2 position, engine::Vec2 size, std::function<void()> onClick) {
+    engine::Button* button = MakeButton(parent, name, texturePath, position, size, std::move(onClick));
+    button->SetWaitsToSettle(true);
+    return button;
+}
+
 engine::Toggle* MakeIconToggle(engine::Element* parent, const std::string& name, const std::string& onTexture,
                                const std::string& offTexture, engine::Vec2 position, engine::Vec2 size) {
     engine::Image* off = MakeImage(parent, name, offTexture, position, size);
@@ -117,6 +126,8 @@ engine::Text* MakeText(engine::Element* parent, const std::string& name, const s
     label->SetFontSize(static_cast<int>(fontSize));
     label->SetColor(color);
     label->SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
+    // A text longer than its box, in another language or typed by a player, shrinks to fit it.
+    label->SetBestFit(true, std::max(10, static_cast<int>(fontSize * 0.4f)));
     return label;
 }
 

@@ -1,6 +1,7 @@
 #include "stations/CupLidSelectController.h"
 
 #include "drink/KivoRoot.h"
+#include "platform/data/Translations.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/Dialogs.h"
 #include "platform/ui/Button.h"
@@ -60,7 +61,8 @@ void CupLidSelectController::PaintCupClick() {
     PlayButtonSound();
     if (!kivoRootScript || !kivoRootScript->hasCupBeenSet() || !kivoRootScript->hasLidBeenSet()) {
         if (auto* dialogs = engine::Engine::Get().FindService<engine::Dialogs>())
-            dialogs->ShowMessage("Oops", "You must select a cup and lid first!", {{"Ok", nullptr}});
+            dialogs->ShowMessage(engine::Tr("Oops"), engine::Tr("You must select a cup and lid first!"),
+                                 {{engine::Tr("Ok"), nullptr}});
         return;
     }
     if (!mainCanvas) return;

@@ -11,9 +11,35 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/data/Translations.h"
+
 namespace engine {
 
+namespace {
+
+// Errors that say the folder cannot hold a file; any other is the machine's, and may pass.
+bool FolderCannotHoldFiles(int error) {
+    return error == ENOTDIR || error == EACCES || error == EPERM || error == EROFS || error == ENOENT ||
+           error == ENOSPC || error == EDQUOT || error == ENAMETOOLONG;
+}
+
+bool MayPass(int error) {
+    return error == EMFILE || error == ENFILE || error == ENOMEM || error == EAGAIN || error == EINTR || error == ENOBUFS;
+}
+
+}  // namespace
+
 DataFolderLock::Result DataFolderLock::Acquire(const std::string& folder) {
+    // Descriptors or memory short for a moment come back soon: a few tries before giving up.
+    Result result = TryAcquire(folder);
+    for (int attempt = 0; attempt < 5 && result.outcome == Outcome::Failed && MayPass(result.error); ++attempt) {
+        ::usleep(20000);
+        result = TryAcquire(folder);
+    }
+    return result;
+}
+
+DataFolderLock::Result DataFolderLock::TryAcquire(const std::string& folder) {
     Result result;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -26,16 +52,21 @@ DataFolderLock::Result DataFolderLock::Acquire(const std::string& folder) {
         struct stat info {};
         if (::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
             result.outcome = Outcome::Refused;
-            result.reason = S_ISDIR(info.st_mode) ? "a folder" : S_ISLNK(info.st_mode) ? "a symbolic link" : "not a file";
+            // TRANSLATORS: what the lock file is instead, in "the lock file '...' is %s, not KIVO's".
+            result.reason = S_ISDIR(info.st_mode)   ? Tr("a folder")
+                            : S_ISLNK(info.st_mode) ? Tr("a symbolic link")
+                                                    : Tr("not a file");
         } else {
+            result.outcome = FolderCannotHoldFiles(error) ? Outcome::Unavailable : Outcome::Failed;
             result.reason = std::strerror(error);
+            result.error = error;
         }
         return result;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1) {
         result.outcome = Outcome::Refused;
-        result.reason = !S_ISREG(info.st_mode) ? "not a file" : "a file with other names (a hard link)";
+        result.reason = !S_ISREG(info.st_mode) ? Tr("not a file") : Tr("a file with other names (a hard link)");
         ::close(fd);
         return result;
     }
@@ -51,7 +82,9 @@ DataFolderLock::Result DataFolderLock::Acquire(const std::string& folder) {
             char text[32] = {};
             if (::pread(fd, text, sizeof text - 1, 0) > 0) result.holderPid = std::strtol(text, nullptr, 10);
         } else {
+            result.outcome = Outcome::Failed;
             result.reason = std::strerror(error);
+            result.error = error;
         }
         ::close(fd);
         return result;

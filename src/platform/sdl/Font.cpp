@@ -121,6 +121,11 @@ TTF_Font* Font::Faces::Get(const std::string& file, int pointSize) {
 
 bool Font::IsValid() const { return faces->Get(file, 16) != nullptr; }
 
+bool Font::HasGlyph(char32_t codePoint) const {
+    TTF_Font* face = faces->Get(file, 16);
+    return face && TTF_GlyphIsProvided32(face, static_cast<Uint32>(codePoint)) != 0;
+}
+
 int Font::LineHeight(int pointSize) const {
     TTF_Font* face = faces->Get(file, pointSize);
     return face ? TTF_FontLineSkip(face) : 0;

@@ -19,6 +19,7 @@
 #include <stdexcept>
 
 #include "platform/data/AtomicFile.h"
+#include "platform/data/Translations.h"
 #include "platform/data/RasterSlot.h"
 #include "platform/render/Renderer.h"
 #include "platform/desktop/AppQuit.h"
@@ -30,6 +31,7 @@
 #include "platform/input/InputDriver.h"
 #include "platform/desktop/ScreenshotScript.h"
 #include "platform/desktop/Services.h"
+#include "platform/desktop/UserFolders.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/sdl/SdlMixerAudio.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -37,6 +39,7 @@
 #include "platform/sdl/SdlSubtreePicture.h"
 #include "platform/services/DesktopAnalytics.h"
 #include "platform/services/DesktopNotifications.h"
+#include "platform/services/GameDialogs.h"
 #include "platform/services/PicturesFolder.h"
 #include "platform/ui/GameArea.h"
 
@@ -72,11 +75,8 @@ double RefreshPeriod(SDL_Window* window) {
 
 // The per-user cache folder for rasterised pictures: $XDG_CACHE_HOME/KIVO, else ~/.cache/KIVO.
 std::string PictureCacheFolder() {
-    const char* xdg = std::getenv("XDG_CACHE_HOME");
-    if (xdg && xdg[0] == '/') return (std::filesystem::path(xdg) / "KIVO").string();
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') return (std::filesystem::path(home) / ".cache" / "KIVO").string();
-    return {};
+    const std::string cache = UserFolders::CacheHome(UserFolders::SystemEnvironment());
+    return cache.empty() ? cache : (std::filesystem::path(cache) / "KIVO").string();
 }
 
 // Pictures are rasterised at the size this screen shows them; a larger screen makes them again.
@@ -112,11 +112,11 @@ struct EndRequested {};
 std::string SdlApp::AssetsProblem(const std::string& folder) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (!fs::exists(folder, ec)) return "there is no assets folder at '" + folder + "'";
-    if (!fs::is_directory(folder, ec)) return "the assets folder '" + folder + "' is not a folder";
+    if (!fs::exists(folder, ec)) return Format(Tr("there is no assets folder at '%s'"), {folder});
+    if (!fs::is_directory(folder, ec)) return Format(Tr("the assets folder '%s' is not a folder"), {folder});
     fs::directory_iterator it(folder, ec);
-    if (ec) return "the assets folder '" + folder + "' cannot be read (" + ec.message() + ")";
-    if (it == fs::directory_iterator()) return "the assets folder '" + folder + "' is empty";
+    if (ec) return Format(Tr("the assets folder '%s' cannot be read (%s)"), {folder, ec.message()});
+    if (it == fs::directory_iterator()) return Format(Tr("the assets folder '%s' is empty"), {folder});
     return {};
 }
 
@@ -126,36 +126,6 @@ namespace {
 int ExitCodeFor(int signal, int otherwise) { return signal ? 128 + signal : otherwise; }
 
 }  // namespace
-
-bool SdlApp::LockDataFolder(const std::string& folder) {
-    if (folder.empty()) return true;
-    DataFolderLock::Result result = DataFolderLock::Acquire(folder);
-    switch (result.outcome) {
-        case DataFolderLock::Outcome::Held:
-            dataLock = std::move(result.lock);
-            // Nobody else writes here now: what a killed run left half-written can go.
-            AtomicFile::RemoveStaleTemporaries(folder, dataLock->TakenAt());
-            return true;
-        case DataFolderLock::Outcome::Busy: {
-            const std::string who = result.holderPid > 0 ? " (process " + std::to_string(result.holderPid) + ")" : "";
-            ReportStartFailure("another KIVO" + who + " is already using the data folder '" + folder +
-                               "'; close it first, or give this one another folder with --data DIR");
-            return false;
-        }
-        case DataFolderLock::Outcome::Refused:
-            std::fprintf(stderr,
-                         "kivo: the lock file '%s/%s' is %s, not KIVO's; remove it, or give the game another "
-                         "folder with --data DIR\n",
-                         folder.c_str(), DataFolderLock::fileName, result.reason.c_str());
-            return false;
-        case DataFolderLock::Outcome::Unavailable:
-            if (options.verbose)
-                std::fprintf(stderr, "kivo: cannot lock the data folder '%s' (%s); going on without the lock\n",
-                             folder.c_str(), result.reason.c_str());
-            return true;
-    }
-    return true;
-}
 
 SdlApp::SdlApp(ProgramOptions options_) : options(std::move(options_)) {}
 
@@ -174,14 +144,15 @@ void SdlApp::ReportStartFailure(const std::string& why) const {
         // The box waits for the player; a signal meanwhile ends the program at once, as it would
         // have before the game began.
         AppQuit::RemoveSignalHandlers();
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "KIVO cannot start", (text + ".").c_str(), nullptr);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Tr("KIVO cannot start").c_str(), (text + ".").c_str(), nullptr);
     }
 }
 
 int SdlApp::Run(const GameSetup& setupGame) {
     if (const std::string problem = AssetsProblem(options.assetsFolder); !problem.empty()) {
-        ReportStartFailure(problem + ": the game's pictures and sounds are missing; reinstall KIVO or give the folder "
-                                     "with --assets DIR");
+        ReportStartFailure(Format(Tr("%s: the game's pictures and sounds are missing; reinstall KIVO or give the "
+                                     "folder with --assets DIR"),
+                                  {problem}));
         return 1;
     }
     // The frame loop ends the game on a signal itself, by the same road as closing the window.
@@ -257,6 +228,8 @@ int SdlApp::RunScreenshots(const GameSetup& setupGame) {
     if (options.seed) config.seed = *options.seed;
     config.verbose = options.verbose;
     if (!LockDataFolder(config.dataFolder)) return 1;
+    // What a run killed while writing a picture here left half-made.
+    AtomicFile::RemoveStaleTemporaries(options.screenshotFolder, fs::file_time_type::clock::now());
 
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::Offscreen(profile.screenWidth, profile.screenHeight);
     if (!renderer) {
@@ -265,6 +238,7 @@ int SdlApp::RunScreenshots(const GameSetup& setupGame) {
     }
     int result = 0;
     Engine engine(config);
+    NoticeUnreadSaves(engine);
     engine.Res().SetDiskCache(PictureCacheFolder());
     engine.Res().SetRasteriseOnLoad(true);
     FitPictures(engine, profile.screenWidth, profile.screenHeight);
@@ -274,6 +248,8 @@ int SdlApp::RunScreenshots(const GameSetup& setupGame) {
         engine.SetService<Analytics>(std::make_shared<DesktopAnalytics>(config.dataFolder));
         engine.SetService<Notifications>(std::make_shared<DesktopNotifications>(config.dataFolder));
     }
+    // Dialogs show in the pictures as a player sees them.
+    engine.SetService<Dialogs>(std::make_shared<GameDialogs>(options.verbose));
     // Pictures the player keeps are drawn for real and land beside the screenshots.
     engine.SetService<SubtreePicture>(std::make_shared<SdlSubtreePicture>(options.verbose));
     engine.SetService<PicturesFolder>(std::make_shared<PicturesFolder>(PicturesFolder::Fixed(options.screenshotFolder)));
@@ -352,17 +328,13 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
     const DeviceProfile profile = Device::Profile(options.profile);
     EngineConfig config;
     config.assetsRoot = options.assetsFolder;
-    char* prefPath = SDL_GetPrefPath("KIVO Studio", "KIVO");
-    const std::string fallbackData = prefPath ? prefPath : "";
-    SDL_free(prefPath);
-    config.dataFolder = ProgramOptions::ResolveDataFolder(options.dataFolder, std::getenv("KIVO_DATA_DIR"), fallbackData);
+    config.dataFolder = ProgramOptions::ResolveDataFolder(options.dataFolder, std::getenv("KIVO_DATA_DIR"), DefaultDataFolder());
     config.seed = options.seed ? *options.seed : std::random_device{}();
     config.verbose = options.verbose;
-    if (options.verbose && config.dataFolder.empty())
-        std::fprintf(stderr, "kivo: no data folder (%s); saved values stay in memory\n", SDL_GetError());
     if (!LockDataFolder(config.dataFolder)) return 1;
 
     Engine engine(config);
+    NoticeUnreadSaves(engine);
 #ifdef __EMSCRIPTEN__
     InstallWebServices(engine, profile, config.dataFolder, options.verbose);
 #else

@@ -9,6 +9,7 @@
 
 #include "platform/data/AtomicFile.h"
 #include "platform/data/Decoders.h"
+#include "platform/data/Resources.h"
 #include "platform/render/ConvexClip.h"
 #include "platform/scene/Engine.h"
 #include "platform/data/RasterSlot.h"
@@ -288,6 +289,7 @@ void SdlRenderer::DrawItems(const DrawList& items, size_t from, size_t to, SDL_T
         }
         SDL_Texture* texture = item.texture ? Prepare(item.texture) : white;
         if (!texture) continue;
+        if (item.texture && item.texture->Slot()) AskSharper(item);
         if (texture != batchTexture) {
             Flush(batchTexture);
             batchTexture = texture;
@@ -301,6 +303,21 @@ void SdlRenderer::DrawItems(const DrawList& items, size_t from, size_t to, SDL_T
             EmitPolygon(polygon);
         }
     }
+}
+
+void SdlRenderer::AskSharper(const DrawItem& item) {
+    const auto it = cache.find(item.texture->Id());
+    if (it == cache.end() || !it->second.fromRaster || it->second.width <= 0 || it->second.height <= 0) return;
+    const float w = static_cast<float>(it->second.width), h = static_cast<float>(it->second.height);
+    // Screen pixels per raster pixel along two sides of the quad.
+    auto along = [&](const DrawVertex& a, const DrawVertex& b) {
+        const Vec2 texels{(b.uv.x - a.uv.x) * w, (b.uv.y - a.uv.y) * h};
+        const float t = texels.Length();
+        return t > 0.5f ? (b.position - a.position).Length() / t : 0.0f;
+    };
+    const auto& v = item.vertices;
+    const float factor = std::max(along(v[0], v[1]), along(v[0], v[3]));
+    if (factor > Resources::growStep) item.texture->Slot()->Grow(factor);
 }
 
 void SdlRenderer::Emit(const DrawVertex& v) {
@@ -498,7 +515,7 @@ void SdlRenderer::Sweep() {
     }
 }
 
-bool SdlRenderer::SavePng(const std::string& path) const {
+bool SdlRenderer::SavePng(const std::string& path, bool keepExisting) const {
     const int w = TargetWidth(), h = TargetHeight();
     if (w <= 0 || h <= 0) return SDL_SetError("nothing to write") == 0;
     const int pitch = w * 4;
@@ -530,8 +547,15 @@ bool SdlRenderer::SavePng(const std::string& path) const {
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) return SDL_SetError("no folder %s", folder.c_str()) == 0;
-    const int error = AtomicFile::Write(path, png) ? 0 : errno;
-    if (error == 0) return true;
+    // A picture is the player's to share: it gets what the umask gives any new file.
+    if (keepExisting) {
+        const AtomicFile::NewFile made = AtomicFile::WriteNew(path, png, AtomicFile::Access::Shared);
+        if (made == AtomicFile::NewFile::Written) return true;
+        if (made == AtomicFile::NewFile::Taken) return SDL_SetError("a file of that name is already there") == 0;
+    } else if (AtomicFile::Write(path, png, AtomicFile::Access::Shared)) {
+        return true;
+    }
+    const int error = errno;
     SDL_SetError("%s", std::strerror(error ? error : EIO));
     return false;
 }

@@ -85,8 +85,9 @@ public:
     uint64_t CachedTextureBytes() const;
 
     // The last frame as a PNG file, written whole or not at all (AtomicFile); false (and
-    // SDL_GetError) when it cannot be written.
-    bool SavePng(const std::string& path) const;
+    // SDL_GetError) when it cannot be written. With keepExisting, never over a file already
+    // there (false, and nothing written, when path is taken).
+    bool SavePng(const std::string& path, bool keepExisting = false) const;
     // A pixel of the last offscreen frame, (0, 0) at the bottom-left; clear outside the target or
     // for a window.
     Color ReadPixel(int x, int y) const;
@@ -138,6 +139,8 @@ private:
     // Draws the items and presents.
     void Draw(const DrawList& items, int height);
     SDL_Texture* Prepare(const Texture* texture);
+    // A loaded picture shown larger than its raster asks the loader for a sharper one.
+    void AskSharper(const DrawItem& item);
     void Upload(const Texture& texture, SDL_Texture* target, int x, int y, int w, int h);
     void Sweep();
     // Items [from, to) that reach into `within` (all when it is null).

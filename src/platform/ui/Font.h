@@ -27,6 +27,8 @@ public:
     const std::string& File() const { return file; }
     // Whether the file opens as a font.
     bool IsValid() const;
+    // Whether the font draws this character itself (rather than a missing-glyph box).
+    bool HasGlyph(char32_t codePoint) const;
     // Distance between the baselines of two lines.
     int LineHeight(int pointSize) const;
     // Size of what RenderText gives for the same arguments; (0, 0) for empty text.

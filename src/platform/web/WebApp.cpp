@@ -12,6 +12,7 @@
 #include "platform/scene/Element.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 
 namespace engine {
 
@@ -164,6 +165,16 @@ EMSCRIPTEN_KEEPALIVE void kivo_web_type(const char* text, int backspaces) {
 }
 
 // The preferences as stored.
+// What a label shows: the text of the element at the path, or of the first label inside it ("" when
+// there is none), so that a test can read a dialog in the person's language.
+EMSCRIPTEN_KEEPALIVE const char* kivo_web_text(const char* path) {
+    using namespace engine;
+    answer.clear();
+    const Element* e = running.engine ? running.engine->World().Find(path ? path : "") : nullptr;
+    if (const Text* label = e ? e->GetComponentInChildren<Text>() : nullptr) answer = label->GetText();
+    return answer.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE const char* kivo_web_saved() {
     using namespace engine;
     answer.clear();

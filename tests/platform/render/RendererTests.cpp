@@ -531,6 +531,41 @@ TEST(LoadedPictureRenderTest, UploadsTheShownSizeKeepsNoPixelsAndGoesUpWholeOnce
     EXPECT_TRUE(Near(renderer->ReadPixel(50, 60), green));
 }
 
+// A picture shown larger than it is laid out (a sticker pinched larger) is made again at the size
+// it shows, as sharp as one made that size; one as large as the screen never grows past it.
+TEST(LoadedPictureRenderTest, APictureShownLargerIsMadeAgainAtTheShownSizeWithinAScreensWorth) {
+    struct Case { const char* path; Vec2 size; float scale; int width, height; } cases[] = {
+        {"Textures/Flag", {40, 20}, 3, 40 * 3, 20 * 3},      // rasterised at least as large as shown
+        {"Textures/Screen", {1536, 2048}, 3, 1536, 2048},  // a screen's worth already: kept
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        SvgAssets assets;
+        std::ofstream(assets.dir.path / "Textures/Screen.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="1536" height="2048"><rect width="1536" height="2048" fill="#ff0000"/></svg>)";
+        EngineFixture fixture(assets.Config());
+        Resources& res = fixture.Eng().Res();
+        res.SetPixelScale(1);
+        auto renderer = SdlRenderer::Offscreen(200, 200);
+        Element* canvas = fixture.Eng().World().CreateChild("Canvas");
+        canvas->AddComponent<Canvas>()->SetReferenceResolution({200, 200});
+        TexturePtr picture = res.LoadTexture(c.path);
+        ASSERT_NE(picture, nullptr);
+        Element* e = canvas->CreateChild("Picture");
+        e->SetAnchors({0, 0}, {0, 0});
+        e->SetSize(c.size);
+        e->SetAnchoredPosition({100, 100});
+        e->SetLocalScale({c.scale, c.scale, 1});
+        e->AddComponent<QuadGraphic>()->texture = picture;
+        renderer->RenderWorld(fixture.Eng().World());
+        res.FinishLoads();
+        renderer->RenderWorld(fixture.Eng().World());
+        const uint64_t bytes = renderer->CachedTextureBytes();
+        EXPECT_GE(bytes, uint64_t(c.width) * c.height * 4);
+        EXPECT_LE(bytes, uint64_t(c.width) * c.height * 4 * 2) << "and not much larger";
+    }
+}
+
 // A picture freed and a new one made at the same address (as the allocator often does when a
 // scene changes) must not show the old one's pixels.
 TEST_F(RendererTest, APictureMadeWhereAFreedOneLivedShowsItsOwnPixels) {
