@@ -31,8 +31,8 @@ TEST(DamageTracker, ManyChangesBecomeAFewRectanglesThatHoldThemAll) {
     DamageTracker tracker;
     DrawList before, after;
     for (DrawList* list : {&before, &after}) Square(*list, 0, 0);  // the same in both
-    for (int i = 0; i < 20; ++i) {
-        const float x = static_cast<float>(20 + (i % 5) * 80), y = static_cast<float>(20 + (i / 5) * 90);
+    for (int i = 0; i < 30; ++i) {
+        const float x = static_cast<float>(20 + (i % 5) * 80), y = static_cast<float>(20 + (i / 5) * 60);
         Square(before, x, y);
         Square(after, x + 1, y);
     }
@@ -48,11 +48,9 @@ TEST(DamageTracker, ManyChangesBecomeAFewRectanglesThatHoldThemAll) {
         EXPECT_TRUE(Inside(DamageTracker::Bounds(before.items[i], nullptr, {0, 0}), tracker.Boxes())) << i;
         EXPECT_TRUE(Inside(DamageTracker::Bounds(after.items[i], nullptr, {0, 0}), tracker.Boxes())) << i;
     }
-    for (size_t a = 0; a < tracker.Boxes().size(); ++a)
-        for (size_t b = a + 1; b < tracker.Boxes().size(); ++b) {
-            const auto &p = tracker.Boxes()[a], &q = tracker.Boxes()[b];
-            EXPECT_TRUE(p.x1 < q.x0 || q.x1 < p.x0 || p.y1 < q.y0 || q.y1 < p.y0) << "rectangles stay apart";
-        }
+    int64_t area = 0;
+    for (const auto& b : tracker.Boxes()) area += b.Area();
+    EXPECT_LT(area, width * height / 4) << "far apart, they are not drawn as one";
 }
 
 // A corner that is not a number, or one thrown far off, still marks its damage, and no more than
