@@ -403,6 +403,7 @@ void Resources::SetPixelScale(float scale) {
     scale = std::clamp(scale, 1.0f / 16, 8.0f);
     if (scale == pixelScale) return;
     pixelScale = scale;
+    std::vector<std::string> forget;
     for (auto& [path, picture] : pictures) {
         auto it = textures.find(path);
         // Never rasterised, or waiting to be made again: made at the scale of then.
@@ -415,9 +416,16 @@ void Resources::SetPixelScale(float scale) {
         const bool sharper = w > picture->rasterWidth || h > picture->rasterHeight;
         const bool wasteful = picture->rasterWidth > 2 * w && picture->rasterHeight > 2 * h;
         if (!sharper && !wasteful) continue;
-        // Pictures on screen now are made again at once; the others when they are next used.
+        // Pictures on screen now are made again at once; the others when they are next used,
+        // and those that nothing holds and are far too large are forgotten, so that a renderer's
+        // copy of them goes now.
         if (it->second.use_count() > 1) Rasterise(picture, {}, true);
+        else if (wasteful) forget.push_back(path);
         else picture->stale = true;
+    }
+    for (const std::string& path : forget) {
+        pictures.erase(path);
+        textures.erase(path);
     }
 }
 

@@ -23,8 +23,9 @@ class Texture;
 // Each engine texture gets one SDL texture, uploaded whole the first time and afterwards only in
 // its dirty rectangle when its version changes; the renderer clears the texture's dirty area, so
 // one renderer at a time should draw a texture that keeps changing. The SDL texture of a loaded
-// picture is freed when the loader lets the picture go; those of other textures when they have
-// not been drawn for a while.
+// picture is freed when the loader lets the picture go, or when it has gone undrawn for a while
+// and the loader has made it again since (for another screen size); those of other textures when
+// they have not been drawn for a while.
 class SdlRenderer : public Renderer {
 public:
     // Draws into a window: a hardware renderer with vsync when SDL has one, else whatever SDL picks
@@ -130,6 +131,7 @@ private:
     SDL_Texture* Prepare(const Texture* texture);
     void Upload(const Texture& texture, SDL_Texture* target, int x, int y, int w, int h);
     void Sweep();
+    static bool Superseded(const CachedTexture& entry);
     void DrawItems(const DrawList& items, SDL_Texture*& batchTexture);
     void Flush(SDL_Texture* texture);
     void Emit(const DrawVertex& v);
