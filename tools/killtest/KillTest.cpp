@@ -82,10 +82,10 @@ wait 21
 type Pia
 wait 0.5
 tap Canvas/SafeArea/TopBar/PreviousButton
-wait 0.6
+wait 0.9
 tap Canvas/SafeArea/TopBar/PreviousButton
 wait 0.6
-tap Canvas/SafeArea/TopBar/RestartButton
+tap Canvas/SafeArea/BottomBar/RestartButton
 wait 0.6
 tap Canvas/SafeArea/TopBar/SoundToggle
 wait 0.1

@@ -2,8 +2,7 @@
 
 #include <filesystem>
 
-#include <unistd.h>
-
+#include "platform/data/AtomicFile.h"
 #include "platform/render/DrawList.h"
 
 namespace engine {
@@ -15,7 +14,8 @@ bool HeadlessSubtreePicture::SavePng(const Element& root, const Request& request
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     entry.ok = !list.items.empty() && std::filesystem::is_directory(folder, ec) &&
-               ::access(folder.c_str(), W_OK) == 0;
+               AtomicFile::WriteNew(path, "a picture of " + std::to_string(entry.drawItems) + " items\n",
+                                    AtomicFile::Access::Shared) == AtomicFile::NewFile::Written;
     saved.push_back(entry);
     return entry.ok;
 }

@@ -6,9 +6,9 @@
 
 namespace engine {
 
-// The picture service for tests: collects what would be drawn and records each request instead
-// of writing a file. A request succeeds when the target's folder exists and may be written,
-// as it would for the real service.
+// The picture service for tests: collects what would be drawn and records each request, and
+// writes a small stand-in file (no PNG) under the name, never over a file already there, so
+// that a request succeeds and fails where the real service's would.
 class HeadlessSubtreePicture : public SubtreePicture {
 public:
     struct Saved {
