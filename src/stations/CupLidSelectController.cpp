@@ -28,6 +28,12 @@ void CupLidSelectController::Start() {
     LoadAllCups();
     LoadAllLids();
     currentPaintColor = {1, 0, 0, 0.5f};
+    // Come back to with a cup and a lid chosen, the station opens as it was left.
+    if (kivoRootScript && kivoRootScript->hasCupBeenSet() && kivoRootScript->hasLidBeenSet() && nextBtn) {
+        PutInstructionAway(instructionImage ? &instructionImage->Owner() : nullptr);
+        ShowNextInPlace(&nextBtn->Owner());
+    }
+    if (undoBtn) undoBtn->SetInteractable(history.CanUndo());
 }
 
 void CupLidSelectController::LoadAllCups() {

@@ -568,9 +568,10 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         if (frames == 1) {
             engine.Res().SetRasteriseOnLoad(true);
             MarkStart("other pictures asked for");
-            // Opening the device takes long (probing the sound servers): the window is shown first.
-            if (mixer) mixer->OpenDevice();
-            MarkStart("sound device");
+            // Opening the device takes long (probing the sound servers): the window is shown
+            // first, and goes on while it opens.
+            if (mixer) mixer->OpenDeviceInBackground();
+            MarkStart("sound device asked for");
         }
         if (options.verbose) {
             ++statFrames;
