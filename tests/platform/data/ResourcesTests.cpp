@@ -421,7 +421,9 @@ TEST_F(ResourcesTest, PicturesAskedForAheadKeepNoPixelsWhereTheyAreCheapToMakeAg
         ASSERT_NE(ahead, nullptr);
         Res().FinishLoads();
         EXPECT_EQ(ahead->Slot()->Expecting(), c.keepsPixels);
-        if (c.cache) EXPECT_FALSE(fs::is_empty(cache)) << "its cache entry is made ahead";
+        if (c.cache) {
+            EXPECT_FALSE(fs::is_empty(cache)) << "its cache entry is made ahead";
+        }
         TexturePtr shown = Res().LoadTexture("Textures/Star");  // its scene is built
         EXPECT_EQ(shown, ahead);
         EXPECT_TRUE(shown->Slot()->Expecting());
