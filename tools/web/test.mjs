@@ -201,6 +201,7 @@ try {
   await german.send('Emulation.setUserAgentOverride', { userAgent: agent, acceptLanguage: 'de-DE,de' });
   await german.size(...sizes.phone);
   await start(german, url, 'the German page');
+  await sleep(600);  // a tap sooner after a scene is shown is taken as meant for the one before
   const fingers = new Fingers(german);
   const tap = async (element) => { const p = await where(german, element); await fingers.down(p.x, p.y); await fingers.up(); };
   await sleep(1000);
