@@ -18,10 +18,14 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/PaintCupPopupPrefab.h"
 #include "scenes/PopupPrefabs.h"
+#include "platform/services/AppEvents.h"
+#include "scenes/UiKit.h"
 #include "platform/services/GameDialogs.h"
 #include "platform/ui/KeyboardField.h"
+#include "platform/ui/TurnDevicePrompt.h"
 #include "support/MessageDialogController.h"
 #include "support/ParentalGateController.h"
+#include "support/PopupController.h"
 
 namespace kivo {
 
@@ -66,6 +70,11 @@ void SetupGame(engine::Engine& engine) {
     // The desktop's typing field closes with the game's own done button, a wordless tick.
     if (auto* field = engine::KeyboardField::Find(engine))
         field->SetDonePicture(engine.Res().LoadTexture("Textures/UI/ButtonDone"));
+    // A phone held sideways, too short for finger-sized controls, asks without words to be turned.
+    if (auto* prompt = engine::TurnDevicePrompt::Find(engine)) {
+        prompt->SetPicture(engine.Res().LoadTexture("Textures/UI/TurnDevice"));
+        prompt->SetSmallestControl(ui::smallestControl, ui::referenceSize);
+    }
 
     // Where each scene's controls lead (Next, Previous, Restart, the chilling game and its board),
     // so that those scenes are ready before the tap.
@@ -78,6 +87,13 @@ void SetupGame(engine::Engine& engine) {
     scenes.SetNeighbours("Drink", {"ChillingMinigame", "Decorate", "MainMenu"});
     scenes.SetNeighbours("ChillingMinigame", {"ChillingScores", "Drink"});
     scenes.SetNeighbours("ChillingScores", {"ChillingMinigame"});
+
+    // Only the main menu with nothing open over it has no step back: there the system's back may
+    // leave the game; everywhere else it is the game's back key.
+    if (auto* events = engine.FindService<engine::AppEvents>())
+        events->SetMayLeave([&engine] {
+            return engine.Scenes().ActiveSceneName() == "MainMenu" && !PopupController::popupShown;
+        });
 
     // The window's dialogs are the game's own popups.
     if (auto* dialogs = dynamic_cast<engine::GameDialogs*>(engine.FindService<engine::Dialogs>()))

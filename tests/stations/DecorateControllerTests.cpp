@@ -2,6 +2,7 @@
 
 #include "CatalogFixture.h"
 #include "GameHarness.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextureImage.h"
 #include "platform/ui/Toggle.h"
@@ -114,6 +115,20 @@ TEST_F(Decorate, AStrawClosesTheListAndBringsNext) {
     const engine::Vec3 rest = Ctrl().nextBtn->LocalPosition();
     game.StepSeconds(1);
     EXPECT_EQ(Ctrl().nextBtn->LocalPosition(), rest) << "it slides in once";
+}
+
+TEST_F(Decorate, ComeBackToWithAStrawItOpensWithNextInPlace) {
+    Open("StrawToggle");
+    Choose("StrawScrollView", "StrawCherry");
+    game.StepSeconds(1);
+    const engine::Vec3 rest = Ctrl().nextBtn->LocalPosition();
+    game.Tap(top + "NextButton");
+    ASSERT_EQ(game.Scene(), "Drink");
+    game.Load("Decorate");  // the first frame shows what this finds, before any update
+    EXPECT_TRUE(NextShown());
+    EXPECT_EQ(Ctrl().nextBtn->LocalPosition(), rest);
+    game.StepSeconds(0.5f);
+    EXPECT_EQ(Ctrl().nextBtn->LocalPosition(), rest);
 }
 
 TEST_F(Decorate, LogosAndStickersBeforeAStrawLeaveNextHidden) {

@@ -121,7 +121,7 @@ AtomicFile::NewFile AtomicFile::WriteNew(const std::string& path, const std::str
     int error = linked == 0 ? 0 : errno;
     if (linked != 0 && error != EEXIST) {
         // A file system without hard links (a memory card's): a rename that refuses to replace.
-#ifdef RENAME_NOREPLACE
+#if defined(RENAME_NOREPLACE) && !defined(__EMSCRIPTEN__)
         linked = ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
 #else
         struct stat there {};

@@ -108,13 +108,12 @@ bool EntryStartsAt(std::string_view text, size_t i) {
 }
 
 // Where reading goes on after the value at v..valueEnd, or npos when the entry is not closed and
-// so not believed. Closed: by a comma or the closing brace; or, where a single byte hit the
-// separator, by what still shows that the value ended there: a line break before the next entry
-// (a number must not run right into the store's own line break, having perhaps taken a digit in
-// the comma's place), one
-// stray byte after a string before its comma, or, in a file the store wrote, one stray byte in
-// place of the closing brace's line or of the brace itself. A stray byte right after a number before its comma may as well be its
-// last digit changed: not believed.
+// so not believed. Closed by a comma or the closing brace; or, where one byte hit the separator,
+// by what still shows that the value ended there: a line break before the next entry (though a
+// number must not run straight into the store's own line break: it may have taken a digit in
+// the comma's place), one stray byte between a string and its comma, or, in a file the store
+// wrote, one stray byte in place of the closing brace or of its line. A stray byte between a
+// number and its comma may as well be its last digit changed: not believed.
 size_t EntryClosedAt(std::string_view text, size_t v, size_t valueEnd, bool pretty) {
     const bool isString = text[v] == '"';
     std::string_view junk;  // what is neither space nor the stop
