@@ -350,6 +350,7 @@ async function playRoadAt(browser, pages, size) {
   try {
     await page.size(...sizes[size]);
     await start(page, url);
+    await sleep(1000);  // the first tap once the menu has been seen a moment, as a child's
     await playRoad(page, size);
   } finally {
     await page.close();
