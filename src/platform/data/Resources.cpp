@@ -257,6 +257,7 @@ TexturePtr Resources::LoadPicture(const std::string& path, std::string& error) {
         const PictureInfo& i = picture->info;
         if (picture->rasterWidth == i.width && picture->rasterHeight == i.height && picture->slot->Expecting()) {
             Raster raster;
+            picture->slot->Need();  // where it waits for a frame's slice of time, made now
             if (picture->slot->Take(raster, true) && raster.width == i.width && raster.height == i.height)
                 return std::move(raster.rgba);
         }
@@ -272,7 +273,7 @@ TexturePtr Resources::LoadPicture(const std::string& path, std::string& error) {
         std::shared_ptr<Picture> p = weak.lock();
         if (!p || !alive.lock()) return;
         if (!p->slot->Expecting()) Rasterise(p, {}, true);  // taken by another renderer: made again
-        else if (workers) workers->Hurry(p->ticket);
+        if (workers) workers->Hurry(p->ticket);
     });
     picture->slot->SetGrow([alive = std::weak_ptr<int>(alive), this, weak = std::weak_ptr<Picture>(picture)](float factor) {
         std::shared_ptr<Picture> p = weak.lock();
@@ -298,7 +299,7 @@ void Resources::MakeAhead(const std::shared_ptr<Picture>& picture, std::string b
     picture->rasterWidth = ScaledSide(picture->info.width, pixelScale * picture->enlarged);
     picture->rasterHeight = ScaledSide(picture->info.height, pixelScale * picture->enlarged);
     if (!drawing) return;  // the file itself is the cheap copy
-    if (!workers) workers = std::make_unique<WorkerPool>();
+    if (!workers) workers = std::make_unique<WorkerPool>(workerThreads);
     ++pictureWork;
     const fs::path entry = fs::path(diskCache) / CacheName(picture->hash, picture->rasterWidth, picture->rasterHeight);
     workers->Post([entry, bytes = std::move(bytes), info = picture->info, hash = picture->hash, w = picture->rasterWidth,
@@ -321,11 +322,11 @@ void Resources::Rasterise(const std::shared_ptr<Picture>& picture, std::string b
     picture->rasterWidth = w;
     picture->rasterHeight = h;
     picture->stale = false;
-    if (!workers) workers = std::make_unique<WorkerPool>();
+    if (!workers) workers = std::make_unique<WorkerPool>(workerThreads);
     ++pictureWork;
     picture->slot->Expect();
-    // Only where the job runs at once, in Post, on this thread.
-    auto* later = workers->Threads() == 0 ? &cacheWrites : nullptr;
+    // Without threads the job runs on this thread when the screen needs it: its cache entry waits.
+    WorkerPool* later = workers->Threads() == 0 ? workers.get() : nullptr;
     picture->ticket = workers->Post([slot = picture->slot, file = picture->file, bytes = std::move(bytes), info = picture->info,
                    hash = picture->hash, w, h, cache = diskCache, verbose = verbose, path = picture->path, later]() mutable {
         std::string error;
@@ -346,7 +347,7 @@ void Resources::Rasterise(const std::shared_ptr<Picture>& picture, std::string b
         }
         // The screen waits for the pixels, not for the cache: they go first, the entry after.
         slot->Deliver(raster);
-        if (later) later->emplace_back(toCache.string(), std::move(raster));
+        if (later) later->Post([toCache, raster = std::move(raster)] { EncodeCacheEntry(toCache, raster); }, false);
         else EncodeCacheEntry(toCache, raster);
     }, urgent);
 }
@@ -361,9 +362,11 @@ void Resources::Preload(const ObjectTemplate& objectTemplate) {
 }
 
 void Resources::RunPreloads() {
-    if (!cacheWrites.empty()) {
-        EncodeCacheEntry(cacheWrites.front().first, cacheWrites.front().second);
-        cacheWrites.pop_front();
+    // Without threads, the pictures' work of before comes first, a slice a frame; what is built
+    // ahead waits for it, so that no frame does it all.
+    if (Behind()) {
+        workers->RunFor(sliceSeconds);
+        return;
     }
     if (pendingPreloads.empty()) return;
     std::vector<std::pair<std::string, ObjectTemplate>> pending;
@@ -503,8 +506,9 @@ void Resources::ReturnFreedMemory() {
 
 void Resources::FinishLoads() {
     if (workers) workers->WaitIdle();
-    for (; !cacheWrites.empty(); cacheWrites.pop_front()) EncodeCacheEntry(cacheWrites.front().first, cacheWrites.front().second);
 }
+
+bool Resources::Behind() const { return workers && workers->Waiting(); }
 
 AudioClipPtr Resources::LoadAudioClip(const std::string& path) {
     return CachedLoad(clips, path, "audio clip", verbose, "no .wav or .ogg file", [&](std::string& error) {

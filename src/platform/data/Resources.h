@@ -47,8 +47,17 @@ public:
     // scene can open, it preloads. The build happens in RunPreloads, which the engine runs after
     // a scene's first frame, so that the pictures on screen come first.
     void Preload(const ObjectTemplate& objectTemplate);
-    // Builds the templates asked for since the last call (each once for its scene).
+    // Builds the templates asked for since the last call (each once for its scene). Without worker
+    // threads (a browser page) the pictures' work waits for it too: it runs a slice of about
+    // sliceSeconds of that work instead, and builds nothing while some is left (see Behind).
     void RunPreloads();
+    static constexpr double sliceSeconds = 0.004;
+    // Whether pictures' work waits for the next RunPreloads (only without worker threads): what is
+    // built ahead waits for it.
+    bool Behind() const;
+    // The loader's threads, before the first picture (see WorkerPool): WorkerPool::noThreads makes
+    // it work as a page without threads does.
+    void SetWorkerThreads(int count) { workerThreads = count; }
     // The scene that preloads and kept trees are for: the one being built, else the one running.
     void SetScene(std::string name) { scene = std::move(name); }
     // Keeps a tree built ahead (a scene the road leads to), and so its pictures, for that scene.
@@ -139,10 +148,7 @@ private:
     float pixelScale = 1;
     bool rasteriseOnLoad = false;
     std::string diskCache;
-    // Without worker threads (a browser page) making a picture blocks the frame: its cache entry
-    // then waits for the frames after (one written after each, in RunPreloads), so that encoding
-    // it never delays the picture itself.
-    std::deque<std::pair<std::string, Raster>> cacheWrites;
+    int workerThreads = 0;
     // Whether this object still lives, for the pictures' remake requests that may outlive it.
     std::shared_ptr<int> alive = std::make_shared<int>(0);
     std::unique_ptr<WorkerPool> workers;

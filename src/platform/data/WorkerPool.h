@@ -12,10 +12,14 @@ namespace engine {
 // A few threads that run jobs: decoding and rasterising pictures. Urgent jobs (what is on screen)
 // run before the others (preloads), each kind in the order given. A job must not touch the
 // engine's world; what it makes it hands over (RasterSlot). Destroying the pool drops the jobs not
-// started and waits for those running. Where no thread can be started, Post runs the job itself.
+// started and waits for those running. Where no thread can be started (a browser page without
+// them) the jobs wait on the caller's thread: RunFor runs them in slices between frames, Hurry runs
+// one at once, WaitIdle all.
 class WorkerPool {
 public:
-    // 0 threads: a small pool sized to the processors (one left for the main thread, at most 4).
+    // 0 threads: a small pool sized to the processors (one left for the main thread, at most 4);
+    // noThreads: none, as where none can be started.
+    static constexpr int noThreads = -1;
     explicit WorkerPool(int threads = 0);
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
@@ -24,15 +28,22 @@ public:
     // Returns the job's ticket, for Hurry.
     uint64_t Post(std::function<void()> job, bool urgent = true);
     // Moves a job that waits among the others to the end of the urgent ones; nothing when it has
-    // started already.
+    // started already. Without threads, runs it now (urgent or not).
     void Hurry(uint64_t ticket);
+    // Without threads: runs waiting jobs, urgent ones first, until `seconds` have passed (at least
+    // one). Whether jobs still wait. With threads, nothing (false).
+    bool RunFor(double seconds);
+    // Without threads, whether jobs wait for RunFor.
+    bool Waiting() const;
     // Returns when every job posted so far has finished.
     void WaitIdle();
     int Threads() const { return static_cast<int>(threads.size()); }
 
 private:
     void Work();
-    std::mutex mutex;
+    // Without threads: the next waiting job, taken off its queue (an empty one when none).
+    std::function<void()> TakeNext();
+    mutable std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable idle;
     struct Job {

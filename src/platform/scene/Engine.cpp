@@ -202,8 +202,9 @@ void Engine::DestroyNow(Element* element) {
 
 void Engine::RunPreloads() {
     if (clock.frameCount <= sceneLoadFrame) return;  // the scene's first frame is the tap's answer
+    const bool behind = resources.Behind();  // a frame does one of these, not more
     resources.RunPreloads();
-    if (!scenesToPrepare.empty()) {
+    if (!scenesToPrepare.empty() && !behind && !resources.Behind()) {
         const std::string next = scenesToPrepare.front();
         scenesToPrepare.erase(scenesToPrepare.begin());
         resources.SetScene(next);

@@ -9,6 +9,7 @@
 
 #include "platform/data/RasterSlot.h"
 #include "platform/data/Resources.h"
+#include "platform/data/WorkerPool.h"
 #include "platform/scene/TemplateRegistry.h"
 
 namespace engine {
@@ -440,6 +441,53 @@ TEST_F(ResourcesTest, PicturesAskedForAheadKeepNoPixelsWhereTheyAreCheapToMakeAg
         EXPECT_TRUE(shown->Slot()->Expecting());
         EXPECT_EQ(TopLeft(NextRaster(*shown)), 0xFF0000FFu);
     }
+}
+
+
+// A page without threads makes pictures on its one thread: what is asked for ahead (and a cache
+// entry) waits for slices between frames, while a picture the screen or the code needs is made
+// the moment it is needed.
+TEST_F(ResourcesTest, WithoutThreadsWorkWaitsForSlicesButAPictureNeededIsMadeAtOnce) {
+    const fs::path cache = root / "cache";
+    const std::string svg = halfRedSvg;
+    for (const char* name : {"Star", "Moon", "Sun"})
+        WriteFile(root / "Textures" / (std::string(name) + ".svg"), svg + "<!-- " + name + " -->");
+    int builds = 0;
+    templates.Register("Prefabs/Popup", [&] {
+        ++builds;
+        return std::make_unique<Element>("Popup");
+    });
+    resources = std::make_unique<Resources>(root.string(), templates);
+    Res().SetWorkerThreads(WorkerPool::noThreads);
+    Res().SetRasteriseOnLoad(true);
+    Res().SetDiskCache(cache.string());
+    auto entries = [&] { return std::distance(fs::directory_iterator(cache), fs::directory_iterator()); };
+
+    Res().SetPreparing(true);  // a scene built ahead
+    TexturePtr ahead = Res().LoadTexture("Textures/Star");
+    Res().SetPreparing(false);
+    TexturePtr shown = Res().LoadTexture("Textures/Moon");
+    TexturePtr read = Res().LoadTexture("Textures/Sun");
+    ASSERT_TRUE(ahead && shown && read);
+    EXPECT_EQ(entries(), 0) << "nothing made while the frame is built";
+    EXPECT_EQ(shown->Slot()->Deliveries(), 0u);
+    EXPECT_TRUE(Res().Behind());
+
+    shown->Slot()->Need();  // a renderer about to draw it
+    EXPECT_EQ(shown->Slot()->Deliveries(), 1u);
+    EXPECT_EQ(TopLeft(NextRaster(*shown)), 0xFF0000FFu);
+    EXPECT_EQ(read->GetPixel(11, 5), Color(1, 0, 0, 1)) << "code that reads pixels has them at once";
+    EXPECT_EQ(entries(), 0) << "their cache entries wait too";
+
+    Res().Preload(templates.Find("Prefabs/Popup"));
+    Res().RunPreloads();
+    EXPECT_EQ(builds, 0) << "a frame with pictures' work left builds nothing more";
+    for (int frame = 0; frame < 100 && Res().Behind(); ++frame) Res().RunPreloads();
+    EXPECT_FALSE(Res().Behind());
+    EXPECT_EQ(entries(), 3);
+    Res().RunPreloads();
+    EXPECT_EQ(builds, 1);
+    EXPECT_FALSE(ahead->Slot()->Expecting()) << "made ahead: only its cache entry";
 }
 
 }  // namespace
