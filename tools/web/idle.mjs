@@ -198,10 +198,35 @@ async function measure(sites, runs, seconds, shape, names) {
   }
   const ratio = rows.game.map((g, i) => g.cpu / rows.quad[i].cpu);
   console.log(`  game / quad page CPU: ${spread(ratio, 2)}x; game / bare page: ${spread(rows.game.map((g, i) => g.cpu / rows.bare[i].cpu), 2)}x`);
-  const road = await roadRun(sites.game, shape);
-  console.log('the road by touch, per scene: frames/s, drawn/s, longest frame, longest in its first second (ms)');
-  for (const [scene, s] of Object.entries(road))
-    console.log(`  ${scene || '(before the game)'}: ${(s.frames * 1000 / s.time).toFixed(1)} frames/s, ` +
-      `${(s.drawn * 1000 / s.time).toFixed(1)} drawn/s, ` +
-      `${s.longest.toFixed(0)} ms, entering ${s.entryLongest.toFixed(0)} ms`);
+  await roadRuns({ game: sites.game }, runs, shape);
+}
+
+// The road played `runs` times on each site ({ name: url }), interleaved; per scene, the median
+// (min-max) over the runs of its frame rate, its longest frame and its longest while entered.
+async function roadRuns(sites, runs, shape) {
+  const results = Object.fromEntries(Object.keys(sites).map((n) => [n, []]));
+  for (let i = 0; i < runs; i++) for (const [n, url] of Object.entries(sites)) results[n].push(await roadRun(url, shape));
+  for (const [n, all] of Object.entries(results)) {
+    console.log(`the road by touch (${n}), ${runs} runs, per scene: frames/s, drawn/s, longest frame, ` +
+      'longest in its first second (ms), median (min-max)');
+    const scenes = [...new Set(all.flatMap((r) => Object.keys(r)))];
+    for (const scene of scenes) {
+      const seen = all.map((r) => r[scene]).filter(Boolean);
+      console.log(`  ${scene || '(before the game)'}: ${spread(seen.map((s) => s.frames * 1000 / s.time))} frames/s, ` +
+        `${spread(seen.map((s) => s.drawn * 1000 / s.time))} drawn/s, ` +
+        `${spread(seen.map((s) => s.longest), 0)} ms, entering ${spread(seen.map((s) => s.entryLongest), 0)} ms`);
+    }
+  }
+}
+
+// Only the road, on several builds of the game ({ name: folder }), interleaved: a change's before
+// and after.
+export async function roadBench(folders, { runs = 5, shape = [390, 844, 3], port = 0 } = {}) {
+  const served = {};
+  for (const [k, n] of Object.keys(folders).entries()) served[n] = await serve(folders[n], port ? port + k : 0);
+  try {
+    await roadRuns(Object.fromEntries(Object.entries(served).map(([n, s]) => [n, s.url])), runs, shape);
+  } finally {
+    for (const s of Object.values(served)) s.server.close();
+  }
 }
