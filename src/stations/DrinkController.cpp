@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "app/DrinkGallery.h"
 #include "app/GlobalObject.h"
 #include "drink/KivoRoot.h"
 #include "platform/input/Camera.h"
@@ -33,6 +34,7 @@ void DrinkController::Start() {
     prefs.SetInt(kCompletedDrinkCount, count);
     prefs.Save();
     if (count % 3 == 0) GlobalObject::ShowRatingPopup();
+    if (kivoRootScript) DrinkGallery::KeepShownDrink(*kivoRootScript);
 }
 
 void DrinkController::Update() {
@@ -89,9 +91,9 @@ void DrinkController::RefillClick() {
 void DrinkController::CameraClick() {
     PlayButtonSound();
     PlayGameSound(AudioManager::kSoundShutterKey);
-    lastPicturePath.clear();
+    lastPicturePath = kivoRootScript ? SaveDrinkPicture(*kivoRootScript) : std::string();
     // Only a picture that was kept is shown as kept.
-    if (!SaveDrinkPicture()) return;
+    if (lastPicturePath.empty()) return;
     Flash();
     ShowThumbnail();
 }
@@ -163,14 +165,14 @@ std::string DrinkController::PictureFileName(double secondsSince1970) {
     return text;
 }
 
-bool DrinkController::SaveDrinkPicture() {
+std::string DrinkController::SaveDrinkPicture(KivoRoot& drink) {
     auto& eng = engine::Engine::Get();
     auto* pictures = eng.FindService<engine::SubtreePicture>();
-    if (!pictures || !kivoRootScript) return false;
+    if (!pictures) return {};
     std::string folder;
     if (auto* where = eng.FindService<engine::PicturesFolder>()) folder = where->Path();
     if (folder.empty()) folder = eng.Config().dataFolder;
-    if (folder.empty()) return false;
+    if (folder.empty()) return {};
 
     // Two pictures in one second do not overwrite each other.
     namespace fs = std::filesystem;
@@ -181,17 +183,16 @@ bool DrinkController::SaveDrinkPicture() {
         path = fs::path(folder) / (fs::path(name).stem().string() + "-" + std::to_string(n) + ".png");
 
     // The picture shows the drink full, however far it has been drunk.
-    engine::Element* filling = kivoRootScript->fillingRootTrans;
+    engine::Element* filling = drink.fillingRootTrans;
     const engine::Vec3 drunk = filling ? filling->LocalPosition() : engine::Vec3{};
     if (filling) filling->SetLocalPosition({0, 0, 0});
     engine::SubtreePicture::Request request;
     request.width = pictureWidth;
     request.height = pictureHeight;
     request.background = {1.0f, 0.984f, 0.949f, 1};
-    const bool ok = pictures->SavePng(kivoRootScript->Owner(), request, path.string());
+    const bool ok = pictures->SavePng(drink.Owner(), request, path.string());
     if (filling) filling->SetLocalPosition(drunk);
-    if (ok) lastPicturePath = path.string();
-    return ok;
+    return ok ? path.string() : std::string();
 }
 
 }  // namespace kivo

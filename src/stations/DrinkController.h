@@ -33,6 +33,8 @@ public:
 
     // "KIVO-2026-12-24-101530.png": local date and time of the moment given in seconds since 1970.
     static std::string PictureFileName(double secondsSince1970);
+    // Keeps a picture of the drink, full, where kept pictures go; the file written, or empty.
+    static std::string SaveDrinkPicture(KivoRoot& drink);
 
     // Scene-configured.
     engine::Image* instructionImage = nullptr;
@@ -50,8 +52,6 @@ protected:
     void BackAction() override { PreviousClick(); }
 
 private:
-    // True when the picture was written.
-    bool SaveDrinkPicture();
     void Flash();
     void ShowThumbnail();
     engine::Routine FlyThumbnail(engine::Element* card);

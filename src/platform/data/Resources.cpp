@@ -238,14 +238,49 @@ TexturePtr Resources::LoadPicture(const std::string& path, std::string& error) {
         error = "cannot read " + *file;
         return nullptr;
     }
+    return MakePicture(path, *file, std::move(*bytes), error, rasteriseOnLoad);
+}
+
+TexturePtr Resources::LoadPictureFile(const std::string& file) {
+    if (auto it = textures.find(file); it != textures.end() && it->second) return it->second;
+    std::string error = "not a .png file";
+    TexturePtr result;
+    try {
+        std::optional<std::string> bytes;
+        if (EndsWith(file, ".png") && fs::path(file).is_absolute()) {
+            error = "cannot read it";
+            bytes = ReadBytes(file, maxOutsidePicture);
+        }
+        if (bytes) result = MakePicture(file, file, std::move(*bytes), error, true);
+    } catch (const std::exception& e) {
+        error = e.what();
+        result = nullptr;
+    }
+    if (!result) {
+        if (verbose) std::fprintf(stderr, "kivo: picture '%s' not loaded: %s\n", file.c_str(), error.c_str());
+        return nullptr;
+    }
+    textures[file] = result;
+    return result;
+}
+
+void Resources::Release(const std::string& pathOrFile) {
+    auto it = textures.find(pathOrFile);
+    if (it == textures.end() || (it->second && it->second.use_count() > 1)) return;
+    textures.erase(it);
+    pictures.erase(pathOrFile);
+}
+
+TexturePtr Resources::MakePicture(const std::string& path, const std::string& file, std::string bytes,
+                                  std::string& error, bool rasteriseNow) {
     // Checked here, at once, so that a bad file gives nothing rather than a picture that fails later.
-    const std::optional<PictureInfo> info = InspectPicture(*file, *bytes, error);
+    const std::optional<PictureInfo> info = InspectPicture(file, bytes, error);
     if (!info) return nullptr;
     auto picture = std::make_shared<Picture>();
     picture->path = path;
-    picture->file = *file;
+    picture->file = file;
     picture->info = *info;
-    picture->hash = ContentHash(*bytes);
+    picture->hash = ContentHash(bytes);
     picture->slot = std::make_shared<RasterSlot>();
     // Copy on read: the picture at its declared size, made once on the main thread. At scale 1
     // the workers' raster is that very picture: wait for it rather than decode twice.
@@ -270,7 +305,7 @@ TexturePtr Resources::LoadPicture(const std::string& path, std::string& error) {
         if (!p->slot->Expecting()) Rasterise(p, {}, true);  // taken by another renderer: made again
         else if (workers) workers->Hurry(p->ticket);
     });
-    if (rasteriseOnLoad) Rasterise(picture, std::move(*bytes), !preparing);
+    if (rasteriseNow) Rasterise(picture, std::move(bytes), !preparing);
     return texture;
 }
 

@@ -27,6 +27,9 @@ public:
     // False when nothing could be drawn or the file could not be written (with verbose on, the
     // reason is explained on standard error).
     virtual bool SavePng(const Element& root, const Request& request, const std::string& path) = 0;
+    // The same picture as PNG file bytes, for the game to keep where it likes; offered to nobody.
+    // Empty when nothing could be drawn.
+    virtual std::string DrawPng(const Element& root, const Request& request) = 0;
 
     // Collects the subtree's geometry as the renderer would draw it in the world, then moves and
     // scales it so that the bounds of what shows (the visible part of each picture, cut to any

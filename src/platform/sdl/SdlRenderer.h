@@ -77,6 +77,8 @@ public:
     // The last frame as a PNG file, written whole or not at all (AtomicFile); false (and
     // SDL_GetError) when it cannot be written.
     bool SavePng(const std::string& path) const;
+    // The last frame as PNG file bytes; empty (and SDL_GetError) when it cannot be read.
+    std::string EncodeFrame() const;
     // A pixel of the last offscreen frame, (0, 0) at the bottom-left; clear outside the target or
     // for a window.
     Color ReadPixel(int x, int y) const;
