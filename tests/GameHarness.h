@@ -4,6 +4,7 @@
 
 #include "GameSetup.h"
 #include "TempDir.h"
+#include "app/DrinkGallery.h"
 #include "app/GlobalObject.h"
 #include "app/SceneController.h"
 #include "drink/KivoRoot.h"
@@ -43,6 +44,7 @@ public:
           input(eng, {}, 1.0f / 60) {
         kivo::SceneController::ResetRunState();
         kivo::KivoRoot::ResetDrinkMemory();
+        kivo::DrinkGallery::ResetRunState();
         kivo::PopupController::popupShown = false;
         // The game as specified; a test of the grown-ups' question turns it on itself.
         kivo::ParentalGateController::isEnabled = false;

@@ -36,9 +36,38 @@ GameHarness::Options Profile(const char* name) {
 const char* const controls[] = {
     "Canvas/Play/PlayButton", "Canvas/SafeArea/BottomBar/InfoButton", "Canvas/SafeArea/BottomBar/MoreGamesButton",
     "Canvas/SafeArea/BottomBar/PrivacyButton", "Canvas/SafeArea/TopBar/MusicToggle", "Canvas/SafeArea/TopBar/SoundToggle",
+    "Canvas/GalleryButton",
 };
 
 }  // namespace
+
+// Every control shows whole on every shape, apart from the others and from the logo, so that no
+// tap meant for one lands on another.
+TEST(MainMenuScene, ControlsStayInSightAndApart) {
+    const struct { const char* profile; int width, height; } cases[] = {
+        {"tablet", 1536, 2048}, {"phone", 1080, 1920}, {"notch", 1170, 2532}, {"phone", 900, 1950},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.profile) + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
+        GameHarness game(Profile(c.profile));
+        game.Device().SetScreenSize(c.width, c.height);
+        game.Load("MainMenu");
+        game.Step(2);
+        const Rect safe = game.Device().SafeArea();
+        const Rect logo = ScreenRect(game, "Canvas/Logo");
+        for (const char* control : controls) {
+            const Rect r = ScreenRect(game, control);
+            EXPECT_GE(r.x, safe.x - 1) << control;
+            EXPECT_GE(r.y, safe.y - 1) << control;
+            EXPECT_LE(r.x + r.width, safe.x + safe.width + 1) << control;
+            EXPECT_LE(r.y + r.height, safe.y + safe.height + 1) << control;
+            EXPECT_FALSE(Overlap(r, logo)) << control;
+            for (const char* other : controls) {
+                if (other != control) EXPECT_FALSE(Overlap(r, ScreenRect(game, other))) << control << " on " << other;
+            }
+        }
+    }
+}
 
 // The sun's face, the boat, the starfish and the beach ball show whole inside the safe area of
 // every shape, from the widest to the narrowest, and none of them sits under a control.
