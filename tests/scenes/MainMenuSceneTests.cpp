@@ -63,7 +63,8 @@ TEST(MainMenuScene, ControlsStayInSightAndApart) {
             EXPECT_LE(r.y + r.height, safe.y + safe.height + 1) << control;
             EXPECT_FALSE(Overlap(r, logo)) << control;
             for (const char* other : controls) {
-                if (other != control) EXPECT_FALSE(Overlap(r, ScreenRect(game, other))) << control << " on " << other;
+                if (other == control) continue;
+                EXPECT_FALSE(Overlap(r, ScreenRect(game, other))) << control << " on " << other;
             }
         }
     }
