@@ -41,7 +41,8 @@ void GalleryController::BuildTiles() {
     const auto& entries = DrinkGallery::Current().Entries();
     tiles.reserve(entries.size());
     for (const DrinkGallery::Entry& entry : entries) {
-        engine::Element* cell = gridContent->CreateChild(entry.id);
+        // Named by place, newest first: "Drink0" is the drink made last.
+        engine::Element* cell = gridContent->CreateChild("Drink" + std::to_string(tiles.size()));
         cell->SetSize(cellSize);
         auto* card = cell->AddComponent<engine::Image>();
         card->SetTexture(eng.Res().LoadTexture("Textures/Gallery/Tile"));

@@ -70,7 +70,8 @@ TEST(WholeRoad, ADrinkIsBuiltDrunkChilledAndRankedThenANewOneBegins) {
             // Kept once when the drink station was first reached; neither the return from the
             // chilling game nor drinking it again kept another.
             ASSERT_EQ(kivo::DrinkGallery::Current().Entries().size(), 1u) << shot;
-            EXPECT_NE(game.Find("Canvas/SafeArea/Grid/Content/drink-000001"), nullptr);
+            EXPECT_NE(game.Find("Canvas/SafeArea/Grid/Content/Drink0"), nullptr);
+            EXPECT_EQ(game.Find("Canvas/SafeArea/Grid/Content/Drink1"), nullptr);
         } else if (shot == "30-gallery-drink") {
             // Big, as it was made.
             EXPECT_EQ(KivoRoot::lastCupName, "OceanCup");
