@@ -257,7 +257,10 @@ std::string DrinkGallery::Keep(const KeptDrink& drink, const std::string& thumbn
     }
     lastNumber = number;
     entries.insert(entries.begin(), Entry{id, number, (dir / thumbnailFile).string()});
-    while (entries.size() > static_cast<size_t>(maxDrinks)) Remove(entries.back().id);
+    while (entries.size() > static_cast<size_t>(maxDrinks)) {
+        Say("'" + entries.back().id + "' goes: the gallery keeps " + std::to_string(maxDrinks) + " drinks");
+        Remove(entries.back().id);
+    }
     return id;
 }
 
@@ -317,7 +320,7 @@ void DrinkGallery::FinishDeletion() {
 }
 
 bool DrinkGallery::WouldKeep(const KeptDrink& drink) {
-    return !drink.cupName.empty() && (!lastKept || *lastKept != drink.Fingerprint());
+    return !drink.IsEmpty() && (!lastKept || *lastKept != drink.Fingerprint());
 }
 
 void DrinkGallery::KeepShownDrink(KivoRoot& shown) {
@@ -341,7 +344,7 @@ void DrinkGallery::KeepShownDrink(KivoRoot& shown) {
 
 void DrinkGallery::DrinkReached(const KeptDrink& drink, const std::string& thumbnailPng, double keptAt) {
     const uint64_t print = drink.Fingerprint();
-    if (drink.cupName.empty() || (lastKept && *lastKept == print)) return;
+    if (drink.IsEmpty() || (lastKept && *lastKept == print)) return;
     DrinkGallery& gallery = Current();
     const std::string id = gallery.Keep(drink, thumbnailPng, keptAt);
     if (id.empty()) return;

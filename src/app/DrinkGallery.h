@@ -67,7 +67,7 @@ public:
     // drink kept last (the same drink come back, or one drunk again from the gallery). A drink
     // changed on the same road takes the place of the one kept for that road.
     static void DrinkReached(const KeptDrink& drink, const std::string& thumbnailPng, double keptAt);
-    // Whether DrinkReached would keep this drink (one with a cup, not the one kept last).
+    // Whether DrinkReached would keep this drink (one with something on it, not the one kept last).
     static bool WouldKeep(const KeptDrink& drink);
     // DrinkReached for the drink memory, with a thumbnail drawn of the drink shown, full.
     static void KeepShownDrink(KivoRoot& shown);

@@ -71,6 +71,11 @@ void KeptDrink::ToMemory() const {
     KivoRoot::lastPaintLidTex = paintLid;
 }
 
+bool KeptDrink::IsEmpty() const {
+    return cupName.empty() && lidName.empty() && strawName.empty() && logoName.empty() && decalNameJson == "[]" &&
+           fillingJson == "[]" && !paintCup && !paintLid;
+}
+
 uint64_t KeptDrink::Fingerprint() const {
     uint64_t h = 1469598103934665603ull;  // FNV-1a
     for (const auto& [key, field] : textFields) {

@@ -29,6 +29,8 @@ struct KeptDrink {
     // The drink in the drink memory now, and back into it.
     static KeptDrink FromMemory();
     void ToMemory() const;
+    // Nothing chosen, poured or painted: no drink to keep.
+    bool IsEmpty() const;
     // The same for the same drink: its names, texts and every paint pixel.
     uint64_t Fingerprint() const;
     // Parts and stickers whose pictures the game no longer has are left out, so that the drink

@@ -241,7 +241,7 @@ TEST_F(Gallery, ADrinkIsKeptOnceOnItsRoad) {
     DrinkGallery::TakenFromGallery(*DrinkGallery::Current().Read("drink-000002"));
     DrinkGallery::DrinkReached(d, png, 4);
     EXPECT_EQ(DrinkGallery::Current().Entries().size(), 1u);
-    // A new road's drink is a drink of its own, and a drink without a cup is none.
+    // A new road's drink is a drink of its own, and a drink with nothing on it is none.
     DrinkGallery::NewRoad();
     DrinkGallery::DrinkReached(ADrink("LimeCup"), png, 5);
     DrinkGallery::DrinkReached(KeptDrink{}, png, 6);
