@@ -2,7 +2,8 @@
 // events alone. It waits for the first frame, plays the whole road of a drink (the screenshot
 // tour's script, tools/shots/tour.txt) with a pinch and a twist of a sticker on the way, keeps a
 // picture of each station at phone, tablet and landscape sizes, then checks that the saved game
-// outlives a reload, that a second tab is refused and that the game starts offline.
+// and the gallery's drink outlive a reload, that a second tab is refused and that the game starts
+// offline.
 //     node --experimental-websocket tools/web/test.mjs [SITE] [SHOTS]
 import fs from 'node:fs';
 import path from 'node:path';
@@ -20,7 +21,8 @@ const sceneAt = {
   '01-main-menu': 'MainMenu', '02-info-popup': 'MainMenu', '04-cup-lid-station': 'CupLidSelect',
   '08-flavor-station': 'FlavorFill', '13-cleaning': 'CleaningMinigame', '16-decorate': 'Decorate',
   '20-drink-station': 'Drink', '22-chilling-ready': 'ChillingMinigame', '25-scores-new-entry': 'ChillingScores',
-  '27-chilling-again': 'ChillingMinigame', '28-main-menu-again': 'MainMenu',
+  '27-chilling-again': 'ChillingMinigame', '28-main-menu-again': 'MainMenu', '03b-gallery-empty': 'Gallery',
+  '29-gallery': 'Gallery', '30-gallery-drink': 'Gallery', '31-drink-again': 'Drink',
 };
 // Pinch and twist act on the newest sticker.
 const sticker = 'Canvas/KivoParent/KivoRoot/DecalRoot/DecalStar';
@@ -162,15 +164,33 @@ try {
   check(await scene(page) === 'MainMenu', 'the page draws the main menu');
   await playRoad(page);
   const before = await saved(page);
-  check(before.CompletedDrinkCount === 2, `two entries into the drink station are counted (${before.CompletedDrinkCount})`);
+  check(before.CompletedDrinkCount === 3,
+    `three entries into the drink station are counted, one of them drinking again (${before.CompletedDrinkCount})`);
 
   await page.send('Page.reload', {});
   await sleep(200);
   await page.waitFor('typeof Module !== "undefined" && Module.kivoFrames > 1', 90, 'the reloaded game');
   const after = await saved(page);
   const names = JSON.parse(after.ChillingNames || '[]');
-  check(after.CompletedDrinkCount === 2 && names.includes('Mia'),
+  check(after.CompletedDrinkCount === 3 && names.includes('Mia'),
     `the drink count and the named score outlive a reload (${after.CompletedDrinkCount}, ${after.ChillingNames})`);
+  // The drink made before the reload stands in the gallery, once, and opens big.
+  {
+    const fingers = new Fingers(page);
+    const tap = async (element) => { const p = await where(page, element); await fingers.down(p.x, p.y); await fingers.up(); };
+    await tap('Canvas/GalleryButton');
+    await sleep(800);
+    const tiles = await page.eval(`UTF8ToString(Module.ccall('kivo_web_point', 'number', ['string'], ['Canvas/SafeArea/Grid/Content/Drink1']))`);
+    check(await scene(page) === 'Gallery' && !tiles, 'the gallery after a reload holds the one drink made');
+    await tap('Canvas/SafeArea/Grid/Content/Drink0');
+    await sleep(600);
+    check(!!(await where(page, 'Canvas/Viewer/KivoParent/KivoRoot').catch(() => null)), 'the kept drink opens big after a reload');
+    await shoot(page, '34-gallery-after-reload', 'phone');
+    await tap('Canvas/SafeArea/TopBar/BackButton');
+    await sleep(300);
+    await tap('Canvas/SafeArea/TopBar/BackButton');
+    await sleep(600);
+  }
 
   const second = await browser.newPage();
   pages.push(second);
