@@ -43,6 +43,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+long HeapKiB() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
+}
+
 long ResidentKiB() {
     malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
@@ -172,7 +177,7 @@ int main(int argc, char** argv) {
                 bytes / 1e3 / drinks);
 
     BenchStats open, openWait, scroll, menuFrames;
-    std::vector<long> menuKiB, galleryKiB;
+    std::vector<long> menuKiB, galleryKiB, menuHeap, galleryHeap;
     int slowScrollFrames = 0;
     {
         Game game(data, area);
@@ -206,6 +211,7 @@ int main(int argc, char** argv) {
                 menuFrames.Add(lastFrame);
             }
             menuKiB.push_back(ResidentKiB());
+            menuHeap.push_back(HeapKiB());
             driver.Tap("Canvas/GalleryButton");
             if (engine.Scenes().ActiveSceneName() != "Gallery") driver.Step(1);
             open.Add(lastFrame);
@@ -232,6 +238,7 @@ int main(int argc, char** argv) {
             engine.Res().FinishLoads();
             scrolled(20);
             galleryKiB.push_back(ResidentKiB());
+            galleryHeap.push_back(HeapKiB());
             driver.DragTo(middle + engine::Vec2{0, area.height * 0.3f}, middle - engine::Vec2{0, area.height * 0.3f}, 4);
             scrolled(120);
             for (int i = 0; i < 40 && list->NormalizedPosition().y < 0.999f; ++i) {
@@ -261,6 +268,12 @@ int main(int argc, char** argv) {
                 "%ld): %+ld KiB over the menu (the bound is 20 MB)\n",
                 median(menuKiB), spread(menuKiB), median(galleryKiB), spread(galleryKiB),
                 median(galleryKiB) - median(menuKiB));
+    std::printf("heap in use: menu median %ld KiB, gallery median %ld KiB: %+ld KiB\n", median(menuHeap),
+                median(galleryHeap), median(galleryHeap) - median(menuHeap));
+    std::printf("at each visit, menu / gallery, resident and heap (KiB):");
+    for (size_t i = 0; i < menuKiB.size(); ++i)
+        std::printf(" %ld/%ld %ld/%ld", menuKiB[i], galleryKiB[i], menuHeap[i], galleryHeap[i]);
+    std::printf("\n");
     renderer.reset();
     SDL_DestroyWindow(window);
     SDL_Quit();
