@@ -51,4 +51,8 @@ function(kivo_web_program target)
   add_executable(kivo_bare EXCLUDE_FROM_ALL tools/web/bare.cpp)
   target_link_libraries(kivo_bare PRIVATE SDL2)
   kivo_web_page(kivo_bare _main)
+  # And the idle anchor: one full-screen textured quad every frame.
+  add_executable(kivo_quad EXCLUDE_FROM_ALL tools/web/quad.cpp)
+  target_link_libraries(kivo_quad PRIVATE SDL2)
+  kivo_web_page(kivo_quad _main)
 endfunction()

@@ -1,4 +1,8 @@
 #include "GameSetup.h"
+#include "app/GlobalObject.h"
+#include "minigames/ChillingScoresController.h"
+#include "stations/DrinkController.h"
+#include "support/AudioManager.h"
 
 #include "platform/scene/Engine.h"
 #include "scenes/CatalogKit.h"
@@ -55,6 +59,11 @@ void SetupGame(engine::Engine& engine) {
     templates.Register(myFlavorPopupPrefabPath, BuildMyFlavorPopupPrefab);
 
     for (const auto& [name, build] : scenes) engine.Scenes().Register(name, build);
+    // What the game keeps in the preference store; a file that grows too large gives up the rest.
+    engine.Prefs().DeclareOwnKeys({AudioManager::kMusicVolumeKey, AudioManager::kSoundVolumeKey,
+                                   GlobalObject::kLastLaunchTimestamp, GlobalObject::kRatingDeclined,
+                                   DrinkController::kCompletedDrinkCount, ChillingScoresController::kChillingScores,
+                                   ChillingScoresController::kChillingNames});
 
     // The desktop's typing field closes with the game's own done button, a wordless tick.
     if (auto* field = engine::KeyboardField::Find(engine))

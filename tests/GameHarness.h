@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -50,6 +52,10 @@ public:
         kivo::ParentalGateController::isEnabled = false;
         *wallClock = options.wallClock;
         kivo::GlobalObject::clock = [clock = wallClock] { return *clock; };
+        // The steady clock keeps pace with the wall clock unless a test sets it apart.
+        kivo::GlobalObject::steadyClock = [wall = wallClock, steady = steadyClock] {
+            return std::isnan(*steady) ? *wall : *steady;
+        };
         engine::DeviceProfile profile = engine::Device::Profile(options.profile);
         if (options.memoryMB > 0) profile.systemMemoryMB = options.memoryMB;
         engine::InstallHeadlessServices(eng, profile);
@@ -64,6 +70,8 @@ public:
     void Step(int frames = 1) { input.Step(frames); }
     void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
     void Tap(const std::string& path) { input.Tap(path); }
+    // Waits until the scene's controls that lead elsewhere answer a tap anywhere.
+    void Settle() { StepSeconds(static_cast<float>(engine::EventSystem::sameSpotSettleSeconds) + 0.05f); }
     void Back() { input.Back(); }
     const std::string& Scene() { return eng.Scenes().ActiveSceneName(); }
     engine::Element* Find(const std::string& path) { return eng.World().Find(path); }
@@ -79,6 +87,7 @@ public:
 
     // Seconds since 1970 that the game reads as now.
     std::shared_ptr<double> wallClock = std::make_shared<double>(0);
+    std::shared_ptr<double> steadyClock = std::make_shared<double>(std::numeric_limits<double>::quiet_NaN());
 
 private:
     static engine::EngineConfig Config(const Options& options, const std::string& folder) {

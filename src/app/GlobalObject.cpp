@@ -23,6 +23,11 @@ std::function<double()> GlobalObject::clock = [] {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 };
 
+std::function<double()> GlobalObject::steadyClock = [] {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+};
+
 const char* GlobalObject::appStoreUrlIOS() { return settings::appStoreUrlIOS; }
 const char* GlobalObject::appStoreUrlAndroid() { return settings::appStoreUrlAndroid; }
 
@@ -89,14 +94,21 @@ void GlobalObject::OnDestroy() {
 
 void GlobalObject::OnFocusGained() {
     sessionStartTimestamp = Now();
+    sessionStartSteady = steadyClock ? steadyClock() : 0;
     if (auto* notifications = engine::Engine::Get().FindService<engine::Notifications>()) notifications->CancelAll();
 }
 
 void GlobalObject::OnFocusLost() {
-    const int64_t now = Now();
+    // A session is measured on the steady clock: setting the date meanwhile changes nothing.
+    // Lost before it was ever gained, it reports the whole time stamp, as from a start at 0.
+    int64_t seconds = SecondsBetween(Now(), sessionStartTimestamp);
+    if (sessionStartSteady) {
+        const double d = (steadyClock ? steadyClock() : 0) - *sessionStartSteady;
+        seconds = d >= 0 && d < 4.6e18 ? static_cast<int64_t>(d) : 0;
+    }
     ScheduleLocalNotifications();
     if (auto* analytics = engine::Engine::Get().FindService<engine::Analytics>())
-        analytics->CustomEvent("SessionEnded", {{"totalSeconds", SecondsBetween(now, sessionStartTimestamp)}});
+        analytics->CustomEvent("SessionEnded", {{"totalSeconds", seconds}});
 }
 
 void GlobalObject::ScheduleLocalNotifications() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
@@ -26,6 +27,8 @@ public:
     static int GetQuality();
     // Seconds since 1970 as the game's clock reads them; replaceable so tests can fix the time.
     static std::function<double()> clock;
+    // Seconds on a clock that only runs forward, whatever the date is set to: session lengths.
+    static std::function<double()> steadyClock;
     // The clock in whole seconds, 64 bits wide so that it goes on past 2038; 0 for a clock that
     // reads no time at all (not a number, or beyond any date).
     static int64_t Now();
@@ -38,6 +41,8 @@ public:
     static engine::Color HSL2RGB(float h, float s, float l);
 
     int64_t sessionStartTimestamp = 0;
+    // The steady clock when the focus was last gained; none before.
+    std::optional<double> sessionStartSteady;
     std::deque<std::function<void()>> actionQueueOnSceneChanged;
 
 protected:

@@ -5,7 +5,9 @@
 #include "platform/scene/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/services/Analytics.h"
+#include "platform/ui/Canvas.h"
 #include "support/PopupController.h"
+#include "support/PopupLayer.h"
 
 namespace kivo {
 
@@ -22,6 +24,10 @@ void SceneController::ResetRunState() {
 void SceneController::Awake() {
     auto& eng = engine::Engine::Get();
     currentSceneCtrlValue = this;
+    PopupLayer::SetFinder([] {
+        SceneController* scene = currentSceneCtrlValue;
+        return scene && scene->mainCanvas ? &scene->mainCanvas->Owner() : nullptr;
+    });
     if (requiresKivoRoot) {
         engine::Element* drink = eng.Instantiate(kivoRootPrefabPath, kivoParentTrans, false);
         kivoRootScript = drink ? drink->GetComponent<KivoRoot>() : nullptr;

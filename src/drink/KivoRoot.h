@@ -72,9 +72,13 @@ public:
     bool AreDecalsCurrentlyEnabled() const { return areDecalsCurrentlyEnabled; }
     // The stickers still on the drink (one removed in this frame is gone already).
     int DecalCount() const;
-    // Where a new sticker is seen: the spot on the cup's face farthest from the stickers and the
-    // logo already there, or, once the face is full, a little beside the newest sticker.
-    engine::Vec3 FreeDecalSpot() const;
+    // Where a new sticker of that name is seen: the spot of the sticker area, with the sticker
+    // inside it at its default size, where it covers least of the stickers and the logo already
+    // there; of spots that cover equally little, the one nearest the face's upper middle.
+    engine::Vec3 FreeDecalSpot(const std::string& decalName) const;
+    // The part of a sticker's or the logo's square that its picture fills, as a disc's radius
+    // over the square's larger side: the pictures are round-ish within a transparent margin.
+    static constexpr float decalFootprint = 0.36f;
     // A sticker's shown size (its larger side, in the drink's units) stays between what a finger
     // can still hold and the cup's width, whatever the pinch or the wheel asks.
     static constexpr float minDecalSide = 130;

@@ -24,43 +24,71 @@ bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefi
 constexpr float radiansToDegrees = 57.29578f;
 
 engine::GestureManager* Gestures() { return engine::Engine::Get().FindService<engine::GestureManager>(); }
+
+
+float DiscOverlap(engine::Vec2 a, float ra, engine::Vec2 b, float rb) {
+    const float d = (a - b).Length();
+    if (d >= ra + rb) return 0;
+    const float small = std::min(ra, rb), large = std::max(ra, rb);
+    constexpr float pi = 3.14159265f;
+    if (d <= large - small) return pi * small * small;
+    // The lens where the two discs meet.
+    const float a1 = std::acos(std::clamp((d * d + ra * ra - rb * rb) / (2 * d * ra), -1.0f, 1.0f));
+    const float a2 = std::acos(std::clamp((d * d + rb * rb - ra * ra) / (2 * d * rb), -1.0f, 1.0f));
+    const float k = (-d + ra + rb) * (d + ra - rb) * (d - ra + rb) * (d + ra + rb);
+    return ra * ra * a1 + rb * rb * a2 - 0.5f * std::sqrt(std::max(k, 0.0f));
+}
+
 }  // namespace
 
-engine::Vec3 KivoRoot::FreeDecalSpot() const {
-    // Spots on the cup's face below the lid, where a sticker of the default size stays inside the
-    // area it can be dragged in; those nearer the face's upper middle are taken first on a tie.
-    constexpr float columns[] = {-70, 0, 70};
-    constexpr float rows[] = {150, 75, 0, -75, -150};
-    constexpr engine::Vec2 home{0, 60};
-    constexpr float crowded = 60;  // nearer than this to another sticker's centre, it hides it
-    constexpr engine::Vec2 beside{30, -30};
-
-    std::vector<engine::Vec2> taken;
+engine::Vec3 KivoRoot::FreeDecalSpot(const std::string& decalName) const {
+    struct Disc {
+        engine::Vec2 centre;
+        float radius;
+    };
+    auto footprint = [](engine::Vec2 size, engine::Vec3 scale) {
+        return decalFootprint * std::max(std::fabs(size.x * scale.x), std::fabs(size.y * scale.y));
+    };
+    std::vector<Disc> taken;
     for (const auto& child : decalRootTrans->Children())
-        if (!child->IsPendingDestroy()) taken.push_back(child->LocalPosition().XY());
-    if (logoImage && logoImage->Enabled())
-        taken.push_back(decalRootTrans->InverseTransformPoint(logoImage->Owner().WorldPosition().XY()));
+        if (!child->IsPendingDestroy())
+            taken.push_back({child->LocalPosition().XY(), footprint(child->Size(), child->LocalScale())});
+    if (logoImage && logoImage->Enabled()) {
+        const engine::Element& logo = logoImage->Owner();
+        taken.push_back({decalRootTrans->InverseTransformPoint(logo.WorldPosition().XY()),
+                         footprint(logo.Size(), logo.LocalScale())});
+    }
 
-    engine::Vec2 best = home;
-    float bestRoom = -1, bestFromHome = 0;
-    for (float y : rows)
-        for (float x : columns) {
-            const engine::Vec2 spot{x, y};
-            float room = std::numeric_limits<float>::max();
-            for (engine::Vec2 t : taken) room = std::min(room, (spot - t).Length());
+    // The new sticker at its default size, as AddDecal shows it.
+    engine::Vec2 size{130, 130};
+    if (engine::TexturePtr tex = LoadPartTexture("Textures/Decals/" + decalName))
+        size = {static_cast<float>(tex->Width()), static_cast<float>(tex->Height())};
+    const bool enlarged = !StartsWith(decalName, "NewDecal") && !StartsWith(decalName, "DecalBear");
+    const float scale = enlarged ? 1.5f : 1.0f;
+    const float radius = footprint(size, {scale, scale, 1});
+    const engine::Vec2 area = decalRootTrans->Size();
+    const float hx = std::max(0.0f, (area.x - size.x * scale) / 2);
+    const float hy = std::max(0.0f, (area.y - size.y * scale) / 2);
+
+    constexpr engine::Vec2 home{0, 60};
+    constexpr int steps = 16;
+    engine::Vec2 best = {std::clamp(home.x, -hx, hx), std::clamp(home.y, -hy, hy)};
+    float bestCover = std::numeric_limits<float>::max(), bestFromHome = 0;
+    for (int j = 0; j <= steps; ++j)
+        for (int i = 0; i <= steps; ++i) {
+            const engine::Vec2 spot{-hx + 2 * hx * i / steps, hy - 2 * hy * j / steps};
+            float cover = 0;
+            for (const Disc& t : taken) cover += DiscOverlap(spot, radius, t.centre, t.radius);
             const float fromHome = (spot - home).Length();
-            if (room > bestRoom || (room == bestRoom && fromHome < bestFromHome)) {
+            // Covers that differ by less than a sliver count as equal, so the tie goes home.
+            constexpr float sliver = 1;
+            if (cover < bestCover - sliver || (cover <= bestCover + sliver && fromHome < bestFromHome)) {
                 best = spot;
-                bestRoom = room;
+                bestCover = std::min(cover, bestCover);
                 bestFromHome = fromHome;
             }
         }
-    if (bestRoom >= crowded) return {best.x, best.y, 0};
-    // The face is full: step off the newest sticker, back the other way at the face's edge.
-    const engine::Vec2 newest = NewestDecal() ? NewestDecal()->LocalPosition().XY() : home;
-    engine::Vec2 next = newest + beside;
-    if (next.x > columns[2] || next.y < rows[4]) next = newest - beside;
-    return {std::clamp(next.x, columns[0], columns[2]), std::clamp(next.y, rows[4], rows[0]), 0};
+    return {best.x, best.y, 0};
 }
 
 engine::Vec3 KivoRoot::LimitDecalScale(engine::Vec3 scale, engine::Vec2 pictureSize, engine::Vec3 fallback) {
@@ -68,7 +96,8 @@ engine::Vec3 KivoRoot::LimitDecalScale(engine::Vec3 scale, engine::Vec2 pictureS
     const float side = std::max(std::fabs(scale.x * pictureSize.x), std::fabs(scale.y * pictureSize.y));
     if (!(side > 0)) return fallback;
     const float factor = std::clamp(side, minDecalSide, maxDecalSide) / side;
-    return {scale.x * factor, scale.y * factor, scale.z};
+    // z has no picture to measure, but is stored: it is held in step with x and y.
+    return {scale.x * factor, scale.y * factor, scale.z * factor};
 }
 
 engine::Element* KivoRoot::NewestDecal() const {

@@ -14,7 +14,8 @@ namespace kivo {
 
 // The chilling game's high-score board: the ten best results, best first. After a game that
 // entered the table the keyboard opens and the name being typed shows live in the new row; it is
-// stored when the player leaves with Previous.
+// stored when the keyboard is closed (its tick), when the game loses the focus or quits with a
+// name typed, and when the player leaves with Previous.
 class ChillingScoresController : public SceneController {
 public:
     static constexpr const char* kChillingScores = "ChillingScores";
@@ -46,6 +47,13 @@ protected:
 private:
     void LoadScores();
     engine::Text* NameLabel(int row) const;
+    // The new row shows what the keyboard holds.
+    void ShowTypedName();
+    // Writes the new row's name into the stored table and saves it.
+    void StoreName();
+
+    bool wasKeyboardVisible = false;
+    int inputListenerId = 0;
 };
 
 }  // namespace kivo

@@ -51,7 +51,7 @@ std::vector<std::unique_ptr<engine::Element>> BuildChillingMinigameScene() {
     ctrl->freezeBarFillImage =
         ui::MakeImage(&bar->Owner(), "Fill", "Textures/Chilling/FreezeBarFill", {-50, 0}, {960, 86});
     ctrl->freezeBarFillImage->SetFillAmount(0);
-    ui::MakeButton(bars.top, "PreviousButton", "Textures/UI/ButtonPrevious", {-580, -140}, {220, 220},
+    ui::MakeSettlingButton(bars.top, "PreviousButton", "Textures/UI/ButtonPrevious", {-580, -140}, {220, 220},
                    [ctrl] { ctrl->PreviousClick(); });
     ctrl->startBtn = ui::MakeButton(bars.bottom, "StartButton", "Textures/Chilling/StartButton", {0, 170},
                                     {280, 280}, [ctrl] { ctrl->StartClick(); });

@@ -26,7 +26,8 @@ constexpr int spiralFrameCount = 4;
 constexpr engine::Vec2 handleGrip{0, -170};
 constexpr engine::Vec2 sprayFrameSize{260, 460};
 constexpr engine::Vec2 spiralSize{150, 150};
-constexpr engine::Vec2 tubeSize{160, 1800};
+// Long enough to run off the bottom of the tallest screen from the hose's highest place.
+constexpr engine::Vec2 tubeSize{160, 3400};
 constexpr float counterHeight = 560;
 // How far off the top and bottom of the screen splashes wrap, so that they come and go unseen.
 constexpr float wrapMargin = 250;
@@ -151,13 +152,14 @@ std::vector<std::unique_ptr<engine::Element>> BuildCleaningMinigameScene() {
     ctrl->instructionImage = ui::MakeImage(canvas, "Instruction", Path("Instruction"), {0, 330}, {900, 760});
 
     // Previous empties the cup, so it keeps to the top corner, which the hose never reaches (the
-    // water lands far above the hand); Next comes in at the bottom, where the hose rests.
+    // water lands far above the hand). Next comes in at the other top corner: the bottom corner is
+    // where the flavour station's Next was, and the decorate station has its delete button there.
     const ui::SafeBars bars = ui::MakeSafeBars(canvas, 300, 360);
     control->keepBelow = bars.top;
-    ui::MakeButton(bars.top, "PreviousButton", "Textures/UI/ButtonPrevious", {-590, -160}, {220, 220},
-                   [ctrl] { ctrl->PreviousClick(); });
-    ctrl->nextBtn = ui::MakeButton(bars.bottom, "NextButton", "Textures/UI/ButtonNext", {590, 160}, {220, 220},
-                                   [ctrl] { ctrl->NextClick(); });
+    ui::MakeSettlingButton(bars.top, "PreviousButton", "Textures/UI/ButtonPrevious", {-590, -160}, {220, 220},
+                           [ctrl] { ctrl->PreviousClick(); });
+    ctrl->nextBtn = ui::MakeSettlingButton(bars.top, "NextButton", "Textures/UI/ButtonNext", {590, -160}, {220, 220},
+                                           [ctrl] { ctrl->NextClick(); });
     ctrl->nextBtn->Owner().SetActive(false);
 
     roots.push_back(std::move(scene));

@@ -92,16 +92,20 @@ std::vector<std::unique_ptr<engine::Element>> BuildCupLidSelectScene() {
     ctrl->lidScrollViewTrans = lids.panel;
     ctrl->lidScrollContentTrans = lids.content;
 
-    ctrl->cupCategoryToggle = ui::MakeCategoryToggle(top, "CupToggle", "Textures/CupLid/CupCategory", {-580, -150});
+    // Previous empties cup and lid, so it stays clear of the bottom corner where the flavour
+    // station's Previous, which leads here, is tapped.
+    ui::MakeSettlingButton(top, "PreviousButton", "Textures/UI/ButtonPrevious", {-590, -150}, buttonSize,
+                           [ctrl] { ctrl->PreviousClick(); });
+    ctrl->cupCategoryToggle = ui::MakeCategoryToggle(top, "CupToggle", "Textures/CupLid/CupCategory", {-330, -150});
     ctrl->cupCategoryToggle->AddListener([ctrl](bool b) { ctrl->OnCupToggleChanged(b); });
-    ctrl->lidCategoryToggle = ui::MakeCategoryToggle(top, "LidToggle", "Textures/CupLid/LidCategory", {-320, -150});
+    ctrl->lidCategoryToggle = ui::MakeCategoryToggle(top, "LidToggle", "Textures/CupLid/LidCategory", {-70, -150});
     ctrl->lidCategoryToggle->AddListener([ctrl](bool b) { ctrl->OnLidToggleChanged(b); });
     // The lists open in one place, so one at a time: opening one closes the other.
     auto* group = top->AddComponent<engine::ToggleGroup>();
     group->SetAllowSwitchOff(true);
     for (engine::Toggle* t : {ctrl->cupCategoryToggle, ctrl->lidCategoryToggle}) t->SetGroup(group);
 
-    ctrl->undoBtn = ui::MakeButton(top, "UndoButton", "Textures/CupLid/UndoButton", {340, -150}, buttonSize,
+    ctrl->undoBtn = ui::MakeSettlingButton(top, "UndoButton", "Textures/CupLid/UndoButton", {340, -150}, buttonSize,
                                    [ctrl] { ctrl->UndoClick(); });
     engine::Button* paint = ui::MakeButton(top, "PaintButton", "Textures/CupLid/PaintButton", {590, -150}, buttonSize,
                                            [ctrl] { ctrl->PaintCupClick(); });
@@ -117,10 +121,8 @@ std::vector<std::unique_ptr<engine::Element>> BuildCupLidSelectScene() {
     ctrl->stampToolTex = res.LoadTexture("Textures/Paint/StampTool");
     ctrl->eraserToolTex = res.LoadTexture("Textures/Paint/EraserTool");
 
-    ui::MakeButton(bottom, "PreviousButton", "Textures/UI/ButtonPrevious", {-590, 170}, buttonSize,
-                   [ctrl] { ctrl->PreviousClick(); });
     ctrl->instructionImage = ui::MakeImage(bottom, "Instruction", "Textures/CupLid/Instruction", {0, 190}, {560, 330});
-    ctrl->nextBtn = ui::MakeButton(bottom, "NextButton", "Textures/UI/ButtonNext", {590, 170}, buttonSize,
+    ctrl->nextBtn = ui::MakeSettlingButton(bottom, "NextButton", "Textures/UI/ButtonNext", {590, 170}, buttonSize,
                                    [ctrl] { ctrl->NextClick(); });
     ctrl->nextBtn->Owner().SetActive(false);
 

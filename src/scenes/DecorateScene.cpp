@@ -56,10 +56,8 @@ std::vector<std::unique_ptr<engine::Element>> BuildDecorateScene() {
     ctrl->kivoParentTrans = anchor;
 
     ui::SafeBars bars = ui::MakeSafeBars(canvas, 300, 320);
-    ui::MakeButton(bars.top, "PreviousButton", "Textures/UI/ButtonPrevious", {-600, -150}, {220, 220},
-                   [ctrl] { ctrl->PreviousClick(); });
-    engine::Element* next = &ui::MakeButton(bars.top, "NextButton", "Textures/UI/ButtonNext", {600, -150}, {220, 220},
-                                            [ctrl] { ctrl->NextClick(); })
+    engine::Element* next = &ui::MakeSettlingButton(bars.top, "NextButton", "Textures/UI/ButtonNext", {600, -150},
+                                                    {220, 220}, [ctrl] { ctrl->NextClick(); })
                                  ->Owner();
     next->SetActive(false);
     ctrl->nextBtn = next;
@@ -89,10 +87,14 @@ std::vector<std::unique_ptr<engine::Element>> BuildDecorateScene() {
     ctrl->logoCategoryToggle->AddListener([ctrl](bool b) { ctrl->OnLogoToggleChanged(b); });
     ctrl->decalCategoryToggle->AddListener([ctrl](bool b) { ctrl->OnDecalToggleChanged(b); });
 
-    ui::MakeButton(bars.bottom, "UndoButton", "Textures/Decorate/UndoButton", {-560, 170}, {200, 200},
-                   [ctrl] { ctrl->UndoClick(); });
-    ui::MakeButton(bars.bottom, "DeleteButton", "Textures/Decorate/DeleteButton", {560, 170}, {200, 200},
-                   [ctrl] { ctrl->CancelClick(); });
+    // Previous throws the decoration and the filling away: it keeps out of the top corners, where
+    // the drink station's Previous and the cleaning game's Next, which lead here, are tapped.
+    ui::MakeSettlingButton(bars.bottom, "PreviousButton", "Textures/UI/ButtonPrevious", {-600, 170}, {220, 220},
+                           [ctrl] { ctrl->PreviousClick(); });
+    ctrl->undoBtn = ui::MakeSettlingButton(bars.bottom, "UndoButton", "Textures/Decorate/UndoButton", {300, 170},
+                                           {200, 200}, [ctrl] { ctrl->UndoClick(); });
+    ui::MakeSettlingButton(bars.bottom, "DeleteButton", "Textures/Decorate/DeleteButton", {560, 170}, {200, 200},
+                           [ctrl] { ctrl->CancelClick(); });
 
     roots.push_back(std::move(scene));
     roots.push_back(std::move(canvasRoot));

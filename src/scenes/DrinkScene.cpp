@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "scenes/UiKit.h"
 #include "stations/DrinkController.h"
+#include "support/SafeAreaPanel.h"
 
 namespace kivo {
 
@@ -22,9 +23,23 @@ std::vector<std::unique_ptr<engine::Element>> BuildDrinkScene() {
     ui::RunOnSideways(ui::MakeImage(canvas, "Table", "Textures/Drink/Table", {0, -560 - 600}, {2304, 1200}),
                       "Textures/Drink/TableSide");
 
+    // The umbrella and the sun are held to the visible left edge, so that on every screen shape they
+    // show whole: the umbrella's foot on the table, its canopy behind the drink; the sun beside the
+    // Previous button, above the how-to hand.
+    engine::Image* umbrella = ui::MakeImage(canvas, "Umbrella", "Textures/Drink/Umbrella", {0, 0}, {620, 700});
+    umbrella->Owner().SetAnchors({0, 0.5f}, {0, 0.5f});
+    umbrella->Owner().SetPivot({0, 0});
+    umbrella->Owner().SetAnchoredPosition({24, -566});
+    engine::Element* sky = canvas->CreateChild("Sky");
+    sky->Stretch();
+    sky->AddComponent<SafeAreaPanel>();
+    engine::Image* sun = ui::MakeImage(sky, "Sun", "Textures/Drink/Sun", {0, 0}, {400, 400});
+    sun->Owner().SetAnchors({0, 1}, {0, 1});
+    sun->Owner().SetAnchoredPosition({470, -215});
+
     // The drink stands on the table, large: this is where it is admired and drunk. It stands left
-    // of centre so that every straw's tip, where small fingers hold on, keeps well away from
-    // Restart in the top right corner even on the squat 3:4 screen.
+    // of centre so that every straw's tip, where small fingers hold on, keeps well away from the
+    // top right corner's button even on the squat 3:4 screen.
     engine::Element* anchor = ui::Node(canvas, "KivoParent", {-180, -265});
     anchor->SetLocalScale({1.2f, 1.2f, 1});
     ctrl->kivoParentTrans = anchor;
@@ -36,16 +51,18 @@ std::vector<std::unique_ptr<engine::Element>> BuildDrinkScene() {
     ctrl->instructionImage->Owner().SetLocalScale({-1, 1, 1});
 
     ui::SafeBars bars = ui::MakeSafeBars(canvas, 260, 380);
-    ui::MakeButton(bars.top, "PreviousButton", "Textures/UI/ButtonPrevious", {-580, -140}, {220, 220},
-                   [ctrl] { ctrl->PreviousClick(); });
-    ui::MakeButton(bars.top, "RestartButton", "Textures/Drink/RestartButton", {580, -140}, {220, 220},
-                   [ctrl] { ctrl->RestartClick(); });
-    ui::MakeButton(bars.bottom, "RefillButton", "Textures/Drink/RefillButton", {-500, 190}, {240, 240},
+    ui::MakeSettlingButton(bars.top, "PreviousButton", "Textures/UI/ButtonPrevious", {-580, -140}, {220, 220},
+                           [ctrl] { ctrl->PreviousClick(); });
+    // Restart throws the whole drink away: it keeps out of the top corners, where the decorate
+    // station's Next and the chilling game's Previous, which lead here, are tapped.
+    ui::MakeButton(bars.top, "RefillButton", "Textures/Drink/RefillButton", {570, -150}, {240, 240},
                    [ctrl] { ctrl->RefillClick(); });
+    ui::MakeSettlingButton(bars.bottom, "RestartButton", "Textures/Drink/RestartButton", {-500, 190}, {220, 220},
+                           [ctrl] { ctrl->RestartClick(); });
     ctrl->cameraBtn = &ui::MakeButton(bars.bottom, "CameraButton", "Textures/Drink/CameraButton", {0, 170},
                                       {200, 200}, [ctrl] { ctrl->CameraClick(); })
                            ->Owner();
-    ui::MakeButton(bars.bottom, "ChillingButton", "Textures/Drink/ChillingButton", {500, 200}, {280, 280},
+    ui::MakeSettlingButton(bars.bottom, "ChillingButton", "Textures/Drink/ChillingButton", {500, 200}, {280, 280},
                    [ctrl] { ctrl->ChillingClick(); });
 
     // The camera's flash, over everything; drawn only while it fades.

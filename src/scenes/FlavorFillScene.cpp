@@ -116,10 +116,10 @@ void BuildTopBar(engine::Element* top, FlavorFillController* ctrl) {
 }
 
 void BuildBottomBar(engine::Element* bottom, FlavorFillController* ctrl) {
-    ui::MakeButton(bottom, "PreviousButton", "Textures/UI/ButtonPrevious", {-560, 160}, {220, 220},
+    ui::MakeSettlingButton(bottom, "PreviousButton", "Textures/UI/ButtonPrevious", {-560, 160}, {220, 220},
                    [ctrl] { ctrl->PreviousClick(); });
     ctrl->instructionImage = ui::MakeImage(bottom, "Instruction", Art("Instruction"), {540, 200}, {380, 380});
-    ctrl->nextBtn = ui::MakeButton(bottom, "NextButton", "Textures/UI/ButtonNext", {560, 160}, {220, 220},
+    ctrl->nextBtn = ui::MakeSettlingButton(bottom, "NextButton", "Textures/UI/ButtonNext", {560, 160}, {220, 220},
                                    [ctrl] { ctrl->NextClick(); });
     ctrl->nextBtn->Owner().SetActive(false);
 }

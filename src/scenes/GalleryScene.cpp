@@ -1,6 +1,6 @@
 #include "scenes/GalleryScene.h"
 
-#include "app/GalleryController.h"
+#include "stations/GalleryController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayout.h"

@@ -82,7 +82,7 @@ std::vector<std::unique_ptr<engine::Element>> BuildMainMenuScene() {
     // squish and the breathing do not write the same scale.
     engine::Element* play = ui::Node(canvas, "Play", {0, -330}, {460, 460});
     play->AddComponent<Pulse>();
-    ui::MakeButton(play, "PlayButton", "Textures/MainMenu/PlayButton", {0, 0}, {460, 460},
+    ui::MakeSettlingButton(play, "PlayButton", "Textures/MainMenu/PlayButton", {0, 0}, {460, 460},
                    [ctrl] { ctrl->PlayClick(); });
     // Beside Play, the child's own drinks on a shelf.
     ui::MakeButton(canvas, "GalleryButton", "Textures/MainMenu/GalleryButton", {470, -330}, {260, 260},
@@ -113,12 +113,13 @@ std::vector<std::unique_ptr<engine::Element>> BuildMainMenuScene() {
     privacyLink->onDown = [ctrl](engine::PointerEventData&) { ctrl->PrivacyPolicyDown(); };
     privacyLink->onClick = [ctrl](engine::PointerEventData&) { ctrl->PrivacyPolicyClick(); };
 
+    // The sound switches stand one above the other below the awning, left of the logo.
     ctrl->musicToggle = ui::MakeIconToggle(top, "MusicToggle", "Textures/MainMenu/MusicOn",
-                                           "Textures/MainMenu/MusicOff", {440, -130}, {180, 180});
+                                           "Textures/MainMenu/MusicOff", {-660, -380}, {180, 180});
     ctrl->musicToggle->SetIsOnWithoutNotify(true);
     ctrl->musicToggle->AddListener([ctrl](bool on) { ctrl->OnMusicToggleChanged(on); });
     ctrl->soundToggle = ui::MakeIconToggle(top, "SoundToggle", "Textures/MainMenu/SoundOn",
-                                           "Textures/MainMenu/SoundOff", {640, -130}, {180, 180});
+                                           "Textures/MainMenu/SoundOff", {-660, -590}, {180, 180});
     ctrl->soundToggle->SetIsOnWithoutNotify(true);
     ctrl->soundToggle->AddListener([ctrl](bool on) { ctrl->OnSoundToggleChanged(on); });
 

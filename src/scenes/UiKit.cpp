@@ -62,6 +62,13 @@ engine::Button* MakeButton(engine::Element* parent, const std::string& name, con
     return button;
 }
 
+engine::Button* MakeSettlingButton(engine::Element* parent, const std::string& name, const std::string& texturePath,
+                                   engine::Vec2 position, engine::Vec2 size, std::function<void()> onClick) {
+    engine::Button* button = MakeButton(parent, name, texturePath, position, size, std::move(onClick));
+    button->SetWaitsToSettle(true);
+    return button;
+}
+
 engine::Toggle* MakeIconToggle(engine::Element* parent, const std::string& name, const std::string& onTexture,
                                const std::string& offTexture, engine::Vec2 position, engine::Vec2 size) {
     engine::Image* off = MakeImage(parent, name, offTexture, position, size);

@@ -32,6 +32,10 @@ engine::Image* MakeImage(engine::Element* parent, const std::string& name, const
 // A picture button; `onClick` runs on a completed click.
 engine::Button* MakeButton(engine::Element* parent, const std::string& name, const std::string& texturePath,
                            engine::Vec2 position, engine::Vec2 size, std::function<void()> onClick);
+// A button that leads to another scene or throws work away: it answers only once the scene has
+// settled, so that the second tap of a double tap meant for the scene before does not reach it.
+engine::Button* MakeSettlingButton(engine::Element* parent, const std::string& name, const std::string& texturePath,
+                                   engine::Vec2 position, engine::Vec2 size, std::function<void()> onClick);
 // A two-state button: shows `onTexture` or `offTexture`.
 engine::Toggle* MakeIconToggle(engine::Element* parent, const std::string& name, const std::string& onTexture,
                                const std::string& offTexture, engine::Vec2 position, engine::Vec2 size);

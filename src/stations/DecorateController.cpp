@@ -4,6 +4,7 @@
 
 #include "drink/KivoRoot.h"
 #include "platform/scene/Element.h"
+#include "platform/ui/Button.h"
 #include "stations/CatalogLoader.h"
 #include "support/AudioManager.h"
 #include "support/StationSlides.h"
@@ -32,6 +33,7 @@ void DecorateController::Awake() {
     LoadAllLogos();
     LoadAllDecals();
     if (kivoRootScript) kivoRootScript->EnableAllDecals(true);
+    if (undoBtn) undoBtn->SetInteractable(CanUndo());
 }
 
 void DecorateController::LoadAllStraws() {
@@ -69,18 +71,41 @@ void DecorateController::OnItemClicked(const std::string& itemName) {
         kivoRootScript->SetStraw(itemName);
     else if (itemName.find("Logo") != std::string::npos)
         kivoRootScript->SetLogo(itemName);
-    else if (itemName.find("Decal") != std::string::npos)
-        kivoRootScript->AddDecal(itemName, kivoRootScript->FreeDecalSpot(), {0, 0, 0}, {0, 0, 0});
+    else if (itemName.find("Decal") != std::string::npos) {
+        const int before = kivoRootScript->DecalCount();
+        kivoRootScript->AddDecal(itemName, kivoRootScript->FreeDecalSpot(itemName), {0, 0, 0}, {0, 0, 0});
+        if (kivoRootScript->DecalCount() > before) undoSteps.emplace_back();
+    }
+}
+
+bool DecorateController::CanUndo() const {
+    return kivoRootScript && (kivoRootScript->DecalCount() > 0 || !undoSteps.empty());
 }
 
 void DecorateController::UndoClick() {
+    if (!CanUndo()) return;
     Play(AudioManager::kSoundUndoKey);
-    if (kivoRootScript) kivoRootScript->RemovePriorDecal();
+    if (undoSteps.empty() || undoSteps.back().empty()) {
+        if (!undoSteps.empty()) undoSteps.pop_back();
+        kivoRootScript->RemovePriorDecal();
+        return;
+    }
+    // A clear is undone whole: every sticker it took comes back where it was, in its order.
+    const std::vector<DecalState> cleared = std::move(undoSteps.back());
+    undoSteps.pop_back();
+    for (const DecalState& d : cleared) kivoRootScript->AddDecal(d.name, d.position, d.rotation, d.scale);
 }
 
 void DecorateController::CancelClick() {
     Play(AudioManager::kSoundDeleteKey);
-    if (kivoRootScript) kivoRootScript->RemoveAllDecals(false);
+    if (!kivoRootScript) return;
+    std::vector<DecalState> cleared;
+    for (const auto& child : kivoRootScript->decalRootTrans->Children())
+        if (!child->IsPendingDestroy())
+            cleared.push_back({child->Name(), child->LocalPosition(), child->LocalEulerAngles(), child->LocalScale()});
+    kivoRootScript->RemoveAllDecals(false);
+    // Undo then brings back what this took; the steps before it stay undoable after that.
+    if (!cleared.empty()) undoSteps.push_back(std::move(cleared));
 }
 
 void DecorateController::NextClick() {
@@ -108,6 +133,7 @@ void DecorateController::BackAction() {
 
 void DecorateController::Update() {
     RunBackKeyRule();
+    if (undoBtn) undoBtn->SetInteractable(CanUndo());
     if (kivoRootScript && kivoRootScript->hasStrawBeenSet() && nextBtn && !nextBtn->ActiveInHierarchy())
         SlideInNext(nextBtn);
 }

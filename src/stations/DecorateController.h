@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "app/SceneController.h"
 #include "platform/math/Vec3.h"
@@ -15,8 +16,8 @@ class Toggle;
 namespace kivo {
 
 // The decorate station: straw, logo and stickers from three sliding lists; stickers are dragged,
-// pinched and turned on the drink, undone one by one or all cleared. Next appears once the drink
-// has a straw.
+// pinched and turned on the drink, undone one by one or all cleared; Undo after a clear brings
+// every cleared sticker back. Next appears once the drink has a straw.
 class DecorateController : public SceneController {
 public:
     static constexpr const char* strawDefinitionsPath = "Definitions/StrawDefinitions";
@@ -34,6 +35,7 @@ public:
     // Scene-configured.
     engine::ObjectTemplate categoryItemPrefab;
     engine::Element* nextBtn = nullptr;
+    engine::Button* undoBtn = nullptr;  // greyed while there is nothing to undo
     engine::Toggle* strawCategoryToggle = nullptr;
     engine::Toggle* logoCategoryToggle = nullptr;
     engine::Toggle* decalCategoryToggle = nullptr;
@@ -61,6 +63,15 @@ private:
     void LoadAllLogos();
     void LoadAllDecals();
     void OnItemClicked(const std::string& itemName);
+    bool CanUndo() const;
+
+    struct DecalState {
+        std::string name;
+        engine::Vec3 position, rotation, scale;
+    };
+    // The station's own steps, newest last: an added sticker (nothing kept) or a clear (what it
+    // removed). Stickers the drink came with are undone one by one as the newest.
+    std::vector<std::vector<DecalState>> undoSteps;
 
     CategoryPanels categoryPanels;
 };

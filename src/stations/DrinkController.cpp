@@ -174,13 +174,20 @@ std::string DrinkController::SaveDrinkPicture(KivoRoot& drink) {
     if (folder.empty()) folder = eng.Config().dataFolder;
     if (folder.empty()) return {};
 
-    // Two pictures in one second do not overwrite each other.
+    // Never over a picture already there, whatever the clock says (a clock stopped or set back
+    // names every picture alike): the first free name, numbered on from the time's own.
     namespace fs = std::filesystem;
     const std::string name = PictureFileName(GlobalObject::clock());
-    fs::path path = fs::path(folder) / name;
-    std::error_code ec;
-    for (int n = 2; fs::exists(path, ec) && n < 100; ++n)
-        path = fs::path(folder) / (fs::path(name).stem().string() + "-" + std::to_string(n) + ".png");
+    const std::string stem = fs::path(name).stem().string();
+    int number = 1;
+    auto nextFreeName = [&]() -> fs::path {
+        std::error_code ec;
+        for (; number <= maxPictureNumber; ++number) {
+            fs::path candidate = fs::path(folder) / (number == 1 ? name : stem + "-" + std::to_string(number) + ".png");
+            if (!fs::exists(fs::symlink_status(candidate, ec))) return candidate;
+        }
+        return {};
+    };
 
     // The picture shows the drink full, however far it has been drunk.
     engine::Element* filling = drink.fillingRootTrans;
@@ -190,7 +197,14 @@ std::string DrinkController::SaveDrinkPicture(KivoRoot& drink) {
     request.width = pictureWidth;
     request.height = pictureHeight;
     request.background = {1.0f, 0.984f, 0.949f, 1};
-    const bool ok = pictures->SavePng(drink.Owner(), request, path.string());
+    bool ok = false;
+    fs::path path;
+    // Another game may take the same name in the meantime: then the next one.
+    for (int tries = 0; !ok && tries < 8 && !(path = nextFreeName()).empty(); ++tries, ++number) {
+        ok = pictures->SavePng(drink.Owner(), request, path.string());
+        std::error_code ec;
+        if (!ok && !fs::exists(fs::symlink_status(path, ec))) break;
+    }
     if (filling) filling->SetLocalPosition(drunk);
     return ok ? path.string() : std::string();
 }

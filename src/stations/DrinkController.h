@@ -20,6 +20,8 @@ public:
     // The kept picture: its size in pixels and the clean ground the drink stands on alone.
     static constexpr int pictureWidth = 1080;
     static constexpr int pictureHeight = 1440;
+    // Pictures of one second's name: past this many the camera keeps no more under it.
+    static constexpr int maxPictureNumber = 100000;
     static constexpr float flashDuration = 0.35f;
     // The picture kept: a small copy of the drink on a white card shows, then flies into the camera.
     static constexpr float thumbnailShowSeconds = 0.45f;

@@ -1,6 +1,7 @@
 #include "stations/MyFlavorController.h"
 
 #include "app/GlobalObject.h"
+#include "platform/data/Utf8Text.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/OnScreenKeyboard.h"
 #include "platform/ui/Outline.h"
@@ -34,16 +35,17 @@ void MyFlavorController::IconClick(int idx) {
 void MyFlavorController::NameClick() {
     auto* service = engine::Engine::Get().FindService<engine::OnScreenKeyboard>();
     if (!service || service->IsVisible()) return;
-    // The keyboard is shared: a limit another scene left on it (a high-score name) must not cut
-    // a flavour's name.
-    service->SetCharacterLimit(0);
+    // The keyboard is shared: the limit is the flavour name's own, not one another scene left.
+    service->SetCharacterLimit(nameCharacterLimit);
     service->Open("", engine::KeyboardKind::AsciiCapable, kNamePlaceholder);
     keyboard = service;
 }
 
 void MyFlavorController::Update() {
     PopupController::Update();
-    if (keyboard && keyboard->IsVisible()) nameText->SetText(keyboard->Text());
+    // Cut here too: a keyboard of the system may not keep to the limit.
+    if (keyboard && keyboard->IsVisible())
+        nameText->SetText(engine::Utf8Text::CutToCharacters(keyboard->Text(), nameCharacterLimit));
 }
 
 void MyFlavorController::OnDestroy() {

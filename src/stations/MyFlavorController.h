@@ -21,6 +21,8 @@ class FlavorFillController;
 class MyFlavorController : public PopupController {
 public:
     static constexpr const char* kNamePlaceholder = "My Flavor";
+    // Characters (code points) a flavour's name may have: a few words on the station's button.
+    static constexpr int nameCharacterLimit = 32;
 
     // Set by the station that opens the popup.
     FlavorFillController* flavorFillCtrl = nullptr;

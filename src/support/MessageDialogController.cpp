@@ -1,17 +1,16 @@
 #include "support/MessageDialogController.h"
 
-#include "app/SceneController.h"
 #include "platform/scene/Engine.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "support/PopupLayer.h"
 
 namespace kivo {
 
 bool MessageDialogController::Present(const std::string& title, const std::string& text,
                                       const std::vector<std::string>& buttons, std::function<void(int)> onChosen) {
-    SceneController* scene = SceneController::currentSceneCtrl();
-    if (!scene || !scene->mainCanvas) return false;
-    engine::Element* popup = engine::Engine::Get().Instantiate(prefabPath, &scene->mainCanvas->Owner(), false);
+    engine::Element* layer = PopupLayer::Current();
+    if (!layer) return false;
+    engine::Element* popup = engine::Engine::Get().Instantiate(prefabPath, layer, false);
     if (!popup) return false;
     popup->SetLocalPosition({0, 0, 0});
     auto* dialog = popup->GetComponent<MessageDialogController>();

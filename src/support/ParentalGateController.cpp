@@ -1,10 +1,9 @@
 #include "support/ParentalGateController.h"
 
 #include "BuildSettings.h"
-#include "app/SceneController.h"
 #include "platform/scene/Engine.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "support/PopupLayer.h"
 #include "support/UiActions.h"
 
 namespace kivo {
@@ -16,10 +15,9 @@ void ParentalGateController::Guard(std::function<void()> onPassed, bool evenWhen
         if (onPassed) onPassed();
         return;
     }
-    SceneController* scene = SceneController::currentSceneCtrl();
-    if (!scene || !scene->mainCanvas) return;
-    auto& eng = engine::Engine::Get();
-    engine::Element* popup = eng.Instantiate(prefabPath, &scene->mainCanvas->Owner(), false);
+    engine::Element* layer = PopupLayer::Current();
+    if (!layer) return;
+    engine::Element* popup = engine::Engine::Get().Instantiate(prefabPath, layer, false);
     if (!popup) return;
     popup->SetLocalPosition({0, 0, 0});
     if (auto* gate = popup->GetComponent<ParentalGateController>()) gate->onPassed = std::move(onPassed);

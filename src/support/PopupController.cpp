@@ -1,12 +1,11 @@
 #include "support/PopupController.h"
 
-#include "app/SceneController.h"
-#include "platform/ui/Canvas.h"
 #include "platform/services/Device.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/input/Input.h"
+#include "support/PopupLayer.h"
 #include "support/UiActions.h"
 
 namespace kivo {
@@ -65,9 +64,8 @@ engine::Routine PopupController::HideRoutine() {
     Owner().SetActive(false);
     eng.Destroy(&Owner());
     if (chainPopupOnClose) {
-        SceneController* ctrl = SceneController::currentSceneCtrl();
-        if (ctrl && ctrl->mainCanvas) {
-            engine::Element* next = eng.Instantiate(chainPopupOnClose, &ctrl->mainCanvas->Owner(), false);
+        if (engine::Element* layer = PopupLayer::Current()) {
+            engine::Element* next = eng.Instantiate(chainPopupOnClose, layer, false);
             if (next) next->SetLocalPosition({0, 0, 0});
         }
     }

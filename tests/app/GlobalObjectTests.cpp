@@ -105,6 +105,30 @@ TEST(GlobalObjectSessions, FocusCancelsRemindersAndLeavingSchedulesThemAndReport
     EXPECT_EQ(game.Analytics().Named("SessionEnded").back().parameters.at("totalSeconds"), 42);
 }
 
+// A session lasts as long as it lasted, whatever the date was set to meanwhile; the launch gap
+// and the stored time stamp still follow the date.
+TEST(GlobalObjectSessions, ASessionIsMeasuredOnTheSteadyClock) {
+    const struct {
+        const char* what;
+        double wallAtEnd;
+    } cases[] = {{"a day back", 1'800'000'000 - 86400}, {"ten years forward", 1'800'000'000 + 315'360'000},
+                 {"unchanged", 1'800'000'005}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameHarness game;
+        *game.steadyClock = 100;
+        game.Load("MainMenu");
+        auto& input = game.Eng().GetService<engine::Input>();
+        input.Push(engine::FocusChanged{true});
+        game.Step();
+        *game.steadyClock = 105.7;
+        *game.wallClock = c.wallAtEnd;
+        input.Push(engine::FocusChanged{false});
+        game.Step();
+        EXPECT_EQ(game.Analytics().Named("SessionEnded").back().parameters.at("totalSeconds"), 5);
+    }
+}
+
 TEST(GlobalObjectQuality, MemoryTableBoundariesAndSetOnlyAtQuit) {
     const struct { int memory, level; } table[] = {{512, 0}, {513, 1}, {1024, 1}, {1025, 2}, {2048, 2},
                                                    {2049, 3}, {3072, 3}, {3073, 4}};

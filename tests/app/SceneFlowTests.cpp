@@ -49,6 +49,7 @@ struct SceneFlow : ::testing::Test {
         game.Eng().Scenes().Register("ControllerFirst", [] { return BuildTestStation(true, true); });
         game.Load("MainMenu");
         game.Step();
+        game.Settle();
     }
     size_t GlobalObjects() { return game.Eng().World().GetComponentsInChildren<GlobalObject>(true).size(); }
 };

@@ -55,7 +55,7 @@ TEST(WholeRoad, ADrinkIsBuiltDrunkChilledAndRankedThenANewOneBegins) {
             EXPECT_EQ(Entries(KivoRoot::lastFillingJson), 20u);
             EXPECT_EQ(KivoRoot::GetLastUniqueColors().size(), 3u);  // cherry, lemon and our own
         } else if (shot == "15-cleaning-done") {
-            auto* next = game.Find("Canvas/SafeArea/BottomBar/NextButton");
+            auto* next = game.Find("Canvas/SafeArea/TopBar/NextButton");
             ASSERT_NE(next, nullptr);
             EXPECT_TRUE(next->ActiveInHierarchy());
         } else if (shot == "20-drink-station") {

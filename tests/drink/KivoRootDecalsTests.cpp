@@ -182,6 +182,8 @@ TEST_F(Decals, ScaleStaysBetweenAFingertipAndTheCupWhateverThePinchOrTheWheel) {
         }
         EXPECT_NEAR(side(), notches > 0 ? KivoRoot::maxDecalSide : KivoRoot::minDecalSide, 0.01f);
         EXPECT_FLOAT_EQ(Decal(0)->LocalScale().x, Decal(0)->LocalScale().y) << "it keeps its shape";
+        // z is held and stored as x and y are: in the same ratio as the sticker began with.
+        EXPECT_FLOAT_EQ(Decal(0)->LocalScale().z, Decal(0)->LocalScale().x / 1.5f);
         EXPECT_TRUE(allFinite());
     }
     game.Input().Pinch(ScreenOf(0), 60, 1800);

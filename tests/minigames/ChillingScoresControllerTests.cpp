@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
 #include "GameHarness.h"
 #include "ScreenGeometry.h"
 #include "minigames/ChillingMinigameController.h"
 #include "minigames/ChillingScoreTable.h"
 #include "minigames/ChillingScoresController.h"
 #include "platform/input/Camera.h"
+#include "platform/input/Input.h"
 #include "platform/services/HeadlessKeyboard.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/KeyboardField.h"
 #include "platform/ui/Text.h"
 
@@ -26,6 +32,7 @@ struct Scores : ::testing::Test {
         ChillingScoresController::lastScoreRank = rank;
         game.Load("ChillingScores");
         game.Step();
+        game.Settle();
     }
     ChillingScoresController& Ctrl() { return *game.Find("ChillingScores")->GetComponent<ChillingScoresController>(); }
     std::string Score(int row) { return Ctrl().scoreTextList[row]->GetText(); }
@@ -154,7 +161,7 @@ TEST_F(Scores, PreviousLeadsBackToTheChillingGameWhereANewGameCanStart) {
 // its row and is stored by Previous; leaving closes the keyboard so typing goes nowhere after.
 TEST(ChillingScoresNaming, TheNameFieldCoversNothingAndItsTickFinishes) {
     const struct { const char* profile; int width, height; } shapes[] = {
-        {"tablet", 1536, 2048}, {"phone", 1080, 1920}, {"notch", 1170, 2532}, {"tablet", 540, 720},
+        {"tablet", 1536, 2048}, {"phone", 1080, 1920}, {"notch", 1170, 2532}, {"tablet", 540, 720}, {"phone", 390, 844},
     };
     for (const auto& shape : shapes) {
         SCOPED_TRACE(std::string(shape.profile) + " " + std::to_string(shape.width) + "x" + std::to_string(shape.height));
@@ -175,7 +182,9 @@ TEST(ChillingScoresNaming, TheNameFieldCoversNothingAndItsTickFinishes) {
         const engine::Rect field = screen::RectOf(game, "KeyboardField/Panel");
         for (const char* path : {"Canvas/SafeArea/TopBar/PreviousButton", "Canvas/SafeArea/TopBar/Trophy", "Canvas/TextRoot/Board"})
             EXPECT_FALSE(screen::Overlap(field, screen::RectOf(game, path))) << path;
-        EXPECT_GE(field.y, 0);
+        // As far above the safe area's bottom as the game's own bottom controls keep.
+        const float unit = game.Find("KeyboardField")->GetComponent<engine::Canvas>()->ScaleFactor();
+        EXPECT_GE(field.y - game.Device().SafeArea().y, 40 * unit);
 
         game.Tap("KeyboardField/Panel/Done");
         EXPECT_FALSE(keyboard.IsVisible());
@@ -183,6 +192,7 @@ TEST(ChillingScoresNaming, TheNameFieldCoversNothingAndItsTickFinishes) {
         auto& ctrl = *game.Find("ChillingScores")->GetComponent<ChillingScoresController>();
         EXPECT_EQ(ctrl.nameTextList[1]->GetText(), "Mia");
         EXPECT_FALSE(game.Find("KeyboardField/Panel")->ActiveSelf());
+        game.Settle();
         game.Tap(previous);
         game.Step();
         EXPECT_EQ(game.Eng().Prefs().GetString(ChillingScoresController::kChillingNames), "[\"a\",\"Mia\"]");
@@ -200,19 +210,51 @@ TEST_F(Scores, LeavingTheBoardClosesTheKeyboard) {
     EXPECT_EQ(StoredNames(), "[\"Ann\"]");
 }
 
-TEST(ChillingScoresLayout, TheTableIsFittedToTheScreenShapeAndItsLettersKeepTheirShape) {
-    for (const char* profile : {"tablet", "phone", "notch"}) {
+// On every shape the table follows the screen's height while every row keeps its shape: the
+// medal round, the place number ("10" too) inside its badge, the name and the score inside the
+// row, the score clear of the row's round end, and the row on the board and on the screen.
+TEST(ChillingScoresLayout, TheTableIsFittedToTheScreenShapeAndItsRowsKeepTheirShape) {
+    const struct { const char* profile; int width, height; } shapes[] = {
+        {"tablet", 1536, 2048}, {"phone", 1080, 1920}, {"notch", 1170, 2532},
+        {"tablet", 600, 1000}, {"tablet", 576, 768}, {"phone", 456, 608},  // the last two: landscape windows' columns
+    };
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(std::string(shape.profile) + " " + std::to_string(shape.width) + "x" + std::to_string(shape.height));
         GameHarness::Options options;
-        options.profile = profile;
+        options.profile = shape.profile;
         GameHarness game(options);
+        game.Device().SetScreenSize(shape.width, shape.height);
+        game.Eng().Prefs().SetString(ChillingScoresController::kChillingScores, "[120,99,88,77,66,55,44,33,22,10]");
+        game.Eng().Prefs().SetString(ChillingScoresController::kChillingNames,
+                                     "[\"WWWWWWWWWWWW\",\"Mia\",\"Maximilian\",\"Leo\",\"Zoe\",\"Anna-Lena\",\"Ben\","
+                                     "\"Ida\",\"Tom\",\"MMMMMMMMMMMM\"]");
         game.Load("ChillingScores");
         game.Step();
         auto& ctrl = *game.Find("ChillingScores")->GetComponent<ChillingScoresController>();
-        EXPECT_NEAR(ctrl.textRootTrans->LocalScale().y, 0.75f / engine::Camera::Main().Aspect(), 1e-5f) << profile;
-        EXPECT_EQ(ctrl.textRootTrans->LocalScale().x, 1) << profile;
+        EXPECT_NEAR(ctrl.textRootTrans->LocalScale().y, 0.75f / engine::Camera::Main().Aspect(), 1e-5f);
+        EXPECT_EQ(ctrl.textRootTrans->LocalScale().x, 1);
         const engine::Affine& m = ctrl.nameTextList[0]->Owner().LocalToWorld();
         const engine::Vec2 x = m.Apply({1, 0}) - m.Apply({0, 0}), y = m.Apply({0, 1}) - m.Apply({0, 0});
-        EXPECT_NEAR(x.Length(), y.Length(), 1e-3f) << profile;
+        EXPECT_NEAR(x.Length(), y.Length(), 1e-3f);
+        const engine::Rect board = screen::RectOf(*game.Find("Canvas/TextRoot/Board"));
+        for (size_t i = 0; i < ctrl.rankTextList.size(); ++i) {
+            SCOPED_TRACE("row " + std::to_string(i + 1));
+            const engine::Element& row = *ctrl.rankTextList[i]->Owner().Parent();
+            const engine::Rect r = screen::RectOf(row);
+            EXPECT_NEAR(r.width / r.height, 1160.0f / 100, 0.05f) << "the row and its medal keep their shape";
+            EXPECT_TRUE(r.x >= board.x && r.XMax() <= board.XMax() && r.y >= board.y && r.YMax() <= board.YMax());
+            EXPECT_TRUE(r.x >= 0 && r.XMax() <= shape.width && r.y >= 0 && r.YMax() <= shape.height);
+            // In the row's own units: the badge's light disc is 60 across round (-500, 5).
+            const engine::Vec2 rank = ctrl.rankTextList[i]->RenderedSize();
+            EXPECT_LE(rank.x, 54) << ctrl.rankTextList[i]->GetText();
+            const engine::Element& scoreBox = ctrl.scoreTextList[i]->Owner();
+            const engine::Vec2 score = ctrl.scoreTextList[i]->RenderedSize();
+            EXPECT_LE(scoreBox.LocalPosition().x + scoreBox.Size().x / 2, 580 - 6 - 40) << "clear of the round end";
+            EXPECT_LE(score.x, scoreBox.Size().x);
+            const engine::Element& nameBox = ctrl.nameTextList[i]->Owner();
+            EXPECT_LE(ctrl.nameTextList[i]->RenderedSize().x, nameBox.Size().x);
+            EXPECT_LE(nameBox.LocalPosition().x + nameBox.Size().x / 2, scoreBox.LocalPosition().x - scoreBox.Size().x / 2);
+        }
     }
 }
 
@@ -234,4 +276,33 @@ TEST_F(Scores, DamagedStoredArraysShowTheirConsistentPartAndTheNameSaveMendsThem
     game.Tap(previous);
     EXPECT_EQ(StoredNames(), "[]");
     EXPECT_EQ(ChillingScoresController::lastScoreRank, -1);
+}
+
+// A name typed is kept whichever way the child finishes: the tick, or the game going away before
+// Previous (the window closed, the game quit, the page hidden).
+TEST(ChillingScoresNaming, ATypedNameIsStoredByTheTickAQuitOrAHiddenPage) {
+    const struct { const char* how; std::function<void(GameHarness&)> finish; } ways[] = {
+        {"tick", [](GameHarness& game) { game.Tap("KeyboardField/Panel/Done"); }},
+        {"focus lost", [](GameHarness& game) { game.Eng().GetService<engine::Input>().Push(engine::FocusChanged{false}); }},
+        {"quit", [](GameHarness& game) { game.Eng().GetService<engine::Input>().Push(engine::QuitRequested{}); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        GameHarness game;
+        engine::KeyboardField::Create(game.Eng());
+        game.Eng().Prefs().SetString(ChillingScoresController::kChillingScores, "[9,8]");
+        game.Eng().Prefs().SetString(ChillingScoresController::kChillingNames, "[\"a\",\"\"]");
+        ChillingScoresController::lastScoreRank = 1;
+        game.Load("ChillingScores");
+        game.Step(2);
+        game.Eng().GetService<engine::HeadlessKeyboard>().TypeText("Zoe");
+        way.finish(game);
+        game.Step(2);
+        std::ifstream saved(game.Eng().Prefs().FilePath());
+        const auto onDisk = nlohmann::json::parse(saved, nullptr, false);
+        ASSERT_TRUE(onDisk.is_object());
+        EXPECT_EQ(onDisk.value(ChillingScoresController::kChillingNames, ""), "[\"a\",\"Zoe\"]")
+            << "stored on the device, not only in memory";
+        ChillingScoresController::lastScoreRank = -1;
+    }
 }

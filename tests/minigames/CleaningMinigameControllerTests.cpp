@@ -250,7 +250,7 @@ TEST_F(Cleaning, NextSlidesInOnceWhenTheLastSplashIsGoneAndLeadsToDecorating) {
     game.StepSeconds(0.5f);
     EXPECT_EQ(next.LocalPosition(), home) << "no second slide";
     game.Audio().ClearLog();
-    game.Tap(bottomBar + "NextButton");
+    game.Tap(topBar + "NextButton");
     game.Step();
     EXPECT_EQ(Plays("ButtonPress"), 1u);
     EXPECT_EQ(game.Scene(), "Decorate");
@@ -270,8 +270,10 @@ TEST_F(Cleaning, PreviousByButtonOrBackKeyEmptiesTheFillingButNotWhileAPopupIsSh
         game.Audio().ClearLog();
         if (byKey)
             game.Back();
-        else
+        else {
+            game.Settle();
             game.Tap(topBar + "PreviousButton");
+        }
         game.Step();
         EXPECT_EQ(game.Scene(), "FlavorFill") << byKey;
         EXPECT_EQ(KivoRoot::lastFillingJson, "[]") << byKey;
@@ -352,8 +354,9 @@ TEST_F(Cleaning, TheHoseFollowsTheFingerThatHoldsItAndStaysOnTheScreen) {
 }
 
 // Previous empties the cup. Wherever the player sprays, on every screen shape, the hose and the
-// finger that holds it keep off it, so lifting the finger and pressing again never lands on it.
-TEST(CleaningLayout, TheHoseNeverCoversPrevious) {
+// finger that holds it keep off it, so lifting the finger and pressing again never lands on it;
+// and the hose's tube runs on past the bottom of the screen, never ending in the air.
+TEST(CleaningLayout, TheHoseNeverCoversPreviousAndItsTubeRunsOffTheBottom) {
     for (const char* profile : {"tablet", "phone", "notch"}) {
         SCOPED_TRACE(profile);
         GameHarness::Options options;
@@ -374,6 +377,7 @@ TEST(CleaningLayout, TheHoseNeverCoversPrevious) {
                 const Vec2 hold = gun.TransformPoint({0, -170});
                 EXPECT_FALSE(screen::Overlap(screen::RectOf(gun), previous)) << "hose at " << hold.x << "," << hold.y;
                 EXPECT_FALSE(screen::Overlap({hold.x, hold.y, 0, 0}, previous)) << "hold at " << hold.x << "," << hold.y;
+                EXPECT_LE(screen::RectOf(game, "Canvas/SprayArea/Hose/Tube").y, 0) << "hose at " << hold.x << "," << hold.y;
             }
         game.Input().Release();
     }

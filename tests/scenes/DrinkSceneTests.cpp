@@ -11,7 +11,7 @@ using namespace kivo;
 
 namespace {
 
-const std::string restart = "Canvas/SafeArea/TopBar/RestartButton";
+const std::string restart = "Canvas/SafeArea/BottomBar/RestartButton";
 
 // The straws a player can choose, as the decorate station lists them.
 std::vector<std::string> Straws() {
@@ -75,5 +75,34 @@ TEST(DrinkScene, RestartStaysAFingertipAwayFromTheDrink) {
             for (const engine::Element* part : {&drink.cupImage->Owner(), &drink.lidImage->Owner(), drink.decalRootTrans})
                 EXPECT_GT(screen::Gap(screen::RectOf(*part), button) / unit, fingertip) << part->Name();
         }
+    }
+}
+
+// The umbrella and the sun are scenery a child looks at: on every screen shape they show whole,
+// inside the screen, and the sun keeps off the buttons.
+TEST(DrinkScene, TheSceneryShowsWholeOnEveryShape) {
+    const struct { const char* profile; int width, height; } shapes[] = {
+        {"tablet", 1536, 2048}, {"phone", 1080, 1920}, {"notch", 1170, 2532}, {"tablet", 600, 1000}, {"tablet", 675, 900},
+    };
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(std::string(shape.profile) + " " + std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        GameHarness::Options options;
+        options.profile = shape.profile;
+        GameHarness game(options);
+        game.Device().SetScreenSize(shape.width, shape.height);
+        game.Load("Drink");
+        game.Step(2);
+        const engine::Rect screenRect{0, 0, float(shape.width), float(shape.height)};
+        for (const char* prop : {"Canvas/Umbrella", "Canvas/Sky/Sun"}) {
+            const engine::Rect r = screen::RectOf(game, prop);
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.XMax() <= screenRect.XMax() && r.YMax() <= screenRect.YMax())
+                << prop << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height;
+        }
+        const engine::Rect sunRect = screen::RectOf(game, "Canvas/Sky/Sun");
+        // The disc, not the glow that fades out round it.
+        const engine::Rect disc{sunRect.Center().x - sunRect.width * 0.275f, sunRect.Center().y - sunRect.height * 0.275f,
+                                sunRect.width * 0.55f, sunRect.height * 0.55f};
+        for (const std::string& button : {restart, std::string("Canvas/SafeArea/TopBar/PreviousButton")})
+            EXPECT_FALSE(screen::Overlap(disc, screen::RectOf(game, button))) << button;
     }
 }

@@ -98,6 +98,25 @@ TEST(MainMenuScene, DecorationsStayInSightAndClearOfTheControls) {
     }
 }
 
+// No control sits on the awning or on the logo, on any shape.
+TEST(MainMenuScene, ControlsKeepOffTheAwningAndTheLogo) {
+    const struct { const char* profile; int width, height; } cases[] = {
+        {"tablet", 1536, 2048}, {"phone", 1080, 1920}, {"notch", 1170, 2532}, {"tablet", 600, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.profile) + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
+        GameHarness game(Profile(c.profile));
+        game.Device().SetScreenSize(c.width, c.height);
+        game.Load("MainMenu");
+        game.Step(2);
+        const Rect awning = ScreenRect(game, "Canvas/Awning"), logo = ScreenRect(game, "Canvas/Logo", 0.9f);
+        for (const char* control : controls) {
+            EXPECT_FALSE(Overlap(ScreenRect(game, control), awning)) << control;
+            EXPECT_FALSE(Overlap(ScreenRect(game, control), logo)) << control;
+        }
+    }
+}
+
 // A window resized to a size shows what a window opened at that size shows.
 TEST(MainMenuScene, ResizingToASizeLaysOutAsLaunchingAtIt) {
     const struct { int width, height; } sizes[] = {{1536, 2048}, {900, 1950}, {1170, 2532}};

@@ -120,7 +120,7 @@ TEST_F(CupLid, PreviousTakesCupLidAndPaintAwayAndTheNextVisitStartsAfresh) {
     station.UseTool("StampTool");
     game.Input().Tap(std::string("Canvas/Floor/PaintingArea"));
     station.Drink().SavePaintTextures();  // as after a visit to the next station and back
-    game.Tap(std::string(CupLidStation::bottom) + "PreviousButton");
+    game.Tap(std::string(CupLidStation::top) + "PreviousButton");
     game.Step();
     EXPECT_EQ(game.Scene(), "MainMenu");
     EXPECT_EQ(KivoRoot::lastCupName, "");
@@ -128,6 +128,7 @@ TEST_F(CupLid, PreviousTakesCupLidAndPaintAwayAndTheNextVisitStartsAfresh) {
     EXPECT_EQ(KivoRoot::lastPaintCupTex, nullptr);
     EXPECT_EQ(KivoRoot::lastPaintLidTex, nullptr);
 
+    game.Settle();
     game.Tap("Canvas/Play/PlayButton");
     game.Step(2);
     ASSERT_EQ(game.Scene(), "CupLidSelect");

@@ -2,6 +2,7 @@
 
 #include "CatalogFixture.h"
 #include "GameHarness.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/TextureImage.h"
 #include "platform/ui/Toggle.h"
 #include "stations/DecorateController.h"
@@ -35,6 +36,7 @@ struct Decorate : ::testing::Test {
             if (!game.Eng().Scenes().Contains(name)) game.Eng().Scenes().Register(name, EmptyScene);
         game.Load("Decorate");
         game.Step();
+        game.Settle();
         game.Audio().ClearLog();
     }
     DecorateController& Ctrl() { return *game.Find("Decorate")->GetComponent<DecorateController>(); }
@@ -124,56 +126,103 @@ TEST_F(Decorate, LogosAndStickersBeforeAStrawLeaveNextHidden) {
 }
 
 TEST_F(Decorate, UndoAndDelete) {
+    auto* undo = game.Find(bottom + "UndoButton")->GetComponent<engine::Button>();
+    EXPECT_FALSE(undo->Interactable()) << "nothing to undo: greyed, as the paint Undo is";
     game.Tap(bottom + "UndoButton");
-    EXPECT_EQ(Plays(game, "Undo"), 1u);
+    EXPECT_EQ(Plays(game, "Undo"), 0u);
     EXPECT_TRUE(Stickers().empty());
 
     Open("StrawToggle");
     Choose("StrawScrollView", "StrawCherry");
     AddStickers({"DecalStar", "NewDecalCat", "DecalBearBrown"});
+    EXPECT_TRUE(undo->Interactable());
     game.Tap(bottom + "UndoButton");
+    EXPECT_EQ(Plays(game, "Undo"), 1u);
     EXPECT_EQ(Stickers(), (std::vector<std::string>{"DecalStar", "NewDecalCat"}));
 
+    // The cat moved, grown and turned: Undo after Delete puts both back as they were, in one step.
+    engine::Element* cat = Kivo().decalRootTrans->Children().back().get();
+    game.Input().DragTo(game.Input().ScreenPointOf("Canvas/KivoParent/KivoRoot/DecalRoot/NewDecalCat"),
+                        game.Input().ScreenPointOf("Canvas/KivoParent/KivoRoot/DecalRoot/NewDecalCat") + engine::Vec2{30, 40});
+    cat->SetLocalScale({1.3f, 1.3f, 1});
+    cat->SetLocalEulerAngles({0, 0, 40});
+    const engine::Vec3 catAt = cat->LocalPosition();
     game.Audio().ClearLog();
     game.Tap(bottom + "DeleteButton");
     EXPECT_EQ(Plays(game, "Delete"), 1u);
     EXPECT_TRUE(Stickers().empty());
     EXPECT_TRUE(Kivo().hasStrawBeenSet());
     game.Step();
+    EXPECT_TRUE(undo->Interactable()) << "the delete can be undone";
+    game.Tap(bottom + "UndoButton");
+    ASSERT_EQ(Stickers(), (std::vector<std::string>{"DecalStar", "NewDecalCat"}));
+    cat = Kivo().decalRootTrans->Children().back().get();
+    EXPECT_EQ(cat->LocalPosition(), catAt);
+    EXPECT_EQ(cat->LocalScale(), (engine::Vec3{1.3f, 1.3f, 1}));
+    EXPECT_NEAR(cat->LocalEulerAngles().z, 40, 1e-3);
+
+    // Then the steps before the delete, one sticker a tap, until nothing is left to undo.
+    game.Tap(bottom + "UndoButton");
+    game.Tap(bottom + "UndoButton");
+    EXPECT_TRUE(Stickers().empty());
+    game.Step();
+    EXPECT_FALSE(undo->Interactable());
+
+    AddStickers({"DecalStar"});
+    game.Tap(bottom + "DeleteButton");
+    game.Step();
     game.Tap(top + "NextButton");
     EXPECT_EQ(KivoRoot::lastDecalNameJson, "[]");
     EXPECT_EQ(game.Scene(), "Drink");
 }
 
-// Each new sticker shows where it can be seen: away from the logo and the stickers before it while
-// the cup has room, then a little beside the newest, never outside the area it can be dragged in.
-TEST_F(Decorate, NewStickersLandWhereTheyAreSeen) {
+// Each new sticker shows where it covers least of what is there: the first ones on free parts of
+// the cup, away from the logo; from then on spread over the face, never piled on an earlier one,
+// never outside the area it can be dragged in.
+TEST_F(Decorate, TwentyNewStickersSpreadOverTheCup) {
     Open("LogoToggle");
     Choose("LogoScrollView", "LogoHeart");
-    const engine::Vec2 logo = Kivo().decalRootTrans->InverseTransformPoint(Kivo().logoImage->Owner().WorldPosition().XY());
+    struct Disc {
+        engine::Vec2 centre;
+        float radius;
+    };
+    auto drawn = [](const engine::Element& e, engine::Vec2 at) {
+        const engine::Vec2 side = e.Size().Scaled(e.LocalScale().XY());
+        return Disc{at, KivoRoot::decalFootprint * std::max(side.x, side.y)};
+    };
+    const engine::Element& logoNode = Kivo().logoImage->Owner();
+    const Disc logo = drawn(logoNode, Kivo().decalRootTrans->InverseTransformPoint(logoNode.WorldPosition().XY()));
     // Entries in the list's first rows, which a tap reaches without scrolling.
     const char* names[] = {"DecalStar", "NewDecalCat", "NewDecalPenguin", "DecalBearPanda", "DecalBearBrown"};
-    std::vector<engine::Vec2> placed;
-    for (const char* name : names) {
-        AddStickers({name});
-        placed.push_back(Kivo().decalRootTrans->Children().back()->LocalPosition().XY());
-    }
-    for (size_t i = 0; i < placed.size(); ++i) {
-        EXPECT_GE((placed[i] - logo).Length(), 60) << names[i] << " on the logo";
-        for (size_t j = 0; j < i; ++j) EXPECT_GE((placed[i] - placed[j]).Length(), 60) << names[i] << " on " << names[j];
-    }
     const engine::Vec2 area = Kivo().decalRootTrans->Size();
+    std::vector<Disc> placed;
     for (int i = 0; i < 20; ++i) {
-        const engine::Vec2 newest = Kivo().decalRootTrans->Children().back()->LocalPosition().XY();
-        AddStickers({"DecalStar"});
-        ASSERT_EQ(Kivo().DecalCount(), 6 + i);
-        engine::Element& added = *Kivo().decalRootTrans->Children().back();
+        const char* name = names[i % 5];
+        AddStickers({name});
+        ASSERT_EQ(Kivo().DecalCount(), i + 1);
+        const engine::Element& added = *Kivo().decalRootTrans->Children().back();
         const engine::Vec2 p = added.LocalPosition().XY();
-        EXPECT_GT((p - newest).Length(), 20) << "sticker " << i << " hides the one before";
+        const Disc d = drawn(added, p);
         const engine::Vec2 half = added.Size().Scaled(added.LocalScale().XY()) * 0.5f;
         EXPECT_LE(std::fabs(p.x) + half.x, area.x / 2 + 0.01f) << i;
         EXPECT_LE(std::fabs(p.y) + half.y, area.y / 2 + 0.01f) << i;
+        if (i < 5) {
+            EXPECT_GE((p - logo.centre).Length(), d.radius + logo.radius - 0.5f) << name << " covers the logo";
+            for (const Disc& o : placed) EXPECT_GE((p - o.centre).Length(), d.radius + o.radius - 0.5f) << i;
+        }
+        for (size_t j = 0; j < placed.size(); ++j)
+            EXPECT_GT((p - placed[j].centre).Length(), 25) << "sticker " << i << " piled on sticker " << j;
+        placed.push_back(d);
     }
+    // Nowhere on the face do more than three pictures lie on one another.
+    int deepest = 0;
+    for (float y = -area.y / 2; y <= area.y / 2; y += 8)
+        for (float x = -area.x / 2; x <= area.x / 2; x += 8) {
+            int depth = (engine::Vec2{x, y} - logo.centre).Length() < logo.radius;
+            for (const Disc& o : placed) depth += (engine::Vec2{x, y} - o.centre).Length() < o.radius;
+            deepest = std::max(deepest, depth);
+        }
+    EXPECT_LE(deepest, 3);
 }
 
 TEST_F(Decorate, NextCarriesTheStickersToTheDrinkStation) {
@@ -199,7 +248,7 @@ TEST_F(Decorate, PreviousByButtonOrBackKeyEmptiesTheDrinkButTheCupAndLid) {
         if (byBackKey)
             game.Back();
         else
-            game.Tap(top + "PreviousButton");
+            game.Tap(bottom + "PreviousButton");
         EXPECT_EQ(game.Scene(), "FlavorFill");
         EXPECT_EQ(KivoRoot::lastFillingJson, "[]");
         EXPECT_EQ(KivoRoot::lastStrawName, "");

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <regex>
+#include <set>
 
 #include "GameHarness.h"
+#include "TempDir.h"
 #include "platform/data/Preferences.h"
 #include "platform/render/HeadlessSubtreePicture.h"
 #include "platform/services/PicturesFolder.h"
@@ -51,6 +54,7 @@ struct DrinkStation : ::testing::Test {
         KivoRoot::lastStrawName = "StrawTest";
         g.Load("Drink");
         g.Step();
+        g.Settle();
     }
     DrinkController& Ctrl() { return *game.Find("Drink")->GetComponent<DrinkController>(); }
     KivoRoot& Kivo() { return *Ctrl().kivoRoot(); }
@@ -92,6 +96,23 @@ TEST(DrinkStationRuns, TheDrinkCountStopsAtTheLargestIntInsteadOfOverflowing) {
     EXPECT_TRUE(game.Dialogs().shown.empty()) << "2147483646 and 2147483647 are no multiples of three";
     EXPECT_EQ(engine::Preferences(device.Str()).GetInt(DrinkController::kCompletedDrinkCount),
               std::numeric_limits<int>::max());
+}
+
+// A count another program wrote as text, a float or past the largest int goes on from the count
+// it means, not from 1.
+TEST(DrinkStationRuns, AStoredCountOfAnotherShapeGoesOnFromWhatItMeans) {
+    const std::pair<const char*, int> cases[] = {
+        {"\"41\"", 42}, {"5.0", 6}, {"2147483648", std::numeric_limits<int>::max()}};
+    for (const auto& [stored, next] : cases) {
+        SCOPED_TRACE(stored);
+        TempDir device;
+        std::ofstream(device.path / "preferences.json") << "{\"CompletedDrinkCount\":" << stored << "}";
+        GameHarness::Options options;
+        options.dataFolder = device.Str();
+        GameHarness game(options);
+        DrinkStation::Enter(game);
+        EXPECT_EQ(engine::Preferences(device.Str()).GetInt(DrinkController::kCompletedDrinkCount), next);
+    }
 }
 
 TEST(DrinkStationRuns, NeverAskAgainEndsTheRatingPromptForGood) {
@@ -136,7 +157,7 @@ TEST_F(DrinkStation, TheInstructionLeavesAtTheFirstSipAndNeverReturns) {
     game.Input().Release();
     const float gone = x + static_cast<float>(game.Device().ScreenWidth());
     EXPECT_NEAR(card.LocalPosition().x, gone, 0.01f);
-    game.Tap(bottom + "RefillButton");
+    game.Tap(top + "RefillButton");
     game.Input().Press(straw);
     game.StepSeconds(0.5f);
     game.Input().Release();
@@ -156,7 +177,7 @@ TEST_F(DrinkStation, OneSlurpPerFillingAndGulpsOnlyWhileDrinking) {
     EXPECT_EQ(Plays(game, "Slurp"), 1u) << "holding on: no second slurp";
     EXPECT_EQ(Plays(game, "Drink"), gulps) << "and no more gulps";
 
-    game.Tap(bottom + "RefillButton");
+    game.Tap(top + "RefillButton");
     EXPECT_FALSE(Kivo().hasBeenDrunk());
     EXPECT_EQ(Kivo().currentDrinkOffset, 0);
     game.Input().Press(straw);
@@ -177,7 +198,7 @@ TEST_F(DrinkStation, ReleasingTheStrawStopsTheGulpsAtOnce) {
 
 TEST_F(DrinkStation, RestartEmptiesTheWholeDrinkMemoryAndGoesHome) {
     SetWholeDrink();
-    game.Tap(top + "RestartButton");
+    game.Tap(bottom + "RestartButton");
     game.Step();
     EXPECT_EQ(game.Scene(), "MainMenu");
     for (const std::string* name : {&KivoRoot::lastCupName, &KivoRoot::lastLidName, &KivoRoot::lastStrawName,
@@ -266,6 +287,34 @@ TEST_F(DrinkStation, TheCameraKeepsAPictureOfTheFullDrinkWithAShutterAndAFlash) 
     game.StepSeconds(DrinkController::thumbnailShowSeconds + DrinkController::thumbnailFlySeconds);
     EXPECT_EQ(game.Find("Canvas/Thumbnail"), nullptr);
     EXPECT_EQ(Kivo().isDrinking, false) << "the copy is not the drink";
+}
+
+// A clock that stands still (or was set back) names every picture alike: each still gets a name
+// of its own, and a file already there, the player's or the game's, is never replaced.
+TEST_F(DrinkStation, PicturesNeverReplaceAFileWhateverTheClockSays) {
+    auto& pictures = game.Eng().GetService<engine::HeadlessSubtreePicture>();
+    TempDir folder;
+    game.Eng().SetService<engine::PicturesFolder>(
+        std::make_shared<engine::PicturesFolder>(engine::PicturesFolder::Fixed(folder.Str())));
+    const std::string first = DrinkController::PictureFileName(*game.wallClock);
+    std::ofstream(folder.path / first) << "a parent's picture";
+    constexpr int taken = 120;
+    for (int i = 0; i < taken; ++i) game.Tap(bottom + "CameraButton");
+    ASSERT_EQ(pictures.saved.size(), static_cast<size_t>(taken));
+    std::set<std::string> paths;
+    for (const auto& saved : pictures.saved) {
+        EXPECT_TRUE(saved.ok) << saved.path;
+        paths.insert(saved.path);
+    }
+    EXPECT_EQ(paths.size(), static_cast<size_t>(taken));
+    EXPECT_EQ(static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder.path), {})),
+              static_cast<size_t>(taken + 1));
+    std::ifstream in(folder.path / first);
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "a parent's picture");
+    EXPECT_EQ(std::filesystem::path(pictures.saved.back().path).filename().string(),
+              std::filesystem::path(first).stem().string() + "-" + std::to_string(taken + 1) + ".png");
 }
 
 TEST_F(DrinkStation, AFolderThatCannotBeWrittenCostsOnlyThePicture) {

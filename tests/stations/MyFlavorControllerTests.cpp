@@ -111,7 +111,7 @@ TEST_F(MyFlavor, TheNameFollowsTheTypingAndGoesToTheStationWithTheColour) {
     EXPECT_EQ(Keyboard().opened[0].initialText, "");
     EXPECT_EQ(Keyboard().opened[0].kind, engine::KeyboardKind::AsciiCapable);
     EXPECT_EQ(Keyboard().opened[0].placeholder, "My Flavor");
-    EXPECT_EQ(Keyboard().CharacterLimit(), 0);
+    EXPECT_EQ(Keyboard().CharacterLimit(), MyFlavorController::nameCharacterLimit);
     game.Step();
     EXPECT_EQ(popup->nameText->GetText(), "") << "empty as soon as the keyboard shows";
     Keyboard().TypeText("Mi");
@@ -187,8 +187,9 @@ TEST_F(MyFlavor, LongAndUnusualNamesStayInsideTheirLabels) {
         game.Tap(popupPath + "/Panel/NameField");
         Keyboard().TypeText(name);
         game.Step();
-        // Bytes that are no characters arrive as U+FFFD.
-        const std::string shown = engine::Utf8Text::Clean(name);
+        // Bytes that are no characters arrive as U+FFFD; a long name keeps its first characters.
+        const std::string shown =
+            engine::Utf8Text::CutToCharacters(engine::Utf8Text::Clean(name), MyFlavorController::nameCharacterLimit);
         EXPECT_EQ(popup->nameText->GetText(), shown);
         EXPECT_LE(popup->nameText->RenderedSize().x, popup->nameText->Owner().Size().x);
         Keyboard().Submit();
@@ -198,6 +199,25 @@ TEST_F(MyFlavor, LongAndUnusualNamesStayInsideTheirLabels) {
         EXPECT_EQ(station->flavorNameText->GetText(), shown);
         EXPECT_LE(station->flavorNameText->RenderedSize().x, station->flavorNameText->Owner().Size().x);
     }
+}
+
+// A megabyte typed (or pasted) keeps the limit's characters, counted as characters, not bytes.
+TEST_F(MyFlavor, ANameKeepsToItsLimitInCharacters) {
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(1 << 20, 'a'), std::string(MyFlavorController::nameCharacterLimit, 'a')},
+        {[] { std::string s; for (int i = 0; i < 100; ++i) s += "\xF0\x9F\x8D\x93"; return s; }(),
+         [] { std::string s; for (int i = 0; i < MyFlavorController::nameCharacterLimit; ++i) s += "\xF0\x9F\x8D\x93"; return s; }()},
+    };
+    for (const auto& [typed, kept] : cases) {
+        game.Tap(popupPath + "/Panel/NameField");
+        Keyboard().TypeText(typed);
+        game.Step();
+        EXPECT_EQ(popup->nameText->GetText(), kept);
+        Keyboard().Submit();
+        game.Step();
+    }
+    Close();
+    EXPECT_EQ(station->flavorNameText->GetText(), cases[1].second) << "and so does the station";
 }
 
 TEST_F(MyFlavor, AKeyboardStillOpenWhenThePopupGoesIsClosed) {

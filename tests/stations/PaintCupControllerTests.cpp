@@ -168,3 +168,20 @@ TEST_F(PaintPopup, BackKeyClosesWithoutTheColourAndEndsPainting) {
     EXPECT_EQ(station.Ctrl().currentPaintMode, PaintMode::None);
     EXPECT_EQ(game.Scene(), "CupLidSelect");
 }
+
+// The badge on the paint button shows the tool in hand from the moment the popup opens, and
+// follows each tool tapped in it.
+TEST_F(PaintPopup, ThePaintButtonsBadgeShowsTheToolInHandWhileThePopupIsOpen) {
+    const std::string badge = std::string(CupLidStation::top) + "PaintButton/ToolBadge";
+    auto shown = [&] { return game.Find(badge + "/Tool")->GetComponent<engine::Image>()->GetTexture(); };
+    auto& res = game.Eng().Res();
+    ASSERT_TRUE(game.Find(badge)->ActiveInHierarchy());
+    EXPECT_EQ(shown(), res.LoadTexture("Textures/Paint/BrushTool"));
+    for (const auto& [tool, picture] : {std::pair{"StampTool", "Textures/Paint/StampTool"},
+                                        {"EraserTool", "Textures/Paint/EraserTool"}, {"BrushTool", "Textures/Paint/BrushTool"}}) {
+        game.Tap(At(tool));
+        game.Step();
+        EXPECT_TRUE(game.Find(badge)->ActiveInHierarchy()) << tool;
+        EXPECT_EQ(shown(), res.LoadTexture(picture)) << tool;
+    }
+}

@@ -83,13 +83,13 @@ wait 21
 type Pia
 wait 0.5
 tap Canvas/SafeArea/TopBar/PreviousButton
-wait 0.6
+wait 0.9
 tap Canvas/SafeArea/TopBar/PreviousButton
 wait 0.6
-tap Canvas/SafeArea/TopBar/RestartButton
+tap Canvas/SafeArea/BottomBar/RestartButton
 wait 0.6
 tap Canvas/GalleryButton
-wait 0.4
+wait 0.7
 tap Canvas/SafeArea/Grid/Content/Drink0
 wait 0.4
 tap Canvas/SafeArea/TopBar/BackButton
@@ -111,7 +111,7 @@ tap Canvas/SafeArea/TopBar/StrawScrollView/Viewport/Content/StrawLemon
 wait 0.6
 tap Canvas/SafeArea/TopBar/NextButton
 wait 0.6
-tap Canvas/SafeArea/TopBar/RestartButton
+tap Canvas/SafeArea/BottomBar/RestartButton
 wait 0.6
 tap Canvas/GalleryButton
 wait 0.5
@@ -408,7 +408,8 @@ int KillLoop(const Options& options) {
         before = std::move(after);
     }
     // The next start clears what the last kill left.
-    Script& last = scripts[0];
+    // The gallery's run: it also looks at the gallery, which clears a drink cut short.
+    Script& last = scripts[2];
     std::vector<std::string> endFaults;
     RunToTheEnd(options, root, last, endFaults);
     for (const std::string& f : endFaults) std::fprintf(stderr, "killtest: after the last start: %s\n", f.c_str());

@@ -4,9 +4,13 @@
 //   - navigation to the first drawn frame and to the first frame with the main menu complete
 //     (on the page every picture is made before the frame that shows it, so that is the frame
 //     on which the main menu is the scene), cold (fresh profile) and warm (service worker).
-//     node --experimental-websocket tools/web/bench.mjs [GAME_SITE] [BARE_SITE] [RUNS]
+// Then the idle main menu's cost and the frame rate on the road (tools/web/idle.mjs), beside the bare
+// page and the textured-quad page (QUAD_SITE), in the same run.
+//     node --experimental-websocket tools/web/bench.mjs [GAME_SITE] [BARE_SITE] [RUNS] [QUAD_SITE]
+//     (KIVO_WEB_PORT: the first of three ports for the idle part's servers; KIVO_IDLE_SECONDS: its span)
 import { launch, sleep } from './browser.mjs';
 import { serve } from './serve.mjs';
+import { idleBench } from './idle.mjs';
 
 const gameSite = process.argv[2] || 'build/web/site';
 const bareSite = process.argv[3] || 'build/web/bare-site';
@@ -70,3 +74,6 @@ console.log(`cold first frame: game ${ms(g.coldFirst)}, bare ${ms(b.coldFirst)}`
 console.log(`cold menu complete: game ${ms(g.coldMenu)} = ${(g.coldMenu.median / b.coldFirst.median).toFixed(2)}x bare first frame`);
 console.log(`warm first frame: game ${ms(g.warmFirst)}, bare ${ms(b.warmFirst)}`);
 console.log(`warm menu complete: game ${ms(g.warmMenu)} = ${(g.warmMenu.median / b.warmFirst.median).toFixed(2)}x bare first frame`);
+
+await idleBench({ bare: bareSite, quad: process.argv[5] || 'build/web/quad-site', game: gameSite },
+  { runs, seconds: Number(process.env.KIVO_IDLE_SECONDS || 10), port: Number(process.env.KIVO_WEB_PORT || 0) });

@@ -33,6 +33,7 @@ export async function launch({ width = 390, height = 844 } = {}) {
   const Socket = await socketClass();
   const browser = new Cdp(new Socket(wsUrl));
   await browser.opened;
+  browser.pid = child.pid;  // and the process group of all it starts
   browser.close = async () => {
     try { await browser.send('Browser.close'); } catch (e) { /* already gone */ }
     await new Promise((r) => { if (child.exitCode !== null) r(); else { child.on('exit', r); setTimeout(r, 5000); } });

@@ -93,4 +93,6 @@ bash tools/web/site.sh "$work/game" "$work/host/kivo_rasterise_icon" "$site"
 if [ "${KIVO_WEB_BARE:-0}" = 1 ]; then  # the benchmark's baseline page
     cmake --build "$work/game" -j"$jobs" --target kivo_bare
     bash tools/web/site.sh "$work/game" "$work/host/kivo_rasterise_icon" "$work/bare-site" kivo_bare
+    cmake --build "$work/game" -j"$jobs" --target kivo_quad
+    bash tools/web/site.sh "$work/game" "$work/host/kivo_rasterise_icon" "$work/quad-site" kivo_quad
 fi

@@ -13,7 +13,31 @@
 
 namespace engine {
 
+namespace {
+
+// Errors that say the folder cannot hold a file; any other is the machine's, and may pass.
+bool FolderCannotHoldFiles(int error) {
+    return error == ENOTDIR || error == EACCES || error == EPERM || error == EROFS || error == ENOENT ||
+           error == ENOSPC || error == EDQUOT || error == ENAMETOOLONG;
+}
+
+bool MayPass(int error) {
+    return error == EMFILE || error == ENFILE || error == ENOMEM || error == EAGAIN || error == EINTR || error == ENOBUFS;
+}
+
+}  // namespace
+
 DataFolderLock::Result DataFolderLock::Acquire(const std::string& folder) {
+    // Descriptors or memory short for a moment come back soon: a few tries before giving up.
+    Result result = TryAcquire(folder);
+    for (int attempt = 0; attempt < 5 && result.outcome == Outcome::Failed && MayPass(result.error); ++attempt) {
+        ::usleep(20000);
+        result = TryAcquire(folder);
+    }
+    return result;
+}
+
+DataFolderLock::Result DataFolderLock::TryAcquire(const std::string& folder) {
     Result result;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -28,7 +52,9 @@ DataFolderLock::Result DataFolderLock::Acquire(const std::string& folder) {
             result.outcome = Outcome::Refused;
             result.reason = S_ISDIR(info.st_mode) ? "a folder" : S_ISLNK(info.st_mode) ? "a symbolic link" : "not a file";
         } else {
+            result.outcome = FolderCannotHoldFiles(error) ? Outcome::Unavailable : Outcome::Failed;
             result.reason = std::strerror(error);
+            result.error = error;
         }
         return result;
     }
@@ -51,7 +77,9 @@ DataFolderLock::Result DataFolderLock::Acquire(const std::string& folder) {
             char text[32] = {};
             if (::pread(fd, text, sizeof text - 1, 0) > 0) result.holderPid = std::strtol(text, nullptr, 10);
         } else {
+            result.outcome = Outcome::Failed;
             result.reason = std::strerror(error);
+            result.error = error;
         }
         ::close(fd);
         return result;

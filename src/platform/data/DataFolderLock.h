@@ -13,12 +13,17 @@ public:
     // Refused: the lock's name is taken by something that is not a lock file of ours (a folder,
     // a link, a FIFO, a file with other names); going on would leave the folder unguarded, and
     // replacing it could hit what it points to.
-    enum class Outcome { Held, Busy, Unavailable, Refused };
+    // Unavailable: the folder cannot hold a file at all (not a folder, read-only, no permission,
+    // full): nothing could be kept there, by this game or another.
+    // Failed: the lock could not be taken now for a reason that is the machine's, not the
+    // folder's (no descriptors left, no memory, no lock support), even after trying again.
+    enum class Outcome { Held, Busy, Unavailable, Refused, Failed };
     struct Result {
         Outcome outcome = Outcome::Unavailable;
         std::unique_ptr<DataFolderLock> lock;  // set when Held
         long holderPid = 0;                    // when Busy: the process that holds it, 0 if unknown
-        std::string reason;                    // when Unavailable or Refused: why the lock file could not be used
+        std::string reason;                    // when Unavailable, Refused or Failed: why the lock could not be had
+        int error = 0;                         // the errno behind Unavailable or Failed
     };
 
     // Creates the folder when missing. Busy when another open lock on the folder exists, in this
@@ -34,6 +39,7 @@ public:
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
 private:
+    static Result TryAcquire(const std::string& folder);
     DataFolderLock(int fd, std::filesystem::file_time_type takenAt) : fd(fd), takenAt(takenAt) {}
     int fd = -1;
     std::filesystem::file_time_type takenAt;

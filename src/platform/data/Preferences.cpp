@@ -2,12 +2,17 @@
 
 #include "platform/data/AtomicFile.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -30,13 +35,15 @@ double ShortestDouble(float value) {
 
 // What could be read of a damaged file: the entries of a flat object, one by one.
 struct Salvage {
-    bool isObject = false;  // it began as an object; otherwise nothing was tried
+    bool isObject = false;  // it began as an object
     std::vector<std::pair<std::string, nlohmann::json>> entries;
     std::vector<std::string> dropped;  // the names of values that did not read
 };
 
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
 size_t SkipSpace(std::string_view text, size_t i) {
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
+    while (i < text.size() && IsSpace(text[i])) ++i;
     return i;
 }
 
@@ -49,62 +56,161 @@ size_t StringEnd(std::string_view text, size_t i) {
     return std::string_view::npos;
 }
 
-// One past the value that starts at i: a string, a nested array or object (counted, not parsed,
-// however deep), or a bare word; npos when it runs off the end.
-size_t ValueEnd(std::string_view text, size_t i) {
-    if (text[i] == '"') return StringEnd(text, i);
-    if (text[i] == '[' || text[i] == '{') {
-        size_t depth = 0;
-        for (size_t j = i; j < text.size(); ++j) {
-            const char c = text[j];
-            if (c == '"') {
-                j = StringEnd(text, j);
-                if (j == std::string_view::npos) return j;
-                --j;
-            } else if (c == '[' || c == '{') {
-                ++depth;
-            } else if ((c == ']' || c == '}') && --depth == 0) {
-                return j + 1;
-            }
+// One past a nested array or object (counted, not parsed, however deep); npos when it runs off
+// the end or past `budget`, the characters left to spend on nested values (so that a file of
+// nothing but unclosed brackets costs a bounded time).
+size_t NestedEnd(std::string_view text, size_t i, size_t& budget) {
+    size_t depth = 0;
+    for (size_t j = i; j < text.size(); ++j) {
+        if (budget == 0) return std::string_view::npos;
+        --budget;
+        const char c = text[j];
+        if (c == '"') {
+            const size_t end = StringEnd(text, j);
+            if (end == std::string_view::npos) return end;
+            budget -= std::min(budget, end - j);
+            j = end - 1;
+        } else if (c == '[' || c == '{') {
+            ++depth;
+        } else if ((c == ']' || c == '}') && --depth == 0) {
+            return j + 1;
         }
-        return std::string_view::npos;
     }
+    return std::string_view::npos;
+}
+
+// One past a bare value: the characters a number may hold, or a word (true, NaN); so that a
+// stray byte right after a number is not taken into it.
+size_t BareEnd(std::string_view text, size_t i) {
+    auto numeric = [](char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; };
+    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
     size_t j = i;
-    while (j < text.size() && text[j] != ',' && text[j] != '}' && SkipSpace(text, j) == j) ++j;
+    if (numeric(text[i]) && !(text[i] == 'e' || text[i] == 'E'))
+        while (j < text.size() && numeric(text[j])) ++j;
+    else
+        while (j < text.size() && letter(text[j])) ++j;
     return j == i ? std::string_view::npos : j;
 }
 
-// Reads a flat object entry by entry, so that one value that does not parse (1e400, NaN, a lone
-// surrogate, a stray byte) costs only itself. Stops where the structure itself is lost.
+// The next quote at or after i: where an entry may begin. A quote that a stray backslash
+// escapes may begin one too; only a whole entry after it is believed.
+size_t NextQuote(std::string_view text, size_t i) {
+    return i < text.size() ? text.find('"', i) : std::string_view::npos;
+}
+
+// A name and its colon at i: what the next entry looks like.
+bool EntryStartsAt(std::string_view text, size_t i) {
+    if (i >= text.size() || text[i] != '"') return false;
+    const size_t keyEnd = StringEnd(text, i);
+    if (keyEnd == std::string_view::npos) return false;
+    const size_t colon = SkipSpace(text, keyEnd);
+    return colon < text.size() && text[colon] == ':';
+}
+
+// Where reading goes on after the value at v..valueEnd, or npos when the entry is not closed and
+// so not believed. Closed by a comma or the closing brace; or, where one byte hit the separator,
+// by what still shows that the value ended there: a line break before the next entry (though a
+// number must not run straight into the store's own line break: it may have taken a digit in
+// the comma's place), one stray byte between a string and its comma, or, in a file the store
+// wrote, one stray byte in place of the closing brace or of its line. A stray byte between a
+// number and its comma may as well be its last digit changed: not believed.
+size_t EntryClosedAt(std::string_view text, size_t v, size_t valueEnd, bool pretty) {
+    const bool isString = text[v] == '"';
+    std::string_view junk;  // what is neither space nor the stop
+    size_t junkLength = 0;
+    bool sawBreak = false;
+    for (size_t j = valueEnd; j < text.size() && j < valueEnd + 64; ++j) {
+        const char c = text[j];
+        if (c == ',' || c == '}') {
+            const bool closed = junkLength == 0 || (junkLength == 1 && isString && junk[0] != '"') ||
+                                (junkLength == 1 && c == '}' && pretty);
+            return closed ? j + 1 : std::string_view::npos;
+        }
+        if (c == '\n' || c == '\r') {
+            sawBreak = true;
+            const size_t k = SkipSpace(text, j);
+            const bool moreThanOneBreak = text.substr(j + 1, k - j - 1).find_first_of("\n\r") != std::string_view::npos;
+            if (EntryStartsAt(text, k)) return isString || j > valueEnd || moreThanOneBreak ? k : std::string_view::npos;
+            continue;
+        }
+        if (IsSpace(c)) continue;
+        if (junkLength++ == 0) junk = text.substr(j, 1);
+    }
+    // The last entry, its line ended, and the closing brace hit or cut off.
+    const bool atEnd = text.size() - valueEnd < 64;
+    return atEnd && pretty && sawBreak && junkLength <= 1 ? text.size() : std::string_view::npos;
+}
+
+// Reads a flat object entry by entry, so that damage costs only the entry it hits: an entry is
+// believed only when it is closed (a file cut short may end mid-number), and after damage the
+// reading picks up again at the next entry that reads whole.
 Salvage SalvageObject(std::string_view text) {
     Salvage s;
-    size_t i = SkipSpace(text, 0);
-    if (i >= text.size() || text[i] != '{') return s;
-    s.isObject = true;
-    for (i = SkipSpace(text, i + 1); i < text.size() && text[i] == '"';) {
-        const size_t keyEnd = StringEnd(text, i);
+    size_t at = SkipSpace(text, 0);
+    s.isObject = at < text.size() && text[at] == '{';
+    size_t nestedBudget = 4 * text.size();
+    // Written by the store itself: one entry a line, the closing brace on a line of its own.
+    const bool pretty = text.substr(at, 2) == "{\n";
+    while ((at = NextQuote(text, at)) != std::string_view::npos) {
+        const size_t start = at;
+        at = start + 1;  // where to look again when nothing reads here
+        const size_t keyEnd = StringEnd(text, start);
         if (keyEnd == std::string_view::npos) break;
-        const nlohmann::json key = nlohmann::json::parse(text.substr(i, keyEnd - i), nullptr, false);
+        const size_t colon = SkipSpace(text, keyEnd);
+        if (colon >= text.size() || text[colon] != ':') continue;
+        const nlohmann::json key = nlohmann::json::parse(text.substr(start, keyEnd - start), nullptr, false);
         const std::string name = key.is_string() ? key.get<std::string>() : "(an unreadable name)";
-        i = SkipSpace(text, keyEnd);
-        if (i >= text.size() || text[i] != ':') break;
-        i = SkipSpace(text, i + 1);
-        const size_t valueEnd = i < text.size() ? ValueEnd(text, i) : std::string_view::npos;
-        // A value is believed only when the entry is closed: a file cut short may end mid-number.
-        const size_t next = valueEnd == std::string_view::npos ? valueEnd : SkipSpace(text, valueEnd);
-        if (next == std::string_view::npos || next >= text.size() || (text[next] != ',' && text[next] != '}')) {
-            s.dropped.push_back(name);
-            break;
+        const size_t v = SkipSpace(text, colon + 1);
+        size_t valueEnd = std::string_view::npos;
+        const bool nested = v < text.size() && (text[v] == '[' || text[v] == '{');
+        if (v < text.size()) {
+            if (text[v] == '"') valueEnd = StringEnd(text, v);
+            else if (!nested) valueEnd = BareEnd(text, v);
+            else valueEnd = NestedEnd(text, v, nestedBudget);
         }
-        nlohmann::json value = nlohmann::json::parse(text.substr(i, valueEnd - i), nullptr, false);
+        const size_t next = valueEnd == std::string_view::npos ? valueEnd : EntryClosedAt(text, v, valueEnd, pretty);
+        if (next == std::string_view::npos) {
+            // Looked for again just past this name: what seemed its value may hold the next entry.
+            s.dropped.push_back(name);
+            continue;
+        }
+        nlohmann::json value = nlohmann::json::parse(text.substr(v, valueEnd - v), nullptr, false);
         const bool readable = key.is_string() && !value.is_discarded() &&
                               !(value.is_number_float() && !std::isfinite(value.get<double>()));
-        if (!readable) s.dropped.push_back(name);
-        else if (value.is_number() || value.is_string()) s.entries.emplace_back(name, std::move(value));
-        if (text[next] == '}') break;
-        i = SkipSpace(text, next + 1);
+        if (!readable) {
+            s.dropped.push_back(name);
+            continue;  // what seemed its value may hold the next entries
+        }
+        if (value.is_number() || value.is_string()) s.entries.emplace_back(name, std::move(value));
+        at = next;
     }
     return s;
+}
+
+// A byte-order mark some editors put first is no part of the text.
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    return text.substr(0, 3) == "\xEF\xBB\xBF" ? text.substr(3) : text;
+}
+
+// A stored number or digit text as the int it means, held at the ends of the range; nothing for
+// a fraction, a text of anything but digits, or another type.
+std::optional<int> CountFrom(const nlohmann::json& value) {
+    constexpr int64_t lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+    auto held = [&](long double v) { return static_cast<int>(std::clamp<long double>(v, lowest, highest)); };
+    if (value.is_number_unsigned()) return held(static_cast<long double>(value.get<uint64_t>()));
+    if (value.is_number_integer()) return held(static_cast<long double>(value.get<int64_t>()));
+    if (value.is_number_float()) {
+        const double v = value.get<double>();
+        if (!std::isfinite(v) || v != std::trunc(v)) return std::nullopt;
+        return held(v);
+    }
+    if (!value.is_string()) return std::nullopt;
+    const std::string& text = value.get_ref<const std::string&>();
+    const size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (text.size() == digits || text.size() > digits + 400) return std::nullopt;
+    for (size_t i = digits; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    return held(std::strtold(text.c_str(), nullptr));
 }
 
 }  // namespace
@@ -121,12 +227,19 @@ Preferences::Preferences(std::string folder_, bool verbose_) : folder(std::move(
 void Preferences::Load() {
     values = nlohmann::json::object();
     if (filePath.empty()) return;
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(filePath, ec))) return;
-
-    const std::optional<std::string> text = AtomicFile::Read(filePath);
-    if (text) {
-        nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
+    const AtomicFile::ReadResult read = AtomicFile::ReadWhole(filePath);
+    if (read.problem == AtomicFile::ReadProblem::Missing) return;
+    if (read.problem == AtomicFile::ReadProblem::Failed) {
+        // Nothing is known of what it holds: it stays as it is, and nothing is written over it.
+        readFailure = std::strerror(read.error);
+        if (verbose)
+            std::fprintf(stderr, "kivo: '%s' could not be read (%s); it is left as it is, and this run keeps its values in memory\n",
+                         filePath.c_str(), readFailure.c_str());
+        return;
+    }
+    if (read.text) {
+        const std::string_view text = WithoutByteOrderMark(*read.text);
+        nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
         if (!parsed.is_discarded() && parsed.is_object()) {
             // Only flat numbers and strings are the store's own; anything nested (a hand-edited
             // file, another program's) is dropped rather than carried into every later save.
@@ -134,10 +247,12 @@ void Preferences::Load() {
                 if (value.is_number() || value.is_string()) values[key] = std::move(value);
             return;
         }
-        Salvage salvage = SalvageObject(*text);
-        if (salvage.isObject) {
-            KeepSalvaged(std::move(salvage.entries), salvage.dropped);
-            return;
+        if (parsed.is_discarded()) {
+            Salvage salvage = SalvageObject(text);
+            if (salvage.isObject || !salvage.entries.empty()) {
+                KeepSalvaged(std::move(salvage.entries), salvage.dropped);
+                return;
+            }
         }
     }
     AtomicFile::MoveAside(filePath, std::time(nullptr));
@@ -167,9 +282,9 @@ void Preferences::KeepSalvaged(std::vector<std::pair<std::string, nlohmann::json
 }
 
 int Preferences::GetInt(const std::string& key, int defaultValue) const {
-    const int64_t v = GetInt64(key, int64_t{std::numeric_limits<int>::max()} + 1);
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return defaultValue;
-    return static_cast<int>(v);
+    auto it = values.find(key);
+    if (it == values.end()) return defaultValue;
+    return CountFrom(*it).value_or(defaultValue);
 }
 
 int64_t Preferences::GetInt64(const std::string& key, int64_t defaultValue) const {
@@ -184,8 +299,10 @@ int64_t Preferences::GetInt64(const std::string& key, int64_t defaultValue) cons
 
 float Preferences::GetFloat(const std::string& key, float defaultValue) const {
     auto it = values.find(key);
-    if (it == values.end() || !it->is_number_float()) return defaultValue;
-    return static_cast<float>(it->get<double>());
+    if (it == values.end() || !it->is_number()) return defaultValue;
+    const double v = it->get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return defaultValue;
+    return static_cast<float>(v);
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) const {
@@ -195,14 +312,17 @@ std::string Preferences::GetString(const std::string& key, const std::string& de
 }
 
 void Preferences::SetInt(const std::string& key, int value) {
+    ownKeys.insert(key);
     values[key] = value;
 }
 
 void Preferences::SetInt64(const std::string& key, int64_t value) {
+    ownKeys.insert(key);
     values[key] = value;
 }
 
 void Preferences::SetFloat(const std::string& key, float value) {
+    ownKeys.insert(key);
     values[key] = ShortestDouble(value);
 }
 
@@ -213,6 +333,7 @@ void Preferences::SetString(const std::string& key, const std::string& value) {
                          value.size());
         return;
     }
+    ownKeys.insert(key);
     values[key] = value;
 }
 
@@ -228,14 +349,47 @@ void Preferences::DeleteAll() {
     values = nlohmann::json::object();
 }
 
+void Preferences::DeclareOwnKeys(std::vector<std::string> keys) {
+    for (std::string& key : keys) ownKeys.insert(std::move(key));
+}
+
+// Gives up what is not the program's own, once, keeping the file as it was aside first. True
+// when anything went.
+bool Preferences::DropForeignValues() {
+    if (foreignKeptAside) return false;
+    std::vector<std::string> foreign;
+    for (const auto& [key, value] : values.items())
+        if (!ownKeys.contains(key)) foreign.push_back(key);
+    if (foreign.empty()) return false;
+    std::error_code ec;
+    const std::string aside = std::filesystem::exists(filePath, ec) ? AtomicFile::KeepAside(filePath, std::time(nullptr)) : "";
+    foreignKeptAside = true;
+    for (const std::string& key : foreign) values.erase(key);
+    if (verbose)
+        std::fprintf(stderr, "kivo: '%s' would not fit with %zu values that are not KIVO's; they are left out%s%s\n",
+                     filePath.c_str(), foreign.size(), aside.empty() ? "" : ", the file as it was kept as ",
+                     aside.c_str());
+    return true;
+}
+
 bool Preferences::Save() {
     if (filePath.empty()) return true;
+    if (KeptInMemory()) {
+        if (verbose) std::fprintf(stderr, "kivo: not saving '%s': it could not be read at the start\n", filePath.c_str());
+        return false;
+    }
     try {
         // Strings that are not valid UTF-8 are written with replacement characters rather than
         // making the whole save fail.
-        std::string text = values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-        if (text.size() > AtomicFile::maxReadBytes)
-            text = values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+        auto dump = [&](int indent) {
+            return values.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+        };
+        std::string text = dump(2);
+        if (text.size() > AtomicFile::maxReadBytes) text = dump(-1);
+        if (text.size() > AtomicFile::maxReadBytes && DropForeignValues()) {
+            text = dump(2);
+            if (text.size() > AtomicFile::maxReadBytes) text = dump(-1);
+        }
         // Never write what the next start would refuse to read: the last good file stays.
         if (text.size() > AtomicFile::maxReadBytes) {
             if (verbose)
@@ -244,7 +398,9 @@ bool Preferences::Save() {
             return false;
         }
         const bool written = AtomicFile::Write(filePath, text);
-        if (!written && verbose) std::fprintf(stderr, "kivo: could not save '%s'\n", filePath.c_str());
+        if (!written && verbose)
+            std::fprintf(stderr, "kivo: could not save '%s' (%s); the file stays as it was\n", filePath.c_str(),
+                         std::strerror(errno));
         return written;
     } catch (...) {
         return false;

@@ -1,6 +1,15 @@
 #include "platform/data/RasterSlot.h"
 
+#include <chrono>
+
 namespace engine {
+
+namespace {
+std::atomic<bool> waitsStopped{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+}  // namespace
+
+void RasterSlot::StopWaiting(bool stop) { waitsStopped.store(stop); }
 
 void RasterSlot::Expect() {
     std::lock_guard lock(mutex);
@@ -19,7 +28,10 @@ void RasterSlot::Deliver(Raster raster) {
 
 bool RasterSlot::Take(Raster& out, bool wait) {
     std::unique_lock lock(mutex);
-    if (wait) arrived.wait(lock, [&] { return pending.has_value() || expected == 0; });
+    // In short steps, so that a quit signal ends the wait however long a picture takes.
+    if (wait)
+        while (!arrived.wait_for(lock, std::chrono::milliseconds(20), [&] { return pending.has_value() || expected == 0; }))
+            if (waitsStopped.load()) break;
     if (!pending) return false;
     out = std::move(*pending);
     pending.reset();

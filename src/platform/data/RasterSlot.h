@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -23,9 +24,12 @@ public:
     void Expect();
     // A worker's raster (an empty one when decoding failed); it replaces one not taken yet.
     void Deliver(Raster raster);
-    // The newest raster not taken yet. With `wait`, waits while one is still expected. False when
-    // there is none (or an empty one came).
+    // The newest raster not taken yet. With `wait`, waits while one is still expected, unless
+    // waiting has been stopped. False when there is none (or an empty one came).
     bool Take(Raster& out, bool wait);
+    // Ends every wait in Take, now and later, for a program that is to end (safe in a signal
+    // handler); false lets them wait again.
+    static void StopWaiting(bool stop);
     // Rasters delivered so far.
     uint64_t Deliveries() const;
     bool Expecting() const;
@@ -37,6 +41,13 @@ public:
         if (needRaster) needRaster();
     }
 
+    // Tells the loader that the picture shows `factor` times larger than its raster (a sticker
+    // pinched larger): it may make a sharper one, within its memory rules. Main thread only.
+    void SetGrow(std::function<void(float)> grow) { growRaster = std::move(grow); }
+    void Grow(float factor) const {
+        if (growRaster) growRaster(factor);
+    }
+
 private:
     mutable std::mutex mutex;
     std::condition_variable arrived;
@@ -44,6 +55,7 @@ private:
     int expected = 0;
     uint64_t deliveries = 0;
     std::function<void()> needRaster;
+    std::function<void(float)> growRaster;
 };
 
 }  // namespace engine

@@ -39,6 +39,7 @@ struct Resources::Picture {
     int rasterWidth = 0;  // the size last asked of the workers
     int rasterHeight = 0;
     bool stale = false;  // (sharper) pixels wanted when it is next used
+    float enlarged = 1;  // shown this much larger than laid out (a pinched sticker), >= 1
     uint64_t ticket = 0;  // of the last job asked of the workers
 };
 
@@ -76,7 +77,7 @@ int ScaledSide(int side, float scale) {
 std::string CacheName(uint64_t hash, int w, int h) {
     char name[64];
     // The leading mark changes when the rasteriser draws differently, so that no older drawing is read back.
-    std::snprintf(name, sizeof name, "r2-%016llx-%dx%d.png", static_cast<unsigned long long>(hash), w, h);
+    std::snprintf(name, sizeof name, "r3-%016llx-%dx%d.png", static_cast<unsigned long long>(hash), w, h);
     return name;
 }
 
@@ -305,13 +306,18 @@ TexturePtr Resources::MakePicture(const std::string& path, const std::string& fi
         if (!p->slot->Expecting()) Rasterise(p, {}, true);  // taken by another renderer: made again
         else if (workers) workers->Hurry(p->ticket);
     });
+    picture->slot->SetGrow([alive = std::weak_ptr<int>(alive), this, weak = std::weak_ptr<Picture>(picture)](float factor) {
+        std::shared_ptr<Picture> p = weak.lock();
+        if (!p || !alive.lock()) return;
+        Enlarge(*p, factor);
+    });
     if (rasteriseNow) Rasterise(picture, std::move(bytes), !preparing);
     return texture;
 }
 
 void Resources::Rasterise(const std::shared_ptr<Picture>& picture, std::string bytes, bool urgent) {
-    const int w = ScaledSide(picture->info.width, pixelScale);
-    const int h = ScaledSide(picture->info.height, pixelScale);
+    const int w = ScaledSide(picture->info.width, pixelScale * picture->enlarged);
+    const int h = ScaledSide(picture->info.height, pixelScale * picture->enlarged);
     picture->rasterWidth = w;
     picture->rasterHeight = h;
     picture->stale = false;
@@ -396,6 +402,22 @@ void Resources::KeepOnly(const std::set<std::string>& scenes) {
     }
 }
 
+void Resources::Enlarge(Picture& picture, float factor) {
+    if (!(factor > growStep) || picture.rasterWidth == 0) return;
+    // In steps, so that a sticker pinched smoothly larger is made again a few times, not every
+    // frame; never larger than a screen's worth of pixels, nor past the largest side.
+    float enlarged = picture.enlarged;
+    while (enlarged < picture.enlarged * factor && enlarged < maxEnlarged) enlarged *= growStep;
+    const double declared = static_cast<double>(picture.info.width) * picture.info.height;
+    const double screen = static_cast<double>(referenceScreenPixels) * pixelScale * pixelScale;
+    const float fits = declared > 0 ? static_cast<float>(std::sqrt(screen / declared)) : 1;
+    enlarged = std::min({enlarged, maxEnlarged, std::max(1.0f, fits)});
+    if (!(enlarged > picture.enlarged * 1.01f)) return;
+    picture.enlarged = enlarged;
+    auto it = pictures.find(picture.path);
+    if (it != pictures.end()) Rasterise(it->second, {}, true);
+}
+
 void Resources::SetPixelScale(float scale) {
     if (!std::isfinite(scale) || scale <= 0) return;
     scale = std::clamp(scale, 1.0f / 16, 8.0f);
@@ -405,7 +427,8 @@ void Resources::SetPixelScale(float scale) {
         auto it = textures.find(path);
         // Never rasterised: the first renderer to draw it asks at the scale of then.
         if (it == textures.end() || !it->second || it->second->HasPixels() || picture->rasterWidth == 0) continue;
-        const int w = ScaledSide(picture->info.width, scale), h = ScaledSide(picture->info.height, scale);
+        const int w = ScaledSide(picture->info.width, scale * picture->enlarged);
+        const int h = ScaledSide(picture->info.height, scale * picture->enlarged);
         // Sharper pixels for a larger screen; and for a much smaller one, smaller pixels, so that
         // what was made for a size that is gone (a huge window) is let go. A little smaller keeps.
         const bool sharper = w > picture->rasterWidth || h > picture->rasterHeight;

@@ -78,8 +78,14 @@ public:
     // declared size times this (1 until set). A larger scale re-rasterises the pictures in use,
     // on the workers, while the old ones stay on screen; a smaller one keeps them, unless they are
     // more than twice as large as it needs on each side, when they are made again smaller.
+    // A picture drawn larger than it is laid out (a sticker pinched larger) is made again at the
+    // size it shows, in steps of growStep, up to maxEnlarged times and at most a whole screen's
+    // pixels (referenceScreenPixels at the pixel scale); it stays that sharp while it is kept.
     void SetPixelScale(float scale);
     float PixelScale() const { return pixelScale; }
+    static constexpr float growStep = 1.25f;
+    static constexpr float maxEnlarged = 4;
+    static constexpr int referenceScreenPixels = 1536 * 2048;
     // A folder that keeps rasterised pictures across runs, by the source's content and the size
     // (empty: none). A damaged entry is ignored and written again; a folder that cannot be
     // written only costs the time of rasterising again.
@@ -103,6 +109,7 @@ private:
                            bool rasteriseNow);
     struct Picture;
     void Rasterise(const std::shared_ptr<Picture>& picture, std::string bytes, bool urgent);
+    void Enlarge(Picture& picture, float factor);
     std::string root;
     const TemplateRegistry& templates;
     bool verbose = false;

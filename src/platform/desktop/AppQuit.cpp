@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "platform/data/RasterSlot.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/AppEvents.h"
@@ -15,7 +16,11 @@ constexpr int quitSignals[] = {SIGTERM, SIGINT, SIGHUP};
 struct sigaction previous[std::size(quitSignals)];
 bool installed = false;
 
-extern "C" void NoteQuitSignal(int signal) { pendingSignal = signal; }
+extern "C" void NoteQuitSignal(int signal) {
+    pendingSignal = signal;
+    // A frame waiting for a picture stops waiting, so that the loop hears of the signal.
+    RasterSlot::StopWaiting(true);
+}
 
 }  // namespace
 
@@ -27,6 +32,9 @@ void AppQuit::InstallSignalHandlers() {
     // No SA_RESTART: a sleeping frame loop wakes up. SA_RESETHAND: a second signal is not ignored.
     action.sa_flags = SA_RESETHAND;
     for (std::size_t i = 0; i < std::size(quitSignals); ++i) sigaction(quitSignals[i], &action, &previous[i]);
+    // A write past the file size limit (ulimit -f) then fails like a full disk, reported and
+    // with the old file kept, instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     installed = true;
 }
 
@@ -35,6 +43,7 @@ void AppQuit::RemoveSignalHandlers() {
         for (std::size_t i = 0; i < std::size(quitSignals); ++i) sigaction(quitSignals[i], &previous[i], nullptr);
     installed = false;
     pendingSignal = 0;
+    RasterSlot::StopWaiting(false);
 }
 
 int AppQuit::PendingSignal() { return pendingSignal; }

@@ -14,7 +14,8 @@ public:
     using StepFunction = std::function<void(float frameSeconds)>;
 
     // The handlers only note the signal; the frame loop reads it with PendingSignal() and ends.
-    // A second signal of the same kind ends the program at once, for a game that hangs.
+    // A second signal of the same kind ends the program at once, for a game that hangs. The file
+    // size limit's signal is ignored for good: a write past it fails as on a full disk.
     static void InstallSignalHandlers();
     // Puts back the handlers that were there before and forgets a pending signal.
     static void RemoveSignalHandlers();

@@ -95,6 +95,9 @@ std::shared_ptr<EventSystem> EventSystem::Install(Engine& engine) {
     input.AddListener([current](const InputEvent& event) {
         if (auto s = current()) s->HandleEvent(event);
     });
+    engine.Scenes().AddActiveSceneChangedListener([current](const std::string&, const std::string&) {
+        if (auto s = current()) s->SceneShown();
+    });
     return system;
 }
 
@@ -108,13 +111,34 @@ Element* EventSystem::Raycast(Vec2 screen) const {
     return nullptr;
 }
 
+void EventSystem::SceneShown() {
+    sceneShownAt = engine.Clock().unscaledTime;
+    leadingTap = pendingLeadingTap;
+    pendingLeadingTap.reset();
+    // Their presses belonged to the scene before; the new one hears nothing of them.
+    for (const auto& [id, state] : pointers) stalePointers.insert(id);
+    pointers.clear();
+}
+
+bool EventSystem::HasSettled(const Element& control, const PointerEventData& press) const {
+    const double age = press.pressTime - sceneShownAt;
+    if (age >= sameSpotSettleSeconds) return true;
+    if (age < settleSeconds) return false;
+    if (!leadingTap) return true;
+    for (const Element* e = Raycast(*leadingTap); e; e = e->Parent())
+        if (e == &control) return false;
+    return true;
+}
+
 void EventSystem::HandleEvent(const InputEvent& event) {
     if (const auto* down = std::get_if<PointerDown>(&event)) {
+        stalePointers.erase(down->id);
         PointerWentDown(down->id, down->position);
     } else if (const auto* move = std::get_if<PointerMove>(&event)) {
         auto it = pointers.find(move->id);
         if (it != pointers.end()) PointerMoved(it->second, move->position);
     } else if (const auto* up = std::get_if<PointerUp>(&event)) {
+        if (stalePointers.erase(up->id) != 0) return;
         PointerWentUp(up->id, up->position, true);
     } else if (const auto* wheel = std::get_if<MouseWheel>(&event)) {
         if (wheel->turn || !std::isfinite(wheel->steps) || wheel->steps == 0) return;
@@ -129,6 +153,7 @@ void EventSystem::HandleEvent(const InputEvent& event) {
         std::vector<int64_t> ids;
         for (auto& [id, state] : pointers) ids.push_back(id);
         for (int64_t id : ids) PointerWentUp(id, pointers.at(id).data.position, false);
+        stalePointers.clear();
     }
 }
 
@@ -150,6 +175,7 @@ void EventSystem::PointerWentDown(int64_t id, Vec2 position) {
     state.data.pressPosition = position;
     state.data.currentHitScreenPosition = hit ? position : Vec2{0, 0};
     state.data.pressHitScreenPosition = state.data.currentHitScreenPosition;
+    state.data.pressTime = engine.Clock().unscaledTime;
     Element* downTarget = FindHandler<IPointerDownHandler>(hit);
     Element* clickTarget = FindHandler<IPointerClickHandler>(hit);
     state.clickTarget = clickTarget;
@@ -211,8 +237,11 @@ void EventSystem::PointerWentUp(int64_t id, Vec2 position, bool mayClick) {
     data.currentHitScreenPosition = over ? position : Vec2{0, 0};
     Execute<IPointerUpHandler>(state.press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     if (mayClick && !state.data.dragging && state.clickTarget &&
-        FindHandler<IPointerClickHandler>(over) == state.clickTarget.Get())
+        FindHandler<IPointerClickHandler>(over) == state.clickTarget.Get()) {
+        const bool loading = engine.Scenes().HasPendingLoad();
         Execute<IPointerClickHandler>(state.clickTarget, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+        if (!loading && engine.Scenes().HasPendingLoad()) pendingLeadingTap = position;
+    }
     if (state.data.dragging)
         Execute<IEndDragHandler>(state.drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
 }

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 
 #include "platform/scene/Element.h"
 #include "platform/input/InputEvent.h"
@@ -27,10 +29,21 @@ class Engine;
 // point outside any enclosing mask hits nothing in the mask's subtree. Handlers on elements that
 // became inactive or are being destroyed are skipped, so a handler may destroy elements or switch
 // scenes.
+//
+// A new scene takes nothing of a pointer that went down before it was shown: such a pointer is
+// ignored until it lifts. Controls that lead elsewhere or throw work away ask HasSettled, so that
+// the second half of a child's double tap does not run on into the next scene.
 class EventSystem {
 public:
     // Pixels the pointer must move from its press before a drag begins.
     static constexpr float dragThreshold = 10;
+    // A young child needs about half a second to take in a new picture before a tap can be meant
+    // for it (simple reaction times at four to six years are 0.5 s and more), so a press sooner
+    // than this after a scene was shown was begun for the scene before.
+    static constexpr double settleSeconds = 0.5;
+    // Where the tap that changed the scene landed, the same finger's second tap of a slow double
+    // tap comes up to about 0.7 s after the first: a control lying there waits this long.
+    static constexpr double sameSpotSettleSeconds = 0.8;
 
     explicit EventSystem(Engine& engine);
     // Sets this service on the engine (and an Input service when there is none), and hooks the
@@ -44,6 +57,11 @@ public:
     void HandleEvent(const InputEvent& event);
     // Whether a pointer is down that the system is tracking.
     bool IsPointerDown(int64_t id) const { return pointers.count(id) != 0; }
+    // Whether a press on the control came late enough after the scene was shown to be meant for it.
+    bool HasSettled(const Element& control, const PointerEventData& press) const;
+    // Called when a scene has been loaded: it counts as shown from now, pointers still down are
+    // forgotten, and the tap that asked for the load (if one did) marks the spot that waits longer.
+    void SceneShown();
 
 private:
     struct PointerState {
@@ -61,6 +79,10 @@ private:
 
     Engine& engine;
     std::map<int64_t, PointerState> pointers;
+    std::set<int64_t> stalePointers;  // down since before the scene was shown
+    double sceneShownAt = -1e9;
+    std::optional<Vec2> leadingTap;         // where the tap that led to this scene landed
+    std::optional<Vec2> pendingLeadingTap;  // a click that asked for a scene load this frame
 };
 
 }  // namespace engine

@@ -29,6 +29,10 @@ std::shared_ptr<GestureManager> GestureManager::Install(Engine& engine) {
     input->AddListener([weak = std::weak_ptr<GestureManager>(manager)](const InputEvent& event) {
         if (auto m = weak.lock()) m->HandleEvent(event);
     });
+    engine.Scenes().AddActiveSceneChangedListener(
+        [weak = std::weak_ptr<GestureManager>(manager)](const std::string&, const std::string&) {
+            if (auto m = weak.lock()) m->SceneShown();
+        });
     return manager;
 }
 
@@ -191,6 +195,16 @@ void GestureManager::PlayWheel(const MouseWheel& wheel) {
     }
     // A callback may have reset everything; lift whatever of the pair is still down.
     for (int64_t id : wheelFingerIds) PointerLifted(id);
+}
+
+void GestureManager::SceneShown() {
+    // Fingers that went down on the scene before drive nothing of the new one until they lift.
+    std::vector<int64_t> down;
+    for (const auto& t : visible) down.push_back(t.id);
+    for (int64_t id : down) {
+        PointerLifted(id);
+        hidden.push_back(id);
+    }
 }
 
 void GestureManager::HandleEvent(const InputEvent& event) {

@@ -82,6 +82,8 @@ public:
 
     // What the Input listener calls with each event.
     void HandleEvent(const InputEvent& event);
+    // What the scene manager's listener calls once a new scene is loaded.
+    void SceneShown();
     // Fingers the recognizers see, in the order they went down.
     const std::vector<GestureRecognizer::Touch>& VisibleTouches() const { return visible; }
     bool IsHidden(int64_t pointerId) const;

@@ -17,6 +17,7 @@ struct PointerEventData {
     // receives touches is there.
     Vec2 currentHitScreenPosition;
     Vec2 pressHitScreenPosition;
+    double pressTime = 0;             // the engine's unscaled clock when it went down
     Element* pointerPress = nullptr;  // element that took the press
     Element* pointerDrag = nullptr;   // element that receives the drag
     bool dragging = false;

@@ -2,8 +2,7 @@
 
 #include <filesystem>
 
-#include <unistd.h>
-
+#include "platform/data/AtomicFile.h"
 #include "platform/data/Decoders.h"
 #include "platform/render/DrawList.h"
 
@@ -16,7 +15,8 @@ bool HeadlessSubtreePicture::SavePng(const Element& root, const Request& request
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     entry.ok = !list.items.empty() && std::filesystem::is_directory(folder, ec) &&
-               ::access(folder.c_str(), W_OK) == 0;
+               AtomicFile::WriteNew(path, "a picture of " + std::to_string(entry.drawItems) + " items\n",
+                                    AtomicFile::Access::Shared) == AtomicFile::NewFile::Written;
     saved.push_back(entry);
     return entry.ok;
 }
@@ -26,7 +26,7 @@ std::string HeadlessSubtreePicture::DrawPng(const Element& root, const Request& 
     Saved entry{"", request, 0, CollectFitted(root, request, list), false};
     entry.drawItems = list.items.size();
     entry.ok = !list.items.empty() && request.width > 0 && request.height > 0;
-    saved.push_back(entry);
+    drawn.push_back(entry);
     if (!entry.ok) return {};
     const Color c = request.background;
     const uint8_t pixel[4] = {Texture::ToByte(c.r), Texture::ToByte(c.g), Texture::ToByte(c.b), Texture::ToByte(c.a)};

@@ -6,9 +6,9 @@
 
 namespace engine {
 
-// The picture service for tests: collects what would be drawn and records each request instead
-// of writing a file. A request succeeds when the target's folder exists and may be written,
-// as it would for the real service.
+// The picture service for tests: collects what would be drawn and records each request, and
+// writes a small stand-in file (no PNG) under the name, never over a file already there, so
+// that a request succeeds and fails where the real service's would.
 class HeadlessSubtreePicture : public SubtreePicture {
 public:
     struct Saved {
@@ -19,10 +19,11 @@ public:
         bool ok = false;
     };
     bool SavePng(const Element& root, const Request& request, const std::string& path) override;
-    // A picture of the request's size in its background colour, recorded without a path.
+    // A picture of the request's size in its background colour, recorded in `drawn`.
     std::string DrawPng(const Element& root, const Request& request) override;
 
     std::vector<Saved> saved;
+    std::vector<Saved> drawn;
 };
 
 }  // namespace engine

@@ -25,7 +25,8 @@ public:
 
     virtual ~SubtreePicture() = default;
     // False when nothing could be drawn or the file could not be written (with verbose on, the
-    // reason is explained on standard error).
+    // reason is explained on standard error). An existing file is never replaced: a path that
+    // is taken gives false.
     virtual bool SavePng(const Element& root, const Request& request, const std::string& path) = 0;
     // The same picture as PNG file bytes, for the game to keep where it likes; offered to nobody.
     // Empty when nothing could be drawn.

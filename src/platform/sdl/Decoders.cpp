@@ -1,4 +1,5 @@
 #include "platform/data/Decoders.h"
+#include "platform/data/SvgWork.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -226,6 +227,11 @@ std::optional<PictureInfo> InspectSvg(std::string_view b, std::string& error) {
                 " pixels a side";
         return std::nullopt;
     }
+    // Bounded before any rasteriser sees it: dashes, elements and the area to fill.
+    if (std::string tooMuch = SvgWork::Measure(b).Problem(); !tooMuch.empty()) {
+        error = std::move(tooMuch);
+        return std::nullopt;
+    }
     return PictureInfo{PictureFormat::Svg, static_cast<int>(cw), static_cast<int>(ch)};
 }
 
@@ -298,6 +304,7 @@ std::vector<uint8_t> DecodePicture(std::string_view bytes, const PictureInfo& in
         return {};
     }
     SurfacePtr loaded;
+    SDL_Rect whole{0, 0, 0, 0};  // the part to stretch to the size asked for; empty: all of it
     if (info.format == PictureFormat::Svg) {
         // The rasteriser keeps the picture's proportions, taking the smaller of the two scales,
         // and leaves the rest of the asked size empty: a part-covered column or row along one
@@ -307,7 +314,14 @@ std::vector<uint8_t> DecodePicture(std::string_view bytes, const PictureInfo& in
         const int coverWidth = std::min(static_cast<int>(std::ceil(info.width * scale - 1e-6)), maxPictureSide);
         const int coverHeight = std::min(static_cast<int>(std::ceil(info.height * scale - 1e-6)), maxPictureSide);
         loaded.reset(IMG_LoadSizedSVG_RW(rw, std::max(coverWidth, width), std::max(coverHeight, height)));
-        if (loaded && (loaded->w > width || loaded->h > height)) {
+        // Cut by a pixel at most; a long, thin picture whose short side rounded up would lose
+        // the far end of its long side (a row's round end), so it is fitted by a stretch instead.
+        const bool cutShows = loaded && (loaded->w > width + 1 || loaded->h > height + 1);
+        // Only whole pixels of the picture are stretched, not its part-covered last column or row.
+        if (cutShows)
+            whole = {0, 0, std::min(loaded->w, static_cast<int>(std::floor(info.width * scale + 1e-6))),
+                     std::min(loaded->h, static_cast<int>(std::floor(info.height * scale + 1e-6)))};
+        if (loaded && !cutShows && (loaded->w > width || loaded->h > height)) {
             SurfacePtr cut(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
             SDL_Rect keep{0, 0, width, height};
             if (cut && SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE) == 0 &&
@@ -324,10 +338,10 @@ std::vector<uint8_t> DecodePicture(std::string_view bytes, const PictureInfo& in
         return {};
     }
     if (loaded->w == width && loaded->h == height) return BottomUpRgba(loaded.get(), error);
-    // A PNG shown at another size.
+    // A PNG shown at another size, or an SVG fitted by a stretch.
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     SurfacePtr sized(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!rgba || !sized || SDL_SoftStretchLinear(rgba.get(), nullptr, sized.get(), nullptr) != 0) {
+    if (!rgba || !sized || SDL_SoftStretchLinear(rgba.get(), whole.w > 0 ? &whole : nullptr, sized.get(), nullptr) != 0) {
         error = SDL_GetError();
         return {};
     }

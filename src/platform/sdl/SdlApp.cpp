@@ -30,6 +30,7 @@
 #include "platform/input/InputDriver.h"
 #include "platform/desktop/ScreenshotScript.h"
 #include "platform/desktop/Services.h"
+#include "platform/desktop/UserFolders.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/sdl/SdlMixerAudio.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -72,11 +73,8 @@ double RefreshPeriod(SDL_Window* window) {
 
 // The per-user cache folder for rasterised pictures: $XDG_CACHE_HOME/KIVO, else ~/.cache/KIVO.
 std::string PictureCacheFolder() {
-    const char* xdg = std::getenv("XDG_CACHE_HOME");
-    if (xdg && xdg[0] == '/') return (std::filesystem::path(xdg) / "KIVO").string();
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') return (std::filesystem::path(home) / ".cache" / "KIVO").string();
-    return {};
+    const std::string cache = UserFolders::CacheHome(UserFolders::SystemEnvironment());
+    return cache.empty() ? cache : (std::filesystem::path(cache) / "KIVO").string();
 }
 
 // Pictures are rasterised at the size this screen shows them; a larger screen makes them again.
@@ -126,36 +124,6 @@ namespace {
 int ExitCodeFor(int signal, int otherwise) { return signal ? 128 + signal : otherwise; }
 
 }  // namespace
-
-bool SdlApp::LockDataFolder(const std::string& folder) {
-    if (folder.empty()) return true;
-    DataFolderLock::Result result = DataFolderLock::Acquire(folder);
-    switch (result.outcome) {
-        case DataFolderLock::Outcome::Held:
-            dataLock = std::move(result.lock);
-            // Nobody else writes here now: what a killed run left half-written can go.
-            AtomicFile::RemoveStaleTemporaries(folder, dataLock->TakenAt());
-            return true;
-        case DataFolderLock::Outcome::Busy: {
-            const std::string who = result.holderPid > 0 ? " (process " + std::to_string(result.holderPid) + ")" : "";
-            ReportStartFailure("another KIVO" + who + " is already using the data folder '" + folder +
-                               "'; close it first, or give this one another folder with --data DIR");
-            return false;
-        }
-        case DataFolderLock::Outcome::Refused:
-            std::fprintf(stderr,
-                         "kivo: the lock file '%s/%s' is %s, not KIVO's; remove it, or give the game another "
-                         "folder with --data DIR\n",
-                         folder.c_str(), DataFolderLock::fileName, result.reason.c_str());
-            return false;
-        case DataFolderLock::Outcome::Unavailable:
-            if (options.verbose)
-                std::fprintf(stderr, "kivo: cannot lock the data folder '%s' (%s); going on without the lock\n",
-                             folder.c_str(), result.reason.c_str());
-            return true;
-    }
-    return true;
-}
 
 SdlApp::SdlApp(ProgramOptions options_) : options(std::move(options_)) {}
 
@@ -257,6 +225,8 @@ int SdlApp::RunScreenshots(const GameSetup& setupGame) {
     if (options.seed) config.seed = *options.seed;
     config.verbose = options.verbose;
     if (!LockDataFolder(config.dataFolder)) return 1;
+    // What a run killed while writing a picture here left half-made.
+    AtomicFile::RemoveStaleTemporaries(options.screenshotFolder, fs::file_time_type::clock::now());
 
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::Offscreen(profile.screenWidth, profile.screenHeight);
     if (!renderer) {
@@ -265,6 +235,7 @@ int SdlApp::RunScreenshots(const GameSetup& setupGame) {
     }
     int result = 0;
     Engine engine(config);
+    NoticeUnreadSaves(engine);
     engine.Res().SetDiskCache(PictureCacheFolder());
     engine.Res().SetRasteriseOnLoad(true);
     FitPictures(engine, profile.screenWidth, profile.screenHeight);
@@ -352,17 +323,13 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
     const DeviceProfile profile = Device::Profile(options.profile);
     EngineConfig config;
     config.assetsRoot = options.assetsFolder;
-    char* prefPath = SDL_GetPrefPath("KIVO Studio", "KIVO");
-    const std::string fallbackData = prefPath ? prefPath : "";
-    SDL_free(prefPath);
-    config.dataFolder = ProgramOptions::ResolveDataFolder(options.dataFolder, std::getenv("KIVO_DATA_DIR"), fallbackData);
+    config.dataFolder = ProgramOptions::ResolveDataFolder(options.dataFolder, std::getenv("KIVO_DATA_DIR"), DefaultDataFolder());
     config.seed = options.seed ? *options.seed : std::random_device{}();
     config.verbose = options.verbose;
-    if (options.verbose && config.dataFolder.empty())
-        std::fprintf(stderr, "kivo: no data folder (%s); saved values stay in memory\n", SDL_GetError());
     if (!LockDataFolder(config.dataFolder)) return 1;
 
     Engine engine(config);
+    NoticeUnreadSaves(engine);
 #ifdef __EMSCRIPTEN__
     InstallWebServices(engine, profile, config.dataFolder, options.verbose);
 #else
@@ -410,6 +377,9 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
     MarkStart("first frame's pictures asked for");
 
     const std::string title = device ? device->ProductName() : "KIVO";
+#ifdef __EMSCRIPTEN__
+    const bool canvasKeepsPicture = WebApp::KeepCanvasPicture();
+#endif
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
         SDL_CreateWindow(title.c_str(), x, y, width, height, flags), SDL_DestroyWindow);
     if (!window) {
@@ -428,6 +398,9 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
     // background, and input is mapped through the same fit.
     renderer->SetFitsGameArea(true);
     renderer->SetSkipsUnchangedFrames(true);
+#ifdef __EMSCRIPTEN__
+    renderer->SetWindowKeepsPicture(canvasKeepsPicture);
+#endif
     WindowMetrics metrics;
     // After a much larger window, the pixels made for it are made again smaller and freed; the
     // allocator is then asked to give the freed memory back, a few seconds later, when that is done.
@@ -523,7 +496,7 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
     // With --verbose, the frame rate and the cost of a frame every few seconds.
     Uint64 statStart = last;
     int statFrames = 0, statPresents = 0;
-    double statUpdate = 0, statDraw = 0;
+    double statUpdate = 0, statDraw = 0, statRedrawn = 0;
     bool away = false;
     // One turn of the frame loop; false when the game is to end.
     auto frame = [&]() -> bool {
@@ -584,16 +557,20 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         if (options.verbose) {
             ++statFrames;
             if (renderer->PresentedLastFrame()) ++statPresents;
+            statRedrawn += static_cast<double>(renderer->DrawnPixelsLastFrame()) /
+                           std::max(1.0, static_cast<double>(renderer->TargetWidth()) * renderer->TargetHeight());
             statUpdate += (drawStart - now) / frequency;
             statDraw += (SDL_GetPerformanceCounter() - drawStart) / frequency;
             if ((SDL_GetPerformanceCounter() - statStart) / frequency >= 5.0) {
                 const double seconds = (SDL_GetPerformanceCounter() - statStart) / frequency;
-                std::fprintf(stderr, "kivo: %.1f frames/s, %.1f presented; %.2f ms update and %.2f ms drawing a frame\n",
+                std::fprintf(stderr,
+                             "kivo: %.1f frames/s, %.1f presented; %.2f ms update and %.2f ms drawing a frame, "
+                             "%.1f %% of the screen drawn again\n",
                              statFrames / seconds, statPresents / seconds, 1000.0 * statUpdate / statFrames,
-                             1000.0 * statDraw / statFrames);
+                             1000.0 * statDraw / statFrames, 100.0 * statRedrawn / statFrames);
                 statStart = SDL_GetPerformanceCounter();
                 statFrames = statPresents = 0;
-                statUpdate = statDraw = 0;
+                statUpdate = statDraw = statRedrawn = 0;
             }
         }
 

@@ -64,8 +64,17 @@ private:
     // Starts the rasters of the pictures the world would draw now on the area of a target of
     // width x height (the first frame's, before the window opens).
     static void AskForFirstFrame(Engine& engine, const GameArea& area, int width, int height);
-    // Takes the data folder for this run; false (after saying why) when another game holds it.
-    bool LockDataFolder(const std::string& folder);
+    // Takes the data folder for this run; false (after saying why, in a message box too) when it
+    // cannot be had: another game holds it, something else stands in the lock's place, or the
+    // lock cannot be taken now. A folder that can hold nothing is given up (emptied): the run
+    // keeps everything in memory, and says so once.
+    bool LockDataFolder(std::string& folder);
+    // The per-user data folder by the XDG rules (the browser's: SDL's); empty when none is known.
+    static std::string DefaultDataFolder();
+    // Tells the player once, in a box for a window, that nothing of this run will be kept.
+    void NoticeNothingKept(const std::string& why);
+    // The same, when the preference file was there but could not be read.
+    void NoticeUnreadSaves(Engine& engine);
     // With --verbose, one line: the step of the start just done and the time since the program began.
     void MarkStart(const char* step) const;
     // Says why the game cannot start, on standard error and, for a window, in a message box.
@@ -76,6 +85,7 @@ private:
     ProgramOptions options;
     int errorsReported = 0;
     std::unique_ptr<DataFolderLock> dataLock;
+    bool nothingKeptNoticed = false;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include "platform/data/AtomicFile.h"
 #include "platform/data/Decoders.h"
+#include "platform/data/Resources.h"
 #include "platform/render/ConvexClip.h"
 #include "platform/scene/Engine.h"
 #include "platform/data/RasterSlot.h"
@@ -42,6 +43,8 @@ SdlRenderer::SdlRenderer(Key, SDL_Renderer* renderer_, SDL_Surface* surface_) : 
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (kept) SDL_DestroyTexture(kept);
+    if (under) SDL_DestroyTexture(under);
     for (auto& [texture, entry] : cache) SDL_DestroyTexture(entry.sdl);
     if (white) SDL_DestroyTexture(white);
     SDL_DestroyRenderer(renderer);
@@ -117,68 +120,143 @@ GameArea SdlRenderer::Area() const {
 void SdlRenderer::RenderWorld(Element& world) {
     if (TargetTooLarge()) {
         presented = false;
+        drawnPixels = 0;
         return;
     }
-    uploadedBytes = 0;
-    waitedSeconds = 0;
     const int width = TargetWidth();
     const int height = TargetHeight();
     const GameArea area = Area();
     CollectDrawList(world, area, width, height, list);
     areaOffset = {static_cast<float>(area.x), static_cast<float>(area.y)};
-    presented = !SameAsShown(list, width, height);
-    if (!presented) return;
-    ++frame;
-    Draw(list, height);
+    Show(list, width, height);
 }
 
 void SdlRenderer::RenderDrawList(const DrawList& items) {
-    uploadedBytes = 0;
-    waitedSeconds = 0;
     areaOffset = {0, 0};
-    presented = !SameAsShown(items, TargetWidth(), TargetHeight());
-    if (!presented) return;
-    ++frame;
-    Draw(items, TargetHeight());
+    Show(items, TargetWidth(), TargetHeight());
 }
 
-bool SdlRenderer::SameAsShown(const DrawList& items, int width, int height) {
-    if (!skipsUnchanged) return false;
-    next.clear();
-    for (const DrawItem& item : items.items) {
-        ShownItem& n = next.emplace_back();
-        n.clip = item.clip;
-        n.vertices = item.vertices;
-        if (!item.texture) continue;
-        n.texture = item.texture->Id();
-        n.version = item.texture->Version();
-        // A picture whose sharper raster has arrived since is not the one on screen.
-        n.deliveries = item.texture->Slot() ? item.texture->Slot()->Deliveries() : 0;
+void SdlRenderer::Show(const DrawList& items, int width, int height) {
+    uploadedBytes = 0;
+    waitedSeconds = 0;
+    drawnPixels = 0;
+    presented = !skipsUnchanged || damage.Compare(items, areaOffset, width, height, clearColor);
+    if (!presented) return;
+    ++frame;
+    if (skipsUnchanged && (windowKeeps || EnsureKept(width, height))) {
+        DrawDamage(items, width, height);
+        return;
     }
-    auto sameVertex = [](const DrawVertex& a, const DrawVertex& b) {
-        return a.position == b.position && a.uv == b.uv && a.color == b.color;
-    };
-    auto sameItem = [&](const ShownItem& a, const ShownItem& b) {
-        return a.texture == b.texture && a.version == b.version && a.deliveries == b.deliveries && a.clip == b.clip &&
-               std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin(), sameVertex);
-    };
-    bool same = shownKnown && width == shownWidth && height == shownHeight && clearColor == shownClear &&
-                std::equal(next.begin(), next.end(), shown.begin(), shown.end(), sameItem) &&
-                items.ClipCount() == static_cast<int>(shownClips.size());
-    for (int i = 0; same && i < items.ClipCount(); ++i) {
-        const std::vector<Vec2>& clip = items.Clip(i);
-        same = std::equal(clip.begin(), clip.end(), shownClips[static_cast<size_t>(i)].begin(),
-                          shownClips[static_cast<size_t>(i)].end());
+    // Without a kept picture (a renderer that cannot draw into textures) every frame is whole.
+    drawnPixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
+    Draw(items, height);
+}
+
+bool SdlRenderer::EnsureKept(int width, int height) {
+    if (kept && keptWidth == width && keptHeight == height) return true;
+    if (kept) SDL_DestroyTexture(kept);
+    kept = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, std::max(width, 1),
+                             std::max(height, 1));
+    if (!kept) return false;
+    // Shown as it is, pixel for pixel.
+    SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(kept, SDL_ScaleModeNearest);
+    keptWidth = width;
+    keptHeight = height;
+    keptFresh = true;
+    return true;
+}
+
+void SdlRenderer::UpdateUnder(const DrawList& items, int width, int height) {
+    const size_t prefix = std::min(damage.SamePrefix(), items.items.size());
+    if (underValid && prefix >= underCount) return;
+    if (underValid) {
+        underValid = false;
+        underFrames = 0;
     }
-    if (same) return true;
-    shown.swap(next);
-    shownKnown = true;
-    shownClips.resize(static_cast<size_t>(items.ClipCount()));
-    for (int i = 0; i < items.ClipCount(); ++i) shownClips[static_cast<size_t>(i)] = items.Clip(i);
-    shownWidth = width;
-    shownHeight = height;
-    shownClear = clearColor;
-    return false;
+    underCandidate = underFrames == 0 ? prefix : std::min(underCandidate, prefix);
+    if (++underFrames < underSettleFrames) return;
+    underFrames = 0;
+    if (underCandidate < underMinItems) return;
+    if (under && (underWidth != width || underHeight != height)) {
+        SDL_DestroyTexture(under);
+        under = nullptr;
+    }
+    if (!under) {
+        under = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!under) return;
+        SDL_SetTextureBlendMode(under, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(under, SDL_ScaleModeNearest);
+        underWidth = width;
+        underHeight = height;
+    }
+    if (SDL_SetRenderTarget(renderer, under) != 0) return;
+    frameHeight = static_cast<float>(height);
+    const SDL_Color clear = ToSdl(clearColor);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer);
+    SDL_Texture* batchTexture = nullptr;
+    DrawItems(items, 0, underCandidate, batchTexture);
+    Flush(batchTexture);
+    SDL_SetRenderTarget(renderer, nullptr);
+    underCount = underCandidate;
+    underValid = true;
+}
+
+void SdlRenderer::DrawDamage(const DrawList& items, int width, int height) {
+    UpdateUnder(items, width, height);
+    if (!windowKeeps && SDL_SetRenderTarget(renderer, kept) != 0) {
+        SDL_DestroyTexture(kept);
+        kept = nullptr;
+        drawnPixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
+        Draw(items, height);
+        return;
+    }
+    frameHeight = static_cast<float>(height);
+    const SDL_Color clear = ToSdl(clearColor);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    const size_t from = underValid ? underCount : 0;
+    for (size_t i = 0; i < from; ++i) KeepDrawn(items.items[i].texture);
+    SDL_Texture* batchTexture = nullptr;
+    if (damage.Whole() || keptFresh) {
+        if (from > 0) SDL_RenderCopy(renderer, under, nullptr, nullptr);
+        else SDL_RenderClear(renderer);
+        DrawItems(items, from, items.items.size(), batchTexture);
+        Flush(batchTexture);
+        drawnPixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
+        keptFresh = false;
+    } else {
+        for (const DamageTracker::Box& box : damage.Boxes()) {
+            // SDL's rows run down from the top.
+            const SDL_Rect rect{box.x0, height - box.y1, box.x1 - box.x0, box.y1 - box.y0};
+            SDL_RenderSetClipRect(renderer, &rect);
+            if (from > 0) {
+                SDL_RenderCopy(renderer, under, &rect, &rect);
+            } else {
+                // A clear ignores the clip: the rectangle is filled instead, its colour replacing.
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                SDL_RenderFillRect(renderer, &rect);
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            }
+            DrawItems(items, from, items.items.size(), batchTexture, &box);
+            Flush(batchTexture);
+            batchTexture = nullptr;
+            drawnPixels += static_cast<uint64_t>(box.Area());
+        }
+        SDL_RenderSetClipRect(renderer, nullptr);
+    }
+    if (!windowKeeps) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        // The window's own buffer holds nothing after a present: the kept picture is shown whole.
+        SDL_RenderCopy(renderer, kept, nullptr, nullptr);
+    }
+    Sweep();
+    SDL_RenderPresent(renderer);
+}
+
+void SdlRenderer::KeepDrawn(const Texture* texture) {
+    if (!texture) return;
+    if (auto it = cache.find(texture->Id()); it != cache.end()) it->second.lastUsedFrame = frame;
 }
 
 void SdlRenderer::Draw(const DrawList& items, int height) {
@@ -188,16 +266,30 @@ void SdlRenderer::Draw(const DrawList& items, int height) {
 
     frameHeight = static_cast<float>(height);
     SDL_Texture* batchTexture = nullptr;
-    DrawItems(items, batchTexture);
+    DrawItems(items, 0, items.items.size(), batchTexture);
     Flush(batchTexture);
     Sweep();
     SDL_RenderPresent(renderer);
 }
 
-void SdlRenderer::DrawItems(const DrawList& items, SDL_Texture*& batchTexture) {
-    for (const DrawItem& item : items.items) {
+void SdlRenderer::DrawItems(const DrawList& items, size_t from, size_t to, SDL_Texture*& batchTexture,
+                            const DamageTracker::Box* within) {
+    for (size_t i = from; i < to && i < items.items.size(); ++i) {
+        const DrawItem& item = items.items[i];
+        // Wholly clear, it leaves every pixel as it was (a surface that only takes touches).
+        if (std::all_of(item.vertices.begin(), item.vertices.end(), [](const DrawVertex& v) { return v.color.a <= 0; }))
+            continue;
+        if (within) {
+            const DamageTracker::Box b =
+                DamageTracker::Bounds(item, item.clip < 0 ? nullptr : &items.Clip(item.clip), areaOffset);
+            if (b.x1 <= within->x0 || b.x0 >= within->x1 || b.y1 <= within->y0 || b.y0 >= within->y1) {
+                KeepDrawn(item.texture);  // still on screen, in the kept picture
+                continue;
+            }
+        }
         SDL_Texture* texture = item.texture ? Prepare(item.texture) : white;
         if (!texture) continue;
+        if (item.texture && item.texture->Slot()) AskSharper(item);
         if (texture != batchTexture) {
             Flush(batchTexture);
             batchTexture = texture;
@@ -211,6 +303,21 @@ void SdlRenderer::DrawItems(const DrawList& items, SDL_Texture*& batchTexture) {
             EmitPolygon(polygon);
         }
     }
+}
+
+void SdlRenderer::AskSharper(const DrawItem& item) {
+    const auto it = cache.find(item.texture->Id());
+    if (it == cache.end() || !it->second.fromRaster || it->second.width <= 0 || it->second.height <= 0) return;
+    const float w = static_cast<float>(it->second.width), h = static_cast<float>(it->second.height);
+    // Screen pixels per raster pixel along two sides of the quad.
+    auto along = [&](const DrawVertex& a, const DrawVertex& b) {
+        const Vec2 texels{(b.uv.x - a.uv.x) * w, (b.uv.y - a.uv.y) * h};
+        const float t = texels.Length();
+        return t > 0.5f ? (b.position - a.position).Length() / t : 0.0f;
+    };
+    const auto& v = item.vertices;
+    const float factor = std::max(along(v[0], v[1]), along(v[0], v[3]));
+    if (factor > Resources::growStep) item.texture->Slot()->Grow(factor);
 }
 
 void SdlRenderer::Emit(const DrawVertex& v) {
@@ -441,7 +548,7 @@ std::string SdlRenderer::EncodeFrame() const {
     return png;
 }
 
-bool SdlRenderer::SavePng(const std::string& path) const {
+bool SdlRenderer::SavePng(const std::string& path, bool keepExisting) const {
     const std::string png = EncodeFrame();
     if (png.empty()) return false;
     // Into a folder that is there (none is made), whole or not at all: a full disk leaves no half
@@ -449,8 +556,15 @@ bool SdlRenderer::SavePng(const std::string& path) const {
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) return SDL_SetError("no folder %s", folder.c_str()) == 0;
-    const int error = AtomicFile::Write(path, png) ? 0 : errno;
-    if (error == 0) return true;
+    // A picture is the player's to share: it gets what the umask gives any new file.
+    if (keepExisting) {
+        const AtomicFile::NewFile made = AtomicFile::WriteNew(path, png, AtomicFile::Access::Shared);
+        if (made == AtomicFile::NewFile::Written) return true;
+        if (made == AtomicFile::NewFile::Taken) return SDL_SetError("a file of that name is already there") == 0;
+    } else if (AtomicFile::Write(path, png, AtomicFile::Access::Shared)) {
+        return true;
+    }
+    const int error = errno;
     SDL_SetError("%s", std::strerror(error ? error : EIO));
     return false;
 }

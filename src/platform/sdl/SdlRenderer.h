@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "platform/math/Color.h"
+#include "platform/render/DamageTracker.h"
 #include "platform/render/Renderer.h"
 
 namespace engine {
@@ -56,12 +57,21 @@ public:
     // target (GameArea::Fit), rather than in the whole target; the window sets it.
     void SetFitsGameArea(bool on) { fitsGameArea = on; }
     GameArea Area() const;
-    // Whether a frame that would show exactly what the screen shows already is left undrawn and
-    // unpresented (a window sets it; the screen keeps its picture). Off by default, so that
-    // benchmarks and pictures taken offscreen draw every frame.
+    // Whether only what changed is drawn (a window sets it): a frame that would show exactly what
+    // the screen shows already is left undrawn and unpresented (the screen keeps its picture), and
+    // any other frame draws only the rectangles where it differs from the last one, scissored, into
+    // a kept picture of the frame, which is then shown whole; damage over most of the target is
+    // drawn whole. Off by default, so that benchmarks and pictures taken offscreen draw every
+    // frame whole.
     void SetSkipsUnchangedFrames(bool on) { skipsUnchanged = on; }
-    // Draws the next frame whatever it shows (the window system lost the picture).
-    void Invalidate() { shownKnown = false; }
+    // Whether the window's own buffer keeps its picture from one present to the next (a page's
+    // canvas that preserves its drawing buffer): what changed is then drawn straight into it,
+    // with no kept picture of its own to switch to and copy from.
+    void SetWindowKeepsPicture(bool on) { windowKeeps = on; }
+    // Draws the next frame whole whatever it shows (the window system lost the picture).
+    void Invalidate() { damage.Invalidate(); }
+    // Pixels drawn again for the last Render (the target's for a whole frame, 0 when none).
+    uint64_t DrawnPixelsLastFrame() const { return drawnPixels; }
     // Whether the last Render drew and presented.
     bool PresentedLastFrame() const { return presented; }
     // Whether presenting waits for the display (so the frame loop need not sleep).
@@ -75,8 +85,9 @@ public:
     uint64_t CachedTextureBytes() const;
 
     // The last frame as a PNG file, written whole or not at all (AtomicFile); false (and
-    // SDL_GetError) when it cannot be written.
-    bool SavePng(const std::string& path) const;
+    // SDL_GetError) when it cannot be written. With keepExisting, never over a file already
+    // there (false, and nothing written, when path is taken).
+    bool SavePng(const std::string& path, bool keepExisting = false) const;
     // The last frame as PNG file bytes; empty (and SDL_GetError) when it cannot be read.
     std::string EncodeFrame() const;
     // A pixel of the last offscreen frame, (0, 0) at the bottom-left; clear outside the target or
@@ -93,6 +104,11 @@ public:
     void FitToCap(int& width, int& height) const;
     int MaxTargetSide() const { return maxTargetSide; }
 
+    // Drawn frames the same items must start the list before their picture is kept, and how many
+    // they must at least be.
+    static constexpr int underSettleFrames = 6;
+    static constexpr size_t underMinItems = 2;
+
     // Frames a texture made in code may go undrawn before its SDL texture is freed.
     static constexpr uint64_t keepUnusedFrames = 120;
 
@@ -104,16 +120,11 @@ public:
     SdlRenderer(Key, SDL_Renderer* renderer, SDL_Surface* surface);
 
 private:
-    // What one drawn item showed: its geometry and the state of its picture.
-    struct ShownItem {
-        uint64_t texture = 0;
-        uint64_t version = 0;
-        uint64_t deliveries = 0;
-        int clip = -1;
-        std::array<DrawVertex, 4> vertices;
-    };
-    // Whether the list shows what the screen shows; if not, it becomes what it shows.
-    bool SameAsShown(const DrawList& items, int width, int height);
+    // Draws what changed of the items (all of them when not skipping) and presents.
+    void Show(const DrawList& items, int width, int height);
+    // Draws the damaged rectangles of the kept picture again, or all of it, then shows it.
+    void DrawDamage(const DrawList& items, int width, int height);
+    bool EnsureKept(int width, int height);
 
     struct CachedTexture {
         SDL_Texture* sdl = nullptr;
@@ -130,9 +141,18 @@ private:
     // Draws the items and presents.
     void Draw(const DrawList& items, int height);
     SDL_Texture* Prepare(const Texture* texture);
+    // A loaded picture shown larger than its raster asks the loader for a sharper one.
+    void AskSharper(const DrawItem& item);
     void Upload(const Texture& texture, SDL_Texture* target, int x, int y, int w, int h);
     void Sweep();
-    void DrawItems(const DrawList& items, SDL_Texture*& batchTexture);
+    // Items [from, to) that reach into `within` (all when it is null).
+    void DrawItems(const DrawList& items, size_t from, size_t to, SDL_Texture*& batchTexture,
+                   const DamageTracker::Box* within = nullptr);
+    // The SDL copy of a picture still on screen without being drawn again is kept as if it were.
+    void KeepDrawn(const Texture* texture);
+    // Keeps the picture of the items at the start of the list that have stayed the same for a
+    // while, drawn over which the rest give the frame.
+    void UpdateUnder(const DrawList& items, int width, int height);
     void Flush(SDL_Texture* texture);
     void Emit(const DrawVertex& v);
     void EmitQuad(const DrawVertex* corners);
@@ -158,13 +178,23 @@ private:
     float frameHeight = 0;
     bool skipsUnchanged = false;
     bool presented = false;
-    bool shownKnown = false;  // whether `shown` is what the screen shows
-    std::vector<ShownItem> shown;
-    std::vector<ShownItem> next;
-    std::vector<std::vector<Vec2>> shownClips;
-    int shownWidth = 0;
-    int shownHeight = 0;
-    Color shownClear;
+    uint64_t drawnPixels = 0;
+    DamageTracker damage;
+    // The kept picture of the frame, which only what changed is drawn into.
+    SDL_Texture* kept = nullptr;
+    int keptWidth = 0;
+    int keptHeight = 0;
+    bool keptFresh = false;  // made since it was last drawn whole
+    bool windowKeeps = false;
+    // The picture of the first underCount items alone, while they stay the same: damage is drawn
+    // from it, so that what lies under whatever moves is not drawn again layer by layer.
+    SDL_Texture* under = nullptr;
+    int underWidth = 0;
+    int underHeight = 0;
+    size_t underCount = 0;
+    bool underValid = false;
+    size_t underCandidate = 0;
+    int underFrames = 0;
 };
 
 }  // namespace engine

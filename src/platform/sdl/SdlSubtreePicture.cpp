@@ -32,7 +32,7 @@ bool SdlSubtreePicture::SavePng(const Element& root, const Request& request, con
     if (!renderer) return explain(SDL_GetError());
     renderer->SetClearColor(request.background);
     renderer->RenderDrawList(list);
-    if (!renderer->SavePng(path)) return explain(SDL_GetError());
+    if (!renderer->SavePng(path, true)) return explain(SDL_GetError());
     return true;
 }
 

@@ -25,8 +25,10 @@ DesktopNotifications::DesktopNotifications(std::string dataFolder, Clock clock_)
 void DesktopNotifications::Load() {
     std::error_code ec;
     if (filePath.empty() || !fs::exists(filePath, ec)) return;
-    const std::optional<std::string> text = AtomicFile::Read(filePath);
-    std::optional<Json> json = text ? JsonRead(*text) : std::nullopt;
+    const AtomicFile::ReadResult read = AtomicFile::ReadWhole(filePath);
+    // A file that could not be read now is not a damaged one: it stays.
+    if (read.problem == AtomicFile::ReadProblem::Failed) return;
+    std::optional<Json> json = read.text ? JsonRead(*read.text) : std::nullopt;
     if (!json || !json->is_array()) {
         AtomicFile::MoveAside(filePath, clock());
         return;

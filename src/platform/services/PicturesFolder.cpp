@@ -1,5 +1,7 @@
 #include "platform/services/PicturesFolder.h"
 
+#include "platform/data/AtomicFile.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -22,8 +24,14 @@ PicturesFolder PicturesFolder::Desktop(std::string dataFolder) {
 #endif
     // Asked at once, off the main thread, so that the answer is in long before a picture is
     // taken and no frame ever waits on a program of the system.
-    auto answer = std::make_shared<std::future<std::optional<std::string>>>(
-        std::async(std::launch::async, [] { return AskXdgUserDir(helperDeadline); }));
+    // Then what a run killed while writing a picture left there goes, as in the data folder;
+    // a picture another game is writing now is held by it and stays.
+    const auto start = std::filesystem::file_time_type::clock::now();
+    auto answer = std::make_shared<std::future<std::optional<std::string>>>(std::async(std::launch::async, [start] {
+        std::optional<std::string> folder = AskXdgUserDir(helperDeadline);
+        if (folder) AtomicFile::RemoveStaleTemporaries(*folder, start);
+        return folder;
+    }));
     return PicturesFolder([answer, dataFolder = std::move(dataFolder)] { return answer->get().value_or(dataFolder); });
 }
 

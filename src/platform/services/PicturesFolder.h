@@ -14,7 +14,8 @@ public:
     explicit PicturesFolder(std::function<std::string()> find) : find(std::move(find)) {}
     // The desktop's: the user's pictures folder as `xdg-user-dir PICTURES` names it, or the data
     // folder when there is none (empty when neither exists). The helper is asked at once, on a
-    // thread of its own, so Path() later waits for nothing but what is left of its deadline.
+    // thread of its own, so Path() later waits for nothing but what is left of its deadline; the
+    // same thread then removes the stale temporaries of pictures from that folder.
     static PicturesFolder Desktop(std::string dataFolder);
     // A folder given outright (tests, screenshot mode).
     static PicturesFolder Fixed(std::string folder);

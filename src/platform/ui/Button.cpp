@@ -7,8 +7,7 @@ void Button::Click() {
 }
 
 void Button::OnPointerClick(PointerEventData& e) {
-    (void)e;
-    Click();
+    if (PressHasSettled(e)) Click();
 }
 
 void Button::OnPress(PointerEventData& e) {

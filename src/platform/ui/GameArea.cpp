@@ -9,9 +9,11 @@ GameArea GameArea::Fit(int targetWidth, int targetHeight) {
     GameArea area{0, 0, std::max(targetWidth, 0), std::max(targetHeight, 0)};
     if (area.width <= 0 || area.height <= 0) return area;
     const double aspect = static_cast<double>(area.width) / area.height;
-    // Rounding never narrows a window that already has a supported shape.
+    // Rounding never narrows a window that already has a supported shape. A column cut from a
+    // wider window rounds down, so that it is never wider than 3:4: a 3:4 backdrop then fills
+    // its height exactly and meets the pictures beside it row for row.
     if (aspect > widest) {
-        const int w = static_cast<int>(std::lround(area.height * static_cast<double>(widest)));
+        const int w = static_cast<int>(std::floor(area.height * static_cast<double>(widest) + 1e-6));
         if (w < area.width) {
             area.x = (area.width - w) / 2;
             area.width = std::max(w, 1);

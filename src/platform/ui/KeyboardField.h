@@ -21,7 +21,8 @@ public:
     // The field of the world, if one was made.
     static KeyboardField* Find(Engine& engine);
     static constexpr int sortingOrder = 1000;
-    static constexpr float bottomMargin = 12;  // canvas units above the safe area's bottom
+    // Canvas units above the safe area's bottom: the margin the game's own bottom controls keep.
+    static constexpr float bottomMargin = 40;
 
     // The done button's picture (a plain square in the text colour until one is given).
     void SetDonePicture(TexturePtr picture);

@@ -1,5 +1,8 @@
 #include "platform/ui/Selectable.h"
 
+#include "platform/input/EventSystem.h"
+#include "platform/scene/Engine.h"
+
 namespace engine {
 
 Selectable::~Selectable() = default;
@@ -33,8 +36,14 @@ void Selectable::SetDisabledTint(Color tint) {
     RefreshLook();
 }
 
+bool Selectable::PressHasSettled(const PointerEventData& e) const {
+    if (!waitsToSettle) return true;
+    const EventSystem* events = Engine::Get().FindService<EventSystem>();
+    return !events || events->HasSettled(Owner(), e);
+}
+
 void Selectable::OnPointerDown(PointerEventData& e) {
-    if (!IsInteractive() || pressed) return;
+    if (!IsInteractive() || pressed || !PressHasSettled(e)) return;
     pressed = true;
     pointerOver = true;
     pressPointer = e.pointerId;

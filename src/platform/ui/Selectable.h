@@ -37,6 +37,10 @@ public:
     float PressedScale() const { return pressedScale; }
     void SetPressedScale(float factor) { pressedScale = factor; }
     bool IsPressed() const { return pressed; }
+    // A widget that leads elsewhere or throws work away ignores presses that come before the scene
+    // has settled (EventSystem::HasSettled), so a double tap cannot run on through it.
+    bool WaitsToSettle() const { return waitsToSettle; }
+    void SetWaitsToSettle(bool value) { waitsToSettle = value; }
     // Held and with the pointer over it: what the pressed look shows.
     bool LooksPressed() const { return pressed && pointerOver; }
 
@@ -50,6 +54,8 @@ protected:
     void OnDisable() override;
     // A press was taken by an interactive widget.
     virtual void OnPress(PointerEventData& e) { (void)e; }
+    // Whether this press may act on the widget, as far as settling goes.
+    bool PressHasSettled(const PointerEventData& e) const;
 
 private:
     void RefreshLook();
@@ -57,6 +63,7 @@ private:
     void ApplyScale(bool squished);
 
     bool interactable = true;
+    bool waitsToSettle = false;
     bool pressed = false;
     bool pointerOver = false;
     int64_t pressPointer = 0;

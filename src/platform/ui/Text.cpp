@@ -106,10 +106,13 @@ void Text::Refresh() const {
     }
     int size = fontSize;
     if (font && bestFit && !text.empty()) {
-        const int maxWidth = key.width;
+        // Measured at the pixel size it is drawn at: small sizes are not quite proportional, and
+        // what fits in local units may spill over on screen.
+        const float px = key.pixelScale;
+        const int maxWidth = key.width > 0 ? static_cast<int>(std::floor(key.width * px)) : key.width;
         auto fits = [&](int s) {
-            const Vec2 m = font->Measure(text, s, maxWidth, wrap);
-            return m.x <= key.width && m.y <= key.height;
+            const Vec2 m = font->Measure(text, std::max(1, static_cast<int>(std::lround(s * px))), maxWidth, wrap);
+            return m.x <= key.width * px && m.y <= key.height * px;
         };
         if (!fits(size)) {
             // The largest size that fits, by bisection; the smallest allowed when none does.

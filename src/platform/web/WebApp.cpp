@@ -80,6 +80,21 @@ bool WebApp::PageHidden() {
     return emscripten_get_visibility_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.hidden;
 }
 
+bool WebApp::KeepCanvasPicture() {
+    // The canvas's own getContext, with the attribute added; SDL asks it for the context.
+    return EM_ASM_INT({
+        var canvas = Module.canvas;
+        if (!canvas || canvas.kivoKeepsPicture) return canvas ? 1 : 0;
+        var getContext = canvas.getContext;
+        canvas.getContext = function(type, attributes) {
+            if (/webgl/.test(type)) attributes = Object.assign({}, attributes, {preserveDrawingBuffer: true});
+            return getContext.call(canvas, type, attributes);
+        };
+        canvas.kivoKeepsPicture = true;
+        return 1;
+    }) != 0;
+}
+
 Rect WebApp::SafeArea(const SdlApp::WindowMetrics& m) {
     const double top = EM_ASM_DOUBLE({ return Module.kivoInset ? Module.kivoInset('top') : 0; });
     const double right = EM_ASM_DOUBLE({ return Module.kivoInset ? Module.kivoInset('right') : 0; });

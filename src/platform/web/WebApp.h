@@ -18,6 +18,10 @@ public:
     // caller's locals stay alive while the page runs.
     [[noreturn]] static void RunFrames(Engine& engine, std::function<bool()> frame, const SdlApp::WindowMetrics& metrics);
     static bool PageHidden();
+    // Asks that the canvas keep its picture between frames (WebGL's preserved drawing buffer), so
+    // that only what changed need be drawn into it; call before the window's renderer is made.
+    // Whether the page will.
+    static bool KeepCanvasPicture();
     // The page's safe area (CSS env(safe-area-inset-*)) within the game area, in its pixels, y up.
     static Rect SafeArea(const SdlApp::WindowMetrics& metrics);
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include "TempDir.h"
 #include "platform/data/AtomicFile.h"
@@ -107,6 +110,42 @@ TEST(AtomicFileTest, TheNextStartRemovesOnlyOurOwnOlderTemporaries) {
     for (const char* kept : {"preferences.json", "folder.kivo-tmp-abcdef", "link.kivo-tmp-abcdef",
                              "analytics.jsonl.kivo-tmp-N0wN0w"})
         EXPECT_EQ(std::count(names.begin(), names.end(), kept), 1) << kept;
+}
+
+// With no descriptor to open the lock with (as under `ulimit -n`), the lock is neither taken nor
+// skipped: the outcome says it failed for now, so the game refuses to start rather than run
+// unguarded.
+TEST(DataFolderLockTest, NoDescriptorsLeftIsAFailureNotAFolderWithoutALock) {
+    TempDir dir;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::vector<int> taken;
+        for (int fd; (fd = ::dup(0)) >= 0;) taken.push_back(fd);
+        const DataFolderLock::Result r = DataFolderLock::Acquire(dir.Str());
+        for (int fd : taken) ::close(fd);
+        ::_exit(r.outcome == Outcome::Failed && !r.lock && !r.reason.empty() ? 0 : 1);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(DataFolderLock::Acquire(dir.Str()).outcome, Outcome::Held) << "and the next start takes it";
+}
+
+// A temporary that a writer still holds stays, however old it looks: a folder several games
+// write into (the pictures folder) loses nothing being written now.
+TEST(AtomicFileTest, ATemporaryAWriterHoldsIsNotStale) {
+    TempDir dir;
+    const fs::path held = dir.path / "KIVO-2027-02-01-100000.png.kivo-tmp-Held01";
+    const fs::path left = dir.path / "KIVO-2027-02-01-100000.png.kivo-tmp-Left01";
+    std::ofstream(held) << "half";
+    std::ofstream(left) << "half";
+    const int fd = ::open(held.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(dir.Str(), fs::file_time_type::clock::now() + std::chrono::hours(1)), 1);
+    EXPECT_TRUE(fs::exists(held));
+    EXPECT_FALSE(fs::exists(left));
+    ::close(fd);
 }
 
 // Something else under the lock's name: the game refuses to start rather than run unguarded,

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -68,3 +73,41 @@ TEST(AppQuit, SignalOnlyLeavesANote) {
     AppQuit::RemoveSignalHandlers();
     EXPECT_EQ(AppQuit::PendingSignal(), 0);
 }
+
+namespace {
+
+// A save past the file size limit (ulimit -f) fails like one on a full disk: the program goes
+// on, the old file stays, and nothing half-written is left.
+TEST(AppQuitTest, AWritePastTheFileSizeLimitFailsAndTheGameGoesOn) {
+    TempDir dir;
+    {
+        Preferences prefs(dir.Str());
+        prefs.SetInt("CompletedDrinkCount", 41);
+        ASSERT_TRUE(prefs.Save());
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        AppQuit::InstallSignalHandlers();
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        Preferences prefs(dir.Str());
+        prefs.SetInt("CompletedDrinkCount", 42);
+        prefs.SetString("ChillingNames", std::string(60000, 'x'));
+        ::_exit(prefs.Save() ? 1 : 0);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save was refused";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path)) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, 1) << "no temporary left";
+    EXPECT_EQ(Preferences(dir.Str()).GetInt("CompletedDrinkCount"), 41);
+}
+
+}  // namespace

@@ -376,3 +376,53 @@ TEST_F(EventSystemTest, FirstFingerKeepsDrivingAScrollListWhenASecondComesAndGoe
     EXPECT_NEAR(content->AnchoredPosition().y - before, 150, 1) << "start " << start;
 }
 
+
+namespace {
+// A scene of three buttons, two of which lead on and so wait for the scene to settle.
+std::vector<std::unique_ptr<Element>> ButtonScene(int* clicks) {
+    std::vector<std::unique_ptr<Element>> roots;
+    auto scene = std::make_unique<Element>("Scene");
+    const struct { const char* name; Vec2 at; bool waits; } buttons[] = {
+        {"Here", {200, 200}, true}, {"There", {600, 200}, true}, {"Plain", {400, 600}, false}};
+    for (const auto& b : buttons) {
+        Element* e = scene->CreateChild(b.name);
+        e->SetSize({100, 100});
+        e->SetLocalPosition(Vec3(b.at));
+        e->AddComponent<Image>();
+        auto* button = e->AddComponent<Button>();
+        button->SetWaitsToSettle(b.waits);
+        button->AddListener([clicks, name = std::string(b.name)] { clicks[name == "Here" ? 0 : name == "There" ? 1 : 2]++; });
+    }
+    roots.push_back(std::move(scene));
+    return roots;
+}
+}  // namespace
+
+// A control that leads on takes no press until the scene has been seen a while, and longer where
+// the tap that brought the scene landed: the second tap of a double tap meant for the scene before.
+TEST_F(EventSystemTest, ControlsThatLeadOnWaitForTheSceneToSettle) {
+    int clicks[3] = {0, 0, 0};
+    fx.Eng().Scenes().Register("Buttons", [&clicks] { return ButtonScene(clicks); });
+    const struct { const char* name; Vec2 at; float after; bool taken; } cases[] = {
+        {"Plain", {400, 600}, 0.1f, true},   {"There", {600, 200}, 0.3f, false}, {"There", {600, 200}, 0.6f, true},
+        {"Here", {200, 200}, 0.6f, false},   {"Here", {200, 200}, 0.9f, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " after " + std::to_string(c.after) + " s");
+        // The scene comes from a tap on a button of the scene before, at Here's spot.
+        Element* leave = Box(fx.Eng().World().CreateChild("Before"), "Leave", {200, 200}, {100, 100});
+        leave->AddComponent<Button>()->AddListener([] { Engine::Get().Scenes().Load("Buttons"); });
+        Down({200, 200});
+        Up({200, 200});
+        ASSERT_NE(fx.Eng().World().Find("Scene"), nullptr);
+        clicks[0] = clicks[1] = clicks[2] = 0;
+        fx.StepSeconds(c.after - 2.0f / 60);
+        Down(c.at);
+        Up(c.at);
+        const int taken = clicks[0] + clicks[1] + clicks[2];
+        EXPECT_EQ(taken, c.taken ? 1 : 0);
+        fx.Eng().World().Find("Scene")->SetName("Gone");
+        fx.Eng().Destroy(fx.Eng().World().Find("Gone"));
+        fx.Step();
+    }
+}

@@ -422,3 +422,23 @@ TEST(GestureInstall, HitTestIsTheEventSystemsRaycast) {
 }
 
 }  // namespace
+
+// A finger that went down on the scene before drives no gesture of the new one until it lifts: a
+// second finger after the change is alone, and the pair pinches nothing.
+TEST_F(GestureTest, AFingerHeldAcrossASceneChangeDrivesNoGesture) {
+    fx.Eng().Scenes().Register("Next", [] { return std::vector<std::unique_ptr<Element>>{}; });
+    AddBoth();
+    Down(1, {400, 500});
+    fx.Eng().Scenes().Load("Next");
+    fx.Step();
+    Down(2, {600, 500});
+    for (int i = 1; i <= 5; ++i) {
+        Move(1, {400.0f - 20 * i, 500});
+        Move(2, {600.0f + 20 * i, 500});
+    }
+    EXPECT_TRUE(scaleReport.states.empty());
+    Up(1);
+    Down(1, {400, 500});
+    for (int i = 1; i <= 5; ++i) Move(1, {400.0f - 20 * i, 500});
+    EXPECT_FALSE(scaleReport.states.empty()) << "once lifted and down again, it counts";
+}

@@ -394,6 +394,85 @@ TEST_F(RendererTest, AFrameThatShowsNothingNewIsNeitherDrawnNorPresented) {
     EXPECT_TRUE(Near(At(65, 65), blue));
 }
 
+// Drawing only the rectangles that changed, into the kept picture or straight into a target that
+// keeps its own, gives frame after frame the picture a whole redraw gives, and draws no more than
+// the change needs; most of the screen changing is drawn whole.
+TEST_F(RendererTest, OnlyWhatChangedIsDrawnAndThePictureIsTheWholeRedrawsOne) {
+    renderer->SetSkipsUnchangedFrames(true);
+    std::unique_ptr<SdlRenderer> straight = SdlRenderer::Offscreen(100, 100);
+    straight->SetSkipsUnchangedFrames(true);
+    straight->SetWindowKeepsPicture(true);
+    std::unique_ptr<SdlRenderer> whole = SdlRenderer::Offscreen(100, 100);
+    Element& canvas = MakeCanvas("Canvas");
+    auto stripes = std::make_shared<Texture>(4, 4, Color::White());
+    for (int x = 0; x < 4; ++x) stripes->SetPixel(x, x, blue);
+    QuadGraphic& back = Quad(canvas, "Back", {0, 0, 100, 100}, Color::White());
+    back.texture = stripes;
+    QuadGraphic& pebble = Quad(canvas, "Pebble", {70, 70, 8, 8}, {0.5f, 0.2f, 0.2f, 0.7f});
+    QuadGraphic& small = Quad(canvas, "Small", {10, 10, 10, 10}, red);
+    Quad(canvas, "Turned", {60, 10, 16, 16}, {0, 1, 0, 0.5f}, 30);
+    Element& masked = Box(canvas, "Mask", {10, 60, 30, 30});
+    masked.AddComponent<RectMask>();
+    QuadGraphic& inMask = Quad(masked, "Inside", {-5, -5, 20, 20}, blue);
+    QuadGraphic& over = Quad(canvas, "Over", {12, 12, 10, 10}, {1, 1, 0, 0.5f});
+    Element& turned = *canvas.Find("Turned");
+
+    const uint64_t all = 100 * 100;
+    float drift = 0;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool wholeFrame;
+        int frames = 1;  // made again each frame
+    } changes[] = {
+        {"a small move under a half-clear one", [&] { small.Owner().SetAnchoredPosition({18, 18}); }, false},
+        {"a turn", [&] { turned.SetLocalEulerAngles({0, 0, 50}); }, false},
+        {"a recolour", [&] { over.SetColor({0, 1, 1, 0.5f}); }, false},
+        // Long enough for what lies under it to be kept as one picture.
+        {"an animation over the rest", [&] { turned.SetAnchoredPosition({60 + (drift += 1.5f), 20}); }, false, 12},
+        {"a move inside a mask", [&] { inMask.Owner().SetAnchoredPosition({15, 15}); }, false},
+        {"under the animation", [&] { pebble.SetColor({0.2f, 0.2f, 0.9f, 0.7f}); }, false},
+        {"the mask moved", [&] { masked.SetAnchoredPosition({30, 70}); }, false},
+        {"hidden", [&] { turned.SetActive(false); }, false},
+        {"shown again", [&] { turned.SetActive(true); }, false},
+        {"drawn last", [&] { small.Owner().SetAsLastSibling(); }, false},
+        {"drawn first", [&] { over.Owner().SetAsFirstSibling(); }, false},
+        {"two far apart", [&] {
+             small.Owner().SetAnchoredPosition({85, 85});
+             inMask.SetColor(red);
+         }, false},
+        {"another animation", [&] { small.Owner().SetAnchoredPosition({85 - (drift += 2), 85}); }, false, 12},
+        {"the background's picture", [&] { stripes->SetPixel(0, 3, red); }, true},
+        {"the background moved", [&] { back.Owner().SetAnchoredPosition({52, 50}); }, true},
+        {"the clear colour", [&] {
+             for (SdlRenderer* r : {renderer.get(), straight.get(), whole.get()}) r->SetClearColor(green);
+         }, true},
+    };
+    for (SdlRenderer* r : {renderer.get(), straight.get()}) {
+        r->RenderWorld(fixture.Eng().World());
+        EXPECT_EQ(r->DrawnPixelsLastFrame(), all);
+    }
+    for (const auto& c : changes) {
+        for (int frame = 0; frame < c.frames; ++frame) {
+            SCOPED_TRACE(std::string(c.what) + ", frame " + std::to_string(frame));
+            c.change();
+            whole->RenderWorld(fixture.Eng().World());
+            for (SdlRenderer* r : {renderer.get(), straight.get()}) {
+                SCOPED_TRACE(r == straight.get() ? "straight into the target" : "into the kept picture");
+                r->RenderWorld(fixture.Eng().World());
+                EXPECT_TRUE(r->PresentedLastFrame());
+                if (c.wholeFrame) EXPECT_EQ(r->DrawnPixelsLastFrame(), all);
+                else EXPECT_LT(r->DrawnPixelsLastFrame(), all / 4);
+                int differing = 0;
+                for (int y = 0; y < 100; ++y)
+                    for (int x = 0; x < 100; ++x)
+                        if (!(r->ReadPixel(x, y) == whole->ReadPixel(x, y))) ++differing;
+                EXPECT_EQ(differing, 0);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -450,6 +529,41 @@ TEST(LoadedPictureRenderTest, UploadsTheShownSizeKeepsNoPixelsAndGoesUpWholeOnce
     renderer->RenderWorld(fixture.Eng().World());
     EXPECT_EQ(renderer->UploadedBytesLastFrame(), 40u * 20u * 4u);
     EXPECT_TRUE(Near(renderer->ReadPixel(50, 60), green));
+}
+
+// A picture shown larger than it is laid out (a sticker pinched larger) is made again at the size
+// it shows, as sharp as one made that size; one as large as the screen never grows past it.
+TEST(LoadedPictureRenderTest, APictureShownLargerIsMadeAgainAtTheShownSizeWithinAScreensWorth) {
+    struct Case { const char* path; Vec2 size; float scale; int width, height; } cases[] = {
+        {"Textures/Flag", {40, 20}, 3, 40 * 3, 20 * 3},      // rasterised at least as large as shown
+        {"Textures/Screen", {1536, 2048}, 3, 1536, 2048},  // a screen's worth already: kept
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        SvgAssets assets;
+        std::ofstream(assets.dir.path / "Textures/Screen.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="1536" height="2048"><rect width="1536" height="2048" fill="#ff0000"/></svg>)";
+        EngineFixture fixture(assets.Config());
+        Resources& res = fixture.Eng().Res();
+        res.SetPixelScale(1);
+        auto renderer = SdlRenderer::Offscreen(200, 200);
+        Element* canvas = fixture.Eng().World().CreateChild("Canvas");
+        canvas->AddComponent<Canvas>()->SetReferenceResolution({200, 200});
+        TexturePtr picture = res.LoadTexture(c.path);
+        ASSERT_NE(picture, nullptr);
+        Element* e = canvas->CreateChild("Picture");
+        e->SetAnchors({0, 0}, {0, 0});
+        e->SetSize(c.size);
+        e->SetAnchoredPosition({100, 100});
+        e->SetLocalScale({c.scale, c.scale, 1});
+        e->AddComponent<QuadGraphic>()->texture = picture;
+        renderer->RenderWorld(fixture.Eng().World());
+        res.FinishLoads();
+        renderer->RenderWorld(fixture.Eng().World());
+        const uint64_t bytes = renderer->CachedTextureBytes();
+        EXPECT_GE(bytes, uint64_t(c.width) * c.height * 4);
+        EXPECT_LE(bytes, uint64_t(c.width) * c.height * 4 * 2) << "and not much larger";
+    }
 }
 
 // A picture freed and a new one made at the same address (as the allocator often does when a

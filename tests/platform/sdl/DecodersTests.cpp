@@ -167,6 +167,25 @@ TEST_F(DecodersTest, AnOpaqueSvgCoversEveryPixelAtSizesOutOfItsProportions) {
     }
 }
 
+TEST_F(DecodersTest, ALongPictureKeepsBothEndsWhenItsShortSideRoundsUp) {
+    // A score row at 0.375: 435 x 37.5 pixels, asked for as 435 x 38. Drawn at the scale of its
+    // height it would be 441 wide and lose its right end.
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="1160" height="100"><rect width="1160" height="100" fill="#ff0000"/>)"
+        R"(<rect x="1140" width="20" height="100" fill="#0000ff"/></svg>)";
+    const std::optional<PictureInfo> info = InspectPicture("R.svg", svg, error);
+    ASSERT_TRUE(info) << error;
+    const int w = 435, h = 38;
+    const std::vector<uint8_t> pixels = DecodePicture(svg, *info, w, h, error);
+    ASSERT_EQ(pixels.size(), static_cast<size_t>(w) * h * 4) << error;
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* right = &pixels[(static_cast<size_t>(y) * w + w - 2) * 4];
+        EXPECT_GT(right[2], 200) << "the right end, row " << y;
+        EXPECT_EQ(right[3], 255) << "row " << y;
+        EXPECT_EQ(pixels[(static_cast<size_t>(y) * w) * 4 + 3], 255) << "the left end, row " << y;
+    }
+}
+
 TEST_F(DecodersTest, WavWithoutAWholeSampleOrDeclaringMoreThanItHoldsIsRefused) {
     // 16-bit with a block align of 1 and one data byte: 45 bytes, once a clip of 0 samples.
     const std::string half = Wav(1, 16, 1, "\x01", 1);

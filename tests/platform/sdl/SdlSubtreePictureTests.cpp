@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <csignal>
@@ -13,6 +14,7 @@
 
 #include "EngineFixture.h"
 #include "TempDir.h"
+#include "platform/data/AtomicFile.h"
 #include "platform/render/DrawList.h"
 #include "platform/sdl/SdlSubtreePicture.h"
 #include "platform/ui/Graphic.h"
@@ -129,4 +131,31 @@ TEST(SdlSubtreePicture, AFullDiskLeavesNoBrokenPictureAndSaysSo) {
     for (const auto& entry : std::filesystem::directory_iterator(folder.path)) names.push_back(entry.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"earlier.png"});
     EXPECT_EQ(std::filesystem::file_size(earlier), earlierSize);
+}
+
+// A picture is the player's to share: it gets what the umask gives any new file, while the data
+// folder's own files stay the player's alone.
+TEST(SdlSubtreePicture, APictureFollowsTheUmaskAndTheSavesStayPrivate) {
+    EngineFixture fx;
+    Element& drink = AddBlock(fx.Eng().World(), "Drink", {300, 300}, {100, 200}, {1, 0, 0, 1});
+    SubtreePicture::Request request;
+    request.width = 60;
+    request.height = 90;
+    SdlSubtreePicture pictures(false);
+    const std::pair<mode_t, mode_t> cases[] = {{022, 0644}, {002, 0664}, {077, 0600}};
+    for (const auto& [mask, mode] : cases) {
+        SCOPED_TRACE(mask);
+        TempDir folder;
+        const mode_t old = ::umask(mask);
+        const bool written = pictures.SavePng(drink, request, (folder.path / "p.png").string());
+        const bool saved = AtomicFile::Write((folder.path / "preferences.json").string(), "{}");
+        ::umask(old);
+        ASSERT_TRUE(written);
+        ASSERT_TRUE(saved);
+        struct stat info {};
+        ASSERT_EQ(::stat((folder.path / "p.png").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, mode);
+        ASSERT_EQ(::stat((folder.path / "preferences.json").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+    }
 }

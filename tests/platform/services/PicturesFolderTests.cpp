@@ -64,6 +64,22 @@ TEST(PicturesFolder, TheUsersPicturesFolderOrElseTheDataFolder) {
 
 // A helper that hangs, leaves a child holding its output, or talks for ever costs at most its
 // deadline: it is not believed, it and what it started are killed, and the data folder is used.
+// What a run killed while writing a picture left in the pictures folder goes, by the same exact
+// rule as in the data folder: only the game's own temporary names, only files, only older ones.
+TEST(PicturesFolder, StalePictureTemporariesGoOnceTheFolderIsKnown) {
+    TempDir pictures;
+    const std::string stale = "KIVO-2027-02-01-100000.png.kivo-tmp-Ab3dE9";
+    const std::string others[] = {"KIVO-2027-02-01-100000.png", "holiday.png.tmp-Ab3dE9", "notes.kivo-tmp-abcdef.txt"};
+    std::ofstream(pictures.path / stale) << "half";
+    for (const std::string& name : others) std::ofstream(pictures.path / name) << "keep";
+    std::filesystem::last_write_time(pictures.path / stale,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5));
+    FakeXdgUserDir fake("echo '" + pictures.Str() + "'");
+    EXPECT_EQ(PicturesFolder::Desktop("/data").Path(), pictures.Str());
+    EXPECT_FALSE(std::filesystem::exists(pictures.path / stale));
+    for (const std::string& name : others) EXPECT_TRUE(std::filesystem::exists(pictures.path / name)) << name;
+}
+
 TEST(PicturesFolder, AHelperThatDoesNotEndIsKilledAtItsDeadline) {
     TempDir pictures, scratch;
     const std::string pidFile = (scratch.path / "child").string();

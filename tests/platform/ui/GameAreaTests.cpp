@@ -11,9 +11,10 @@ TEST(GameAreaTest, TheLargestSupportedPortraitShapeCentredInTheWindow) {
         {1080, 1920, {0, 0, 1080, 1920}},
         {1920, 1080, {555, 0, 810, 1080}},  // a 16:9 monitor: bars left and right
         {1900, 300, {837, 0, 225, 300}},
-        {1000, 1001, {124, 0, 751, 1001}},
+        {1000, 1001, {125, 0, 750, 1001}},  // never wider than 3:4, so a 3:4 backdrop fills its height
+        {1600, 686, {543, 0, 514, 686}},
         {300, 1900, {0, 625, 300, 650}},    // taller than any phone: bars above and below
-        {2732, 10, {1362, 0, 8, 10}},
+        {2732, 10, {1362, 0, 7, 10}},
         {0, 0, {0, 0, 0, 0}},
     };
     for (const auto& c : cases) {

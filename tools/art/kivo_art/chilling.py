@@ -17,15 +17,35 @@ def flake(svg, cx, cy, s, opacity=0.8):
                  opacity=opacity))
 
 
+BACKGROUND_W, SIDE_W = 1536, 3600
+# The far mountains of the background and of the side picture beside it, as one range: x from
+# the background's left edge, the side picture following on from its right edge. A wide window
+# shows the side picture on the right as it is and on the left ending at the background's left
+# edge, so the range repeats every background plus side, and each picture draws the part of it
+# that falls on it, mountains across its edges included.
+MOUNTAINS = ((-200, 980, 900, "#CBEFFC"), (700, 900, 1100, "#D9F4FD"), (260, 1060, 900, "#E6F8FE"),
+             (1736, 1020, 900, "#CBEFFC"), (2536, 920, 1100, "#D9F4FD"), (3536, 1000, 900, "#E6F8FE"),
+             (4136, 940, 1000, "#CBEFFC"))
+
+
+def far_mountains(svg, offset):
+    """The mountains that fall on a picture whose left edge is `offset` along the range."""
+    period = BACKGROUND_W + SIDE_W
+    for x0, peak, w, colour in MOUNTAINS:
+        for k in (-1, 0, 1):
+            left = x0 + k * period - offset
+            if left > svg.width or left + w < 0:
+                continue
+            d = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % tuple(num(v) for v in (
+                left, 1500, left + w * 0.3, peak - 120, left + w / 2, peak, left + w * 0.7, peak - 120, left + w, 1500))
+            svg.add(path(d, fill=colour))
+
+
 def background():
     W, H = 1536, 2048
     svg = Svg(W, H)
     svg.add(rect(0, 0, W, H, fill=svg.linear([(0, "#7FD0F7"), (0.55, ICE[0]), (1, ICE[0])], 0, 0, 0, H)))
-    # Far icy mountains, soft and without outlines.
-    for x0, peak, w, colour in ((-200, 980, 900, "#CBEFFC"), (700, 900, 1100, "#D9F4FD"), (260, 1060, 900, "#E6F8FE")):
-        d = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % tuple(num(v) for v in (
-            x0, 1500, x0 + w * 0.3, peak - 120, x0 + w / 2, peak, x0 + w * 0.7, peak - 120, x0 + w, 1500))
-        svg.add(path(d, fill=colour))
+    far_mountains(svg, 0)
     # Falling snow at the sides, clear of the clock, the bar and the drink.
     for x, y, s in ((110, 300, 40), (1420, 380, 34), (190, 1000, 30), (1380, 1120, 44), (90, 1350, 26),
                     (1460, 720, 24), (300, 620, 22), (1250, 560, 20)):
@@ -60,27 +80,22 @@ def snowfield():
 
 
 def snowfield_side():
-    """Snow running on past the field in a wide window: it rises from the field's right edge
-    and falls to the height of its left edge, plain, without the igloo."""
+    """Snow running on past the field in a wide window, plain, without the igloo: it leaves the
+    field's right edge and comes into its left edge at their heights and slopes, so that the
+    snow's line has no corner there."""
     W, H = 2400, 1300
     svg = Svg(W, H)
-    top = 220
-    d = "M0,%s Q%s,%s %s,%s Q%s,%s %s,%s L%s,%s L0,%s Z" % tuple(num(v) for v in (
-        top, W * 0.3, top + 50, W * 0.55, top + 10, W * 0.8, top - 30, W, top + 30, W, H, H))
-    svg.add(path(d, fill=svg.linear([(0, WHITE), (1, "#DDF3FC")], 0, top, 0, H)))
+    d = "M0,220 Q720,130 1080,190 Q1440,250 1620,285 Q1800,320 2400,250 L%s,%s L0,%s Z" % (num(W), num(H), num(H))
+    svg.add(path(d, fill=svg.linear([(0, WHITE), (1, "#DDF3FC")], 0, 220, 0, H)))
     return svg
 
 
 def background_side():
     """The icy sky and far mountains running on beside the game in a wide window."""
-    W, H = 3600, 2048
+    W, H = SIDE_W, 2048
     svg = Svg(W, H)
     svg.add(rect(0, 0, W, H, fill=svg.linear([(0, "#7FD0F7"), (0.55, ICE[0]), (1, ICE[0])], 0, 0, 0, H)))
-    for x0, peak, w, colour in ((200, 1020, 900, "#CBEFFC"), (1000, 920, 1100, "#D9F4FD"), (2000, 1000, 900, "#E6F8FE"),
-                                (2600, 940, 1000, "#CBEFFC")):
-        d = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % tuple(num(v) for v in (
-            x0, 1500, x0 + w * 0.3, peak - 120, x0 + w / 2, peak, x0 + w * 0.7, peak - 120, x0 + w, 1500))
-        svg.add(path(d, fill=colour))
+    far_mountains(svg, BACKGROUND_W)
     for x, y, s in ((300, 420, 36), (900, 800, 28), (1500, 300, 40), (2100, 700, 30), (2800, 460, 34), (3300, 1100, 26)):
         flake(svg, x, y, s)
     return svg

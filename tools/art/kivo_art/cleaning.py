@@ -156,7 +156,7 @@ def hose():
 
 
 def hose_tube():
-    w, h = 160, 1800
+    w, h = 160, 3400  # as long as the tallest screen, from the hose held at its top
     svg = Svg(w, h)
     x = w / 2
     svg.add(rect(x - 46, -20, 92, h + 40, 46, fill=INK))

@@ -269,20 +269,30 @@ def wallpaper():
     return svg
 
 
-def bunting():
-    """Little flags on a string, hung along the top of the screen."""
-    W, H = 1536, 260
+def bunting_string_y(x, W):
+    """The string's height at x: it sags between hooks at both edges, where it runs level, so that
+    pieces of any width join without a kink."""
+    return 40 + 65 * (1 - math.cos(2 * math.pi * x / W)) / 2
+
+
+def bunting_picture(W, flags, count, first, step):
+    H = 260
     svg = Svg(W, H)
-    flags = [CHERRY, LEMON, LIME, BLUE, GRAPE, ORANGE]
-    svg.add(path("M-20,40 Q768,170 1556,40", fill="none", stroke=INK, stroke_width=10))
-    for i in range(13):
-        x = 30 + i * 120
-        t = (x + 20) / 1576.0
-        y = 40 + 260 * t * (1 - t)
+    string = [(x, bunting_string_y(x, W)) for x in [W * k / 48 for k in range(49)]]
+    svg.add(path(pts(string), fill="none", stroke=INK, stroke_width=10))
+    # Every flag hangs inside the picture, so that no edge of the screen cuts one.
+    for i in range(count):
+        x = first + i * step
+        y = bunting_string_y(x, W)
         tri = pts([(x - 44, y), (x + 44, y), (x, y + 96)]) + " Z"
         for e in inked(tri, flags[i % len(flags)][1], round_=10, outline=8):
             svg.add(e)
     return svg
+
+
+def bunting():
+    """Little flags on a string, hung along the top of the screen."""
+    return bunting_picture(1536, [CHERRY, LEMON, LIME, BLUE, GRAPE, ORANGE], 13, 60, 118)
 
 
 def counter():
@@ -319,20 +329,9 @@ def counter_side():
 
 
 def bunting_side():
-    """More flags beside the screen in a wide window: a string of its own, hung from the same
-    height at both ends, so that it meets the bunting's string there as at a hook."""
-    W, H = 1440, 260
-    svg = Svg(W, H)
-    flags = [GRAPE, ORANGE, CHERRY, LEMON, LIME, BLUE]
-    svg.add(path("M-10,40 Q720,170 1450,40", fill="none", stroke=INK, stroke_width=10))
-    for i in range(12):
-        x = 60 + i * 120
-        t = (x + 10) / 1460.0
-        y = 40 + 260 * t * (1 - t)
-        tri = pts([(x - 44, y), (x + 44, y), (x, y + 96)]) + " Z"
-        for e in inked(tri, flags[i % len(flags)][1], round_=10, outline=8):
-            svg.add(e)
-    return svg
+    """More flags beside the screen in a wide window, on a string of its own that meets the
+    bunting's at the hooks."""
+    return bunting_picture(1440, [GRAPE, ORANGE, CHERRY, LEMON, LIME, BLUE], 12, 60, 120)
 
 
 def icon_cup(cx, cy, r):

@@ -38,28 +38,46 @@ def umbrella(svg, cx, top, s):
 
 
 def background():
+    """Sky, clouds and sea only: the sun and the umbrella are pictures of their own, held to the
+    visible edge by the scene, so that no screen shape cuts them."""
     W, H = 1536, 2048
     svg = Svg(W, H)
     svg.add(rect(0, 0, W, H, fill=svg.linear([(0, SKY_TOP), (0.6, SKY_BOTTOM), (1, SKY_BOTTOM)], 0, 0, 0, H)))
-    # The sun peeks in at the upper left, well away from the buttons.
-    sx, sy = 240, 470
-    svg.add(circle(sx, sy, 260, fill=svg.radial([(0, WHITE, 0.75), (0.55, WHITE, 0.25), (1, WHITE, 0)], sx, sy, 260)))
-    svg.add(circle(sx, sy, 120, fill=svg.radial([(0, "#FFF3A0"), (0.7, LEMON[1]), (1, "#FFC22E")], sx - 30, sy - 40, 150)))
-    svg.add(circle(sx - 40, sy - 45, 24, fill=WHITE, opacity=0.5))
     soft_cloud(svg, 1230, 560, 170)
-    soft_cloud(svg, 560, 300, 95)
+    soft_cloud(svg, 840, 340, 95)
     soft_cloud(svg, 1320, 1050, 110)
     # Sea, far away behind the table.
     horizon = 1240
     svg.add(rect(0, horizon, W, H - horizon, fill=svg.linear([(0, SEA[0]), (1, SEA[1])], 0, horizon, 0, horizon + 420)))
-    svg.add(rect(0, horizon - 5, W, 10, 5, fill="#8EDCF7"))
+    svg.add(rect(0, horizon - 5, W, 10, fill="#8EDCF7"))
     for wx, wy, ww in ((120, 1300, 140), (1180, 1330, 170), (380, 1400, 120), (1330, 1440, 110)):
         svg.add(path("M%s,%s q%s,-20 %s,0 q%s,-20 %s,0" % tuple(num(v) for v in (wx, wy, ww / 4, ww / 2, ww / 4, ww / 2)),
                      fill="none", stroke=WHITE, stroke_width=9, stroke_linecap="round", opacity=0.7))
-    umbrella(svg, 250, 930, 0.72)
-    # A few shells and twinkles at the edges, clear of the drink and the buttons.
-    for x, y, r in ((90, 1080, 30), (1060, 200, 18)):
+    for x, y, r in ((1060, 200, 18),):
         svg.add(path(sparkle_d(x, y, r), fill=WHITE, stroke=INK, stroke_width=6, stroke_linejoin="round"))
+    return svg
+
+
+SUN_SIZE = 400
+
+
+def sun():
+    """The sun with its soft glow, which fades out before the picture's edge."""
+    svg = Svg(SUN_SIZE, SUN_SIZE)
+    c = SUN_SIZE / 2
+    svg.add(circle(c, c, c, fill=svg.radial([(0, WHITE, 0.75), (0.55, WHITE, 0.25), (1, WHITE, 0)], c, c, c)))
+    svg.add(circle(c, c, 110, fill=svg.radial([(0, "#FFF3A0"), (0.7, LEMON[1]), (1, "#FFC22E")], c - 28, c - 36, 140)))
+    svg.add(circle(c - 36, c - 40, 22, fill=WHITE, opacity=0.5))
+    return svg
+
+
+UMBRELLA_SIZE = (620, 700)
+
+
+def umbrella_picture():
+    """The beach umbrella by the table, whole: the canopy, the pole and its foot at the bottom."""
+    svg = Svg(*UMBRELLA_SIZE)
+    umbrella(svg, UMBRELLA_SIZE[0] / 2, 36, 0.72)
     return svg
 
 
@@ -212,6 +230,8 @@ def icon_chilling(cx, cy, r):
 
 ART = {
     "Textures/Drink/Background.svg": background,
+    "Textures/Drink/Sun.svg": sun,
+    "Textures/Drink/Umbrella.svg": umbrella_picture,
     "Textures/Drink/Table.svg": table,
     "Textures/Drink/TableSide.svg": table_side,
     "Textures/Drink/BackgroundSide.svg": background_side,

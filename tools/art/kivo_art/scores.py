@@ -21,6 +21,11 @@ def add_confetti(svg, x, y, c, i):
         svg.add(path(star_d(x, y, 20, 9), fill=c, stroke=INK, stroke_width=5, stroke_linejoin="round"))
 
 
+# The rays' turn, in degrees: no ray's edge meets a picture's edge in the corners, where a sliver
+# of a ray would end square at the seam.
+RAY_TURN = 1.0
+
+
 def background():
     W, H = 1536, 2048
     svg = Svg(W, H)
@@ -29,9 +34,10 @@ def background():
     cx, cy = 768, 160
     rays = []
     for k in range(16):
-        a0, a1 = math.radians(k * 22.5), math.radians(k * 22.5 + 10)
-        rays.append(pts([(cx, cy), (cx + 1800 * math.cos(a0), cy + 1800 * math.sin(a0)),
-                         (cx + 1800 * math.cos(a1), cy + 1800 * math.sin(a1))]) + " Z")
+        a0, a1 = math.radians(RAY_TURN + k * 22.5), math.radians(RAY_TURN + k * 22.5 + 10)
+        # Long enough to leave the picture on every side, as they do in the side picture.
+        rays.append(pts([(cx, cy), (cx + 6000 * math.cos(a0), cy + 6000 * math.sin(a0)),
+                         (cx + 6000 * math.cos(a1), cy + 6000 * math.sin(a1))]) + " Z")
     svg.add(path(" ".join(rays), fill=WHITE, opacity=0.16))
     # Confetti along the sides, where the board does not reach.
     colours = [CHERRY[1], LEMON[1], LIME[1], BLUE[1], ORANGE[1], GRAPE[1]]
@@ -81,7 +87,7 @@ def background_side():
     for cx, x_from, x_to in ((-768, 0, half), (W + 768, half, W)):
         cy = 160
         for k in range(16):
-            a0, a1 = math.radians(k * 22.5), math.radians(k * 22.5 + 10)
+            a0, a1 = math.radians(RAY_TURN + k * 22.5), math.radians(RAY_TURN + k * 22.5 + 10)
             wedge = [(cx, cy), (cx + 6000 * math.cos(a0), cy + 6000 * math.sin(a0)),
                      (cx + 6000 * math.cos(a1), cy + 6000 * math.sin(a1))]
             piece = strip_cut(wedge, x_from, x_to)

@@ -7,7 +7,7 @@
 #include "GalleryFixture.h"
 #include "GameHarness.h"
 #include "app/DrinkGallery.h"
-#include "app/GalleryController.h"
+#include "stations/GalleryController.h"
 #include "platform/render/HeadlessSubtreePicture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollList.h"
@@ -36,6 +36,8 @@ struct GalleryScene : ::testing::Test {
         game.Tap("Canvas/GalleryButton");
         game.Step();
         ASSERT_EQ(game.Scene(), "Gallery");
+        // A child takes the new picture in before a tap is meant for it.
+        game.StepSeconds(1);
     }
     GalleryController& Ctrl() { return *game.Find("Gallery")->GetComponent<GalleryController>(); }
     bool Shows(const std::string& path) {

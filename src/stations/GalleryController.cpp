@@ -1,4 +1,4 @@
-#include "app/GalleryController.h"
+#include "stations/GalleryController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +50,7 @@ void GalleryController::BuildTiles() {
         auto* button = cell->AddComponent<engine::Button>();
         button->SetTargetGraphic(card);
         button->SetPressedScale(0.94f);
+        button->SetWaitsToSettle(true);  // the second tap of a double tap on the menu's button opens nothing
         button->AddListener([this, id = entry.id] { DrinkClick(id); });
         // The drink stands on the tile's shelf.
         engine::Element* area = cell->CreateChild("Picture");

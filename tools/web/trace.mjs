@@ -1,0 +1,99 @@
+// Where the page's frame time goes while stations are entered: the browser's own trace (through
+// DevTools) and a sampled CPU profile of the page, while the main menu's Play leads into the first
+// station, the back key back to the menu, and Play again. Prints the frames over a budget with what their time went
+// to on the page's main thread and in the GPU process, then the functions that took most time.
+// A build linked with --profiling-funcs gives the game's own function names.
+//     node --experimental-websocket tools/web/trace.mjs [SITE] [PORT] [TRACE.json]
+import fs from 'node:fs';
+import { launch, sleep } from './browser.mjs';
+import { serve } from './serve.mjs';
+
+const site = process.argv[2] || 'build/web/site';
+const port = Number(process.argv[3] || 0);
+const traceFile = process.argv[4] || '';
+const budgetMs = 17;
+const categories = ['toplevel', 'devtools.timeline', 'disabled-by-default-devtools.timeline', 'v8.execute', 'blink',
+  'gpu', 'viz', 'cc', 'benchmark', 'disabled-by-default-devtools.timeline.frame'];
+
+const { server, url } = await serve(site, port);
+const browser = await launch();
+try {
+  const page = await browser.newPage();
+  await page.size(390, 844, 3);
+  await page.send('Page.navigate', { url });
+  await page.waitFor('typeof Module !== "undefined" && Module.kivoFrames > 1', 90, 'the first frame');
+  await page.waitFor('UTF8ToString(Module._kivo_web_scene()) === "MainMenu"', 90, 'the menu');
+  await sleep(3000);
+  const tap = async (element) => {
+    const p = JSON.parse(await page.eval(`UTF8ToString(Module.ccall('kivo_web_point', 'number', ['string'], [${JSON.stringify(element)}]))`));
+    await page.touch('touchStart', [[p.x, p.y, 0]]);
+    await sleep(34);
+    await page.touch('touchEnd', []);
+  };
+
+  const chunks = [];
+  let done;
+  const complete = new Promise((r) => { done = r; });
+  browser.on((msg) => {
+    if (msg.method === 'Tracing.dataCollected') chunks.push(...msg.params.value);
+    if (msg.method === 'Tracing.tracingComplete') done();
+  });
+  await page.send('Profiler.enable');
+  await page.send('Profiler.setSamplingInterval', { interval: 200 });
+  await browser.send('Tracing.start', { traceConfig: { includedCategories: categories }, transferMode: 'ReportEvents' });
+  await page.send('Profiler.start');
+  await tap('Canvas/Play/PlayButton');
+  await sleep(2500);
+  // Back to the menu, and into the station again.
+  await page.send('Input.dispatchKeyEvent', { type: 'keyDown', key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 });
+  await page.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 });
+  await sleep(2500);
+  await tap('Canvas/Play/PlayButton');
+  await sleep(2500);
+  const { profile } = await page.send('Profiler.stop');
+  await browser.send('Tracing.end');
+  await complete;
+  if (traceFile) fs.writeFileSync(traceFile, JSON.stringify({ traceEvents: chunks }));
+
+  // Threads by name; the page's main thread is the renderer's CrRendererMain that ran the frames.
+  const names = new Map();
+  for (const e of chunks) if (e.ph === 'M' && e.name === 'thread_name') names.set(`${e.pid}:${e.tid}`, e.args.name);
+  const frames = chunks.filter((e) => e.ph === 'X' && e.name === 'FireAnimationFrame');
+  const main = frames.length ? `${frames[0].pid}:${frames[0].tid}` : '';
+  const gpu = [...names].filter(([, n]) => n === 'CrGpuMain').map(([k]) => k);
+  const tasks = (thread) => chunks.filter((e) => e.ph === 'X' && `${e.pid}:${e.tid}` === thread && e.name === 'ThreadControllerImpl::RunTask');
+  // What the events inside a span took, by name (nested ones counted within their parents too).
+  const inside = (thread, t0, t1) => {
+    const by = new Map();
+    for (const e of chunks)
+      if (e.ph === 'X' && `${e.pid}:${e.tid}` === thread && e.ts >= t0 && e.ts + (e.dur || 0) <= t1 && e.name !== 'ThreadControllerImpl::RunTask')
+        by.set(e.name, (by.get(e.name) || 0) + (e.dur || 0) / 1000);
+    return [...by].sort((a, b) => b[1] - a[1]).slice(0, 6).map(([n, ms]) => `${n} ${ms.toFixed(1)}`).join(', ');
+  };
+  const long = tasks(main).filter((e) => e.dur / 1000 > budgetMs).sort((a, b) => a.ts - b.ts);
+  console.log(`page main thread: ${frames.length} animation frames; tasks over ${budgetMs} ms:`);
+  for (const t of long) console.log(`  ${(t.dur / 1000).toFixed(1)} ms: ${inside(main, t.ts, t.ts + t.dur)}`);
+  for (const g of gpu) {
+    const busy = tasks(g).reduce((a, e) => a + e.dur / 1000, 0);
+    const span = (chunks.at(-1).ts - chunks[0].ts) / 1000;
+    const longGpu = tasks(g).filter((e) => e.dur / 1000 > budgetMs);
+    console.log(`GPU process main thread: busy ${busy.toFixed(0)} ms of ${span.toFixed(0)} ms; ${longGpu.length} tasks over ${budgetMs} ms` +
+      (longGpu.length ? ` (longest ${Math.max(...longGpu.map((e) => e.dur / 1000)).toFixed(1)} ms: ${inside(g, longGpu[0].ts, longGpu[0].ts + longGpu[0].dur)})` : ''));
+  }
+
+  // Self time by function from the CPU profile.
+  const self = new Map();
+  const byId = new Map(profile.nodes.map((n) => [n.id, n]));
+  const dt = profile.timeDeltas;
+  profile.samples.forEach((id, i) => {
+    const f = byId.get(id).callFrame;
+    const key = f.functionName || '(anonymous)';
+    self.set(key, (self.get(key) || 0) + (dt[i + 1] || 0) / 1000);
+  });
+  const total = [...self.values()].reduce((a, b) => a + b, 0);
+  console.log(`page CPU profile: ${total.toFixed(0)} ms sampled; most self time:`);
+  for (const [n, ms] of [...self].sort((a, b) => b[1] - a[1]).slice(0, 20)) console.log(`  ${ms.toFixed(1)} ms  ${n}`);
+} finally {
+  await browser.close();
+  server.close();
+}
