@@ -82,6 +82,8 @@ void GalleryController::ShowGridOrShelf() {
     const bool any = !tiles.empty();
     if (gridArea) gridArea->SetActive(any && !IsViewing());
     if (emptyShelf) emptyShelf->SetActive(!any && !IsViewing());
+    // Undo belongs to the grid: the drink shown has nothing to undo.
+    if (undoBtn) undoBtn->SetActive(!IsViewing() && DrinkGallery::Current().CanUndo());
 }
 
 int GalleryController::HeldThumbnails() const {
@@ -104,7 +106,6 @@ void GalleryController::LetGo(Tile& tile) {
 }
 
 void GalleryController::Start() {
-    if (undoBtn) undoBtn->SetActive(DrinkGallery::Current().CanUndo());
     if (viewer) viewer->SetActive(false);
     ShowGridOrShelf();
 }
@@ -224,17 +225,17 @@ void GalleryController::DeleteClick() {
     ParentalGateController::Guard(
         [this, id = viewedId] {
             if (viewedId != id) return;
+            DrinkGallery::Current().Delete(id);
             CloseViewer();
-            if (DrinkGallery::Current().Delete(id)) BuildTiles();
-            if (undoBtn) undoBtn->SetActive(DrinkGallery::Current().CanUndo());
+            BuildTiles();
         },
         true);
 }
 
 void GalleryController::UndoClick() {
     PlayButtonSound();
-    if (DrinkGallery::Current().Undo()) BuildTiles();
-    if (undoBtn) undoBtn->SetActive(DrinkGallery::Current().CanUndo());
+    DrinkGallery::Current().Undo();
+    BuildTiles();
 }
 
 }  // namespace kivo

@@ -169,6 +169,12 @@ TEST_F(GalleryScene, DeletingAsksAGrownUpEvenWithTheLinkGateOffAndCanBeUndone) {
     EXPECT_EQ(game.Find(grid + "Drink2"), nullptr);
     EXPECT_EQ(DrinkGallery::Current().Entries().size(), 2u);
     ASSERT_TRUE(Shows(top + "UndoButton"));
+    game.Tap(grid + "Drink0");
+    game.Step();
+    EXPECT_FALSE(Shows(top + "UndoButton")) << "a drink shown has nothing to undo";
+    game.Tap(top + "BackButton");
+    game.Step();
+    ASSERT_TRUE(Shows(top + "UndoButton"));
     game.Tap(top + "UndoButton");
     game.Step();
     EXPECT_NE(game.Find(grid + "Drink2"), nullptr);

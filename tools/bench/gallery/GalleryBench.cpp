@@ -176,6 +176,17 @@ int main(int argc, char** argv) {
     std::printf("gallery on disk: %.2f MB for %d drinks (%.0f KB a drink; the bound is 30 MB)\n", bytes / 1e6, drinks,
                 bytes / 1e3 / drinks);
 
+    // The first look at the folder in a run (at the menu, when it builds the gallery ahead).
+    BenchStats scan;
+    for (int i = 0; i < 5; ++i) {
+        Game fresh(data, area);
+        const double t = BenchStats::Now();
+        kivo::DrinkGallery::Current();
+        scan.Add(BenchStats::Now() - t);
+    }
+    std::printf("first look at the folder of %d drinks (%zu runs): median %.2f ms, max %.2f ms\n", drinks, scan.Count(),
+                scan.Median(), scan.Percentile(1));
+
     BenchStats open, openWait, scroll, menuFrames;
     std::vector<long> menuKiB, galleryKiB, menuHeap, galleryHeap;
     int slowScrollFrames = 0;
