@@ -98,17 +98,7 @@ void DrinkController::CameraClick() {
     ShowThumbnail();
 }
 
-void DrinkController::Flash() {
-    if (!flashImage) return;
-    // A short white flash over the whole screen, as a camera gives.
-    engine::Color c = flashImage->GetColor();
-    flashImage->SetColor({c.r, c.g, c.b, 0.85f});
-    flashImage->SetEnabled(true);
-    engine::Graphic* flash = flashImage;
-    engine::Engine::Get().Tweens().ColorTo(*flash, {c.r, c.g, c.b, 0}, flashDuration)->OnComplete([flash] {
-        flash->SetEnabled(false);
-    });
-}
+void DrinkController::Flash() { CameraFlash(flashImage, flashDuration); }
 
 void DrinkController::ShowThumbnail() {
     if (!mainCanvas || !kivoRootScript || !kivoParentTrans) return;

@@ -23,7 +23,6 @@ namespace kivo {
 namespace {
 constexpr float tileInset = 30;
 constexpr float tileShelf = 84;
-constexpr float flashDuration = 0.35f;
 }  // namespace
 
 void GalleryController::BuildTiles() {
@@ -204,18 +203,7 @@ void GalleryController::CameraClick() {
     if (!kivoRootScript) return;
     PlayGameSound(AudioManager::kSoundShutterKey);
     lastPicturePath = DrinkController::SaveDrinkPicture(*kivoRootScript);
-    if (!lastPicturePath.empty()) Flash();
-}
-
-void GalleryController::Flash() {
-    if (!flashImage) return;
-    engine::Color c = flashImage->GetColor();
-    flashImage->SetColor({c.r, c.g, c.b, 0.85f});
-    flashImage->SetEnabled(true);
-    engine::Graphic* flash = flashImage;
-    engine::Engine::Get().Tweens().ColorTo(*flash, {c.r, c.g, c.b, 0}, flashDuration)->OnComplete([flash] {
-        flash->SetEnabled(false);
-    });
+    if (!lastPicturePath.empty()) CameraFlash(flashImage, DrinkController::flashDuration);
 }
 
 void GalleryController::DeleteClick() {

@@ -71,7 +71,6 @@ private:
     void HoldThumbnails();
     void Hold(Tile& tile);
     void LetGo(Tile& tile);
-    void Flash();
 
     std::vector<Tile> tiles;
     std::string viewedId;
