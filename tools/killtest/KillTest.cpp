@@ -102,8 +102,8 @@ tap Canvas/SafeArea/TopBar/MusicToggle
 wait 0.2
 )";
 
-// The shortest road to a kept drink: a straw, the drink station (which keeps it in the gallery),
-// and the gallery. Its kills are aimed at the moment the drink's folder appears.
+// The shortest road to a kept drink: a straw and the drink station, which looks at the gallery
+// and keeps the drink there. Its kills are aimed at the moment the drink's folder appears.
 const char* const galleryScript = R"(wait 0.3
 tap Canvas/SafeArea/TopBar/StrawToggle
 wait 0.6
@@ -111,10 +111,6 @@ tap Canvas/SafeArea/TopBar/StrawScrollView/Viewport/Content/StrawLemon
 wait 0.6
 tap Canvas/SafeArea/TopBar/NextButton
 wait 0.6
-tap Canvas/SafeArea/BottomBar/RestartButton
-wait 0.6
-tap Canvas/GalleryButton
-wait 0.5
 )";
 
 struct Script {

@@ -19,6 +19,7 @@
 #include <stdexcept>
 
 #include "platform/data/AtomicFile.h"
+#include "platform/data/Translations.h"
 #include "platform/data/RasterSlot.h"
 #include "platform/render/Renderer.h"
 #include "platform/desktop/AppQuit.h"
@@ -38,6 +39,7 @@
 #include "platform/sdl/SdlSubtreePicture.h"
 #include "platform/services/DesktopAnalytics.h"
 #include "platform/services/DesktopNotifications.h"
+#include "platform/services/GameDialogs.h"
 #include "platform/services/PicturesFolder.h"
 #include "platform/ui/GameArea.h"
 
@@ -110,11 +112,11 @@ struct EndRequested {};
 std::string SdlApp::AssetsProblem(const std::string& folder) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (!fs::exists(folder, ec)) return "there is no assets folder at '" + folder + "'";
-    if (!fs::is_directory(folder, ec)) return "the assets folder '" + folder + "' is not a folder";
+    if (!fs::exists(folder, ec)) return Format(Tr("there is no assets folder at '%s'"), {folder});
+    if (!fs::is_directory(folder, ec)) return Format(Tr("the assets folder '%s' is not a folder"), {folder});
     fs::directory_iterator it(folder, ec);
-    if (ec) return "the assets folder '" + folder + "' cannot be read (" + ec.message() + ")";
-    if (it == fs::directory_iterator()) return "the assets folder '" + folder + "' is empty";
+    if (ec) return Format(Tr("the assets folder '%s' cannot be read (%s)"), {folder, ec.message()});
+    if (it == fs::directory_iterator()) return Format(Tr("the assets folder '%s' is empty"), {folder});
     return {};
 }
 
@@ -142,14 +144,15 @@ void SdlApp::ReportStartFailure(const std::string& why) const {
         // The box waits for the player; a signal meanwhile ends the program at once, as it would
         // have before the game began.
         AppQuit::RemoveSignalHandlers();
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "KIVO cannot start", (text + ".").c_str(), nullptr);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Tr("KIVO cannot start").c_str(), (text + ".").c_str(), nullptr);
     }
 }
 
 int SdlApp::Run(const GameSetup& setupGame) {
     if (const std::string problem = AssetsProblem(options.assetsFolder); !problem.empty()) {
-        ReportStartFailure(problem + ": the game's pictures and sounds are missing; reinstall KIVO or give the folder "
-                                     "with --assets DIR");
+        ReportStartFailure(Format(Tr("%s: the game's pictures and sounds are missing; reinstall KIVO or give the "
+                                     "folder with --assets DIR"),
+                                  {problem}));
         return 1;
     }
     // The frame loop ends the game on a signal itself, by the same road as closing the window.
@@ -245,6 +248,8 @@ int SdlApp::RunScreenshots(const GameSetup& setupGame) {
         engine.SetService<Analytics>(std::make_shared<DesktopAnalytics>(config.dataFolder));
         engine.SetService<Notifications>(std::make_shared<DesktopNotifications>(config.dataFolder));
     }
+    // Dialogs show in the pictures as a player sees them.
+    engine.SetService<Dialogs>(std::make_shared<GameDialogs>(options.verbose));
     // Pictures the player keeps are drawn for real and land beside the screenshots.
     engine.SetService<SubtreePicture>(std::make_shared<SdlSubtreePicture>(options.verbose));
     engine.SetService<PicturesFolder>(std::make_shared<PicturesFolder>(PicturesFolder::Fixed(options.screenshotFolder)));
@@ -439,8 +444,21 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         metrics.areaWidth = area.width;
         metrics.areaHeight = area.height;
         if (device) device->SetScreenSize(area.width, area.height);
+        if (device) device->SetWindowSize(metrics.pixelWidth, metrics.pixelHeight);
 #ifdef __EMSCRIPTEN__
         if (device) device->SetSafeArea(WebApp::SafeArea(metrics));
+        if (device) {
+            device->SetTouchScreen(WebApp::TouchScreen());
+            device->SetPixelsPerInch(WebApp::PixelsPerInch(metrics));
+        }
+#else
+        if (device) {
+            // What the machine has, not the profile it stands in for: a mouse, or a touch monitor.
+            device->SetTouchScreen(SDL_GetNumTouchDevices() > 0);
+            float ddpi = 0;
+            const int display = std::max(0, SDL_GetWindowDisplayIndex(window.get()));
+            if (SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) device->SetPixelsPerInch(ddpi);
+        }
 #endif
         FitPictures(engine, area.width, area.height);
     };
@@ -550,9 +568,10 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         if (frames == 1) {
             engine.Res().SetRasteriseOnLoad(true);
             MarkStart("other pictures asked for");
-            // Opening the device takes long (probing the sound servers): the window is shown first.
-            if (mixer) mixer->OpenDevice();
-            MarkStart("sound device");
+            // Opening the device takes long (probing the sound servers): the window is shown
+            // first, and goes on while it opens.
+            if (mixer) mixer->OpenDeviceInBackground();
+            MarkStart("sound device asked for");
         }
         if (options.verbose) {
             ++statFrames;

@@ -12,6 +12,7 @@
 #include "platform/scene/Element.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 
 namespace engine {
 
@@ -113,6 +114,15 @@ Rect WebApp::SafeArea(const SdlApp::WindowMetrics& m) {
     return {cx0, cy0, cx1 - cx0, cy1 - cy0};
 }
 
+bool WebApp::TouchScreen() {
+    return EM_ASM_INT({ return window.matchMedia && window.matchMedia('(pointer: coarse)').matches ? 1 : 0; }) != 0;
+}
+
+float WebApp::PixelsPerInch(const SdlApp::WindowMetrics& m) {
+    const double perPagePixel = m.windowWidth > 0 ? static_cast<double>(m.pixelWidth) / m.windowWidth : 1;
+    return static_cast<float>((TouchScreen() ? 160.0 : 96.0) * perPagePixel);
+}
+
 }  // namespace engine
 
 // For the page's own test and benchmark scripts.
@@ -164,6 +174,16 @@ EMSCRIPTEN_KEEPALIVE void kivo_web_type(const char* text, int backspaces) {
 }
 
 // The preferences as stored.
+// What a label shows: the text of the element at the path, or of the first label inside it ("" when
+// there is none), so that a test can read a dialog in the person's language.
+EMSCRIPTEN_KEEPALIVE const char* kivo_web_text(const char* path) {
+    using namespace engine;
+    answer.clear();
+    const Element* e = running.engine ? running.engine->World().Find(path ? path : "") : nullptr;
+    if (const Text* label = e ? e->GetComponentInChildren<Text>() : nullptr) answer = label->GetText();
+    return answer.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE const char* kivo_web_saved() {
     using namespace engine;
     answer.clear();

@@ -24,6 +24,10 @@ public:
     static bool KeepCanvasPicture();
     // The page's safe area (CSS env(safe-area-inset-*)) within the game area, in its pixels, y up.
     static Rect SafeArea(const SdlApp::WindowMetrics& metrics);
+    // Whether the page is used with fingers (a coarse pointer), and the screen's pixels per inch:
+    // a finger's page has about 160 page pixels to the inch, a desktop's 96.
+    static bool TouchScreen();
+    static float PixelsPerInch(const SdlApp::WindowMetrics& metrics);
 };
 
 }  // namespace engine
