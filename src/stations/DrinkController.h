@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/SceneController.h"
+#include "platform/render/SubtreePicture.h"
 #include "platform/time/Routine.h"
 
 namespace engine {
@@ -54,6 +55,8 @@ protected:
     void BackAction() override { PreviousClick(); }
 
 private:
+    // How the kept picture frames the drink: the cup in the middle, the straw fitted in beside.
+    static engine::SubtreePicture::Request PictureRequest(const KivoRoot& drink);
     void Flash();
     void ShowThumbnail();
     engine::Routine FlyThumbnail(engine::Element* card);
