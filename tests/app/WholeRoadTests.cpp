@@ -35,7 +35,9 @@ bool HasPaint(const engine::TexturePtr& texture) {
 // One drink from the main menu to the trophy board and back, played by taps, holds and drags on
 // the screen alone: the same road the screenshot tour shows, checked at every station.
 TEST(WholeRoad, ADrinkIsBuiltDrunkChilledAndRankedThenANewOneBegins) {
-    GameHarness game;
+    GameHarness::Options options;
+    options.gameDialogs = true;  // the rating prompt shows, as in a window, and is answered
+    GameHarness game(options);
     game.Load("MainMenu");
     game.Step();
     const auto script = engine::ScreenshotScript::Parse(

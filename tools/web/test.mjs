@@ -214,11 +214,9 @@ async function playRoad(page) {
       seen[rest] = await scene(page);
       await shoot(page, rest, 'phone');
       if (rest === '31-drink-again') {
-        // Drinking again is the third completed drink: the page shows the rating prompt, which
-        // the desktop's recording dialogs do not; it is put off so that the road goes on.
+        // Drinking again is the third completed drink (the tour then puts the prompt off).
         const later = await where(page, 'Canvas/MessageDialog/Panel/Choice2').catch(() => null);
         check(!!later, 'drinking again from the gallery counts: the third drink asks for a rating');
-        if (later) { await fingers.down(later.x, later.y); await fingers.up(); await sleep(900); }
       }
       if (stations.has(rest)) {
         for (const size of ['tablet', 'landscape']) {
