@@ -507,7 +507,9 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
     push(FocusChanged{true});
 #ifdef __EMSCRIPTEN__
     auto outOfSight = [] { return WebApp::PageHidden(); };
+    auto soundAllowed = [] { return WebApp::SoundAllowed(); };
 #else
+    auto soundAllowed = [] { return true; };
     auto outOfSight = [&] { return (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0; };
 #endif
     auto* mixer = dynamic_cast<SdlMixerAudio*>(engine.FindService<AudioSystem>());
@@ -516,6 +518,7 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
     int statFrames = 0, statPresents = 0;
     double statUpdate = 0, statDraw = 0, statRedrawn = 0;
     bool away = false;
+    bool soundOpened = false;
     // One turn of the frame loop; false when the game is to end.
     auto frame = [&]() -> bool {
         if (quit) return false;
@@ -568,9 +571,12 @@ int SdlApp::WindowLoop(const GameSetup& setupGame) {
         if (frames == 1) {
             engine.Res().SetRasteriseOnLoad(true);
             MarkStart("other pictures asked for");
-            // Opening the device takes long (probing the sound servers): the window is shown
-            // first, and goes on while it opens.
-            if (mixer) mixer->OpenDeviceInBackground();
+        }
+        // Opening the device takes long (probing the sound servers): the window is shown first,
+        // and goes on while it opens.
+        if (mixer && !soundOpened && soundAllowed()) {
+            mixer->OpenDeviceInBackground();
+            soundOpened = true;
             MarkStart("sound device asked for");
         }
         if (options.verbose) {

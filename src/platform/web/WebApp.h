@@ -18,6 +18,8 @@ public:
     // caller's locals stay alive while the page runs.
     [[noreturn]] static void RunFrames(Engine& engine, std::function<bool()> frame, const SdlApp::WindowMetrics& metrics);
     static bool PageHidden();
+    // Browsers let a page make sound only once the player has touched it (or pressed a key).
+    static bool SoundAllowed();
     // Asks that the canvas keep its picture between frames (WebGL's preserved drawing buffer), so
     // that only what changed need be drawn into it; call before the window's renderer is made.
     // Whether the page will.
