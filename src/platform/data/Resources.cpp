@@ -308,8 +308,12 @@ TexturePtr Resources::MakePicture(const std::string& path, const std::string& fi
     picture->slot->SetNeed([alive = std::weak_ptr<int>(alive), this, weak = std::weak_ptr<Picture>(picture)] {
         std::shared_ptr<Picture> p = weak.lock();
         if (!p || !alive.lock()) return;
-        if (!p->slot->Expecting()) Rasterise(p, {}, true);  // taken by another renderer: made again
-        if (workers) workers->Hurry(p->ticket);
+        if (!p->slot->Expecting()) {
+            Rasterise(p, {}, true);  // taken by another renderer: made again
+            if (workers->Threads() == 0) workers->Hurry(p->ticket);  // no thread would make it
+        } else if (workers) {
+            workers->Hurry(p->ticket);
+        }
     });
     picture->slot->SetGrow([alive = std::weak_ptr<int>(alive), this, weak = std::weak_ptr<Picture>(picture)](float factor) {
         std::shared_ptr<Picture> p = weak.lock();
