@@ -224,7 +224,7 @@ async function playRoad(page, size = 'phone') {
       seen[rest] = await scene(page);
       await shoot(page, rest, size === 'phone' ? 'phone' : `${size}-road`);
       if (size === 'phone' && stations.has(rest)) {
-        for (const size of ['tablet']) {
+        for (const size of ['tablet', 'landscape']) {
           await page.size(...sizes[size]);
           await sleep(400);
           await shoot(page, rest, size);
