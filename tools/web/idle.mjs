@@ -111,7 +111,9 @@ async function playRoad(page) {
     const [verb] = line.split(' ', 1);
     const rest = line.slice(verb.length + 1);
     if (verb === 'wait') await sleep(parseFloat(rest) * 1000);
-    else if (verb === 'tap') { const p = await where(rest); await down(p.x, p.y); await up(); }
+    // A prompt that does not come (one behind the grown-ups' question) is passed by: this times
+    // frames, the browser test checks the road.
+    else if (verb === 'tap') { const p = await where(rest).catch(() => null); if (p) { await down(p.x, p.y); await up(); } }
     else if (verb === 'press') { const p = await where(rest); await down(p.x, p.y); }
     else if (verb === 'release') await up();
     else if (verb === 'move') {
