@@ -4,6 +4,8 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/data/AtomicFile.h"
@@ -11,9 +13,13 @@
 #include "platform/input/InputDriver.h"
 #include "platform/scene/Element.h"
 #include "platform/scene/Engine.h"
+#include "platform/sdl/WindowFrame.h"
 #include "platform/ui/Canvas.h"
+#include "platform/web/WebServices.h"
 
 namespace engine {
+
+std::unique_ptr<WindowFace> WindowFace::ForThisBuild() { return std::make_unique<WebApp>(); }
 
 namespace {
 
@@ -23,14 +29,14 @@ EM_JS(void, TellFrameDrawn, (int frames), {
 
 struct Running {
     Engine* engine = nullptr;
-    std::function<bool()> frame;
-    const SdlApp::WindowMetrics* metrics = nullptr;
+    WindowFrame* frame = nullptr;
+    const WindowMetrics* metrics = nullptr;
     int frames = 0;
 };
 Running running;
 
 void Step(void*) {
-    running.frame();
+    running.frame->Step();
     // The page counts the frames drawn (its benchmark and test wait for the first).
     TellFrameDrawn(++running.frames);
 }
@@ -44,7 +50,7 @@ EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent*, void*) {
 struct PageMap {
     double sx = 1, sy = 1, left = 0, bottom = 0, height = 0;
 };
-PageMap Map(const SdlApp::WindowMetrics& m) {
+PageMap Map(const WindowMetrics& m) {
     PageMap p;
     p.sx = m.pixelWidth > 0 ? static_cast<double>(m.windowWidth) / m.pixelWidth : 1;
     p.sy = m.pixelHeight > 0 ? static_cast<double>(m.windowHeight) / m.pixelHeight : 1;
@@ -58,8 +64,13 @@ std::string answer;
 
 }  // namespace
 
-void WebApp::RunFrames(Engine& engine, std::function<bool()> frame, const SdlApp::WindowMetrics& metrics) {
-    running = {&engine, std::move(frame), &metrics, 0};
+void WebApp::InstallServices(Engine& engine, const DeviceProfile& profile, const std::string& dataFolder,
+                             bool verbose) {
+    InstallWebServices(engine, profile, dataFolder, verbose);
+}
+
+void WebApp::Run(WindowFrame& frame) {
+    running = {&frame.GameEngine(), &frame, &frame.Metrics(), 0};
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, VisibilityChanged);
     // Leaving main unwinds the stack pointer past the caller's frames, whose locals the frames
     // go on using; before the first frame the page sets it back below them, for good, so that
@@ -75,12 +86,12 @@ void WebApp::RunFrames(Engine& engine, std::function<bool()> frame, const SdlApp
     __builtin_unreachable();
 }
 
-bool WebApp::PageHidden() {
+bool WebApp::OutOfSight(const SdlWindow&) const {
     EmscriptenVisibilityChangeEvent status{};
     return emscripten_get_visibility_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.hidden;
 }
 
-bool WebApp::KeepCanvasPicture() {
+bool WebApp::KeepWindowPicture() {
     // The canvas's own getContext, with the attribute added; SDL asks it for the context.
     return EM_ASM_INT({
         var canvas = Module.canvas;
@@ -95,7 +106,7 @@ bool WebApp::KeepCanvasPicture() {
     }) != 0;
 }
 
-Rect WebApp::SafeArea(const SdlApp::WindowMetrics& m) {
+std::optional<Rect> WebApp::SafeArea(const WindowMetrics& m) const {
     const double top = EM_ASM_DOUBLE({ return Module.kivoInset ? Module.kivoInset('top') : 0; });
     const double right = EM_ASM_DOUBLE({ return Module.kivoInset ? Module.kivoInset('right') : 0; });
     const double bottom = EM_ASM_DOUBLE({ return Module.kivoInset ? Module.kivoInset('bottom') : 0; });
@@ -110,7 +121,7 @@ Rect WebApp::SafeArea(const SdlApp::WindowMetrics& m) {
     const float y1 = static_cast<float>(m.pixelHeight - top / p.sy) - m.areaY;
     const float cx0 = std::clamp(x0, 0.0f, areaW), cx1 = std::clamp(x1, cx0, areaW);
     const float cy0 = std::clamp(y0, 0.0f, areaH), cy1 = std::clamp(y1, cy0, areaH);
-    return {cx0, cy0, cx1 - cx0, cy1 - cy0};
+    return Rect{cx0, cy0, cx1 - cx0, cy1 - cy0};
 }
 
 }  // namespace engine
@@ -132,7 +143,7 @@ EMSCRIPTEN_KEEPALIVE const char* kivo_web_point(const char* path) {
     using namespace engine;
     answer.clear();
     if (!running.engine || !running.metrics) return "";
-    const SdlApp::WindowMetrics& m = *running.metrics;
+    const WindowMetrics& m = *running.metrics;
     const PageMap p = Map(m);
     const int areaW = m.areaWidth > 0 ? m.areaWidth : m.pixelWidth;
     const int areaH = m.areaHeight > 0 ? m.areaHeight : m.pixelHeight;

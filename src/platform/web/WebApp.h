@@ -1,29 +1,32 @@
 #pragma once
-#include <functional>
+#include <optional>
+#include <string>
 
 #include "platform/math/Rect.h"
-#include "platform/sdl/SdlApp.h"
+#include "platform/sdl/WindowFace.h"
 
 namespace engine {
 
-class Engine;
-
-// What the program does differently in a browser page: the page, not a loop, calls each frame;
-// the page tells whether it is hidden and where its safe area lies; the page's test and
-// benchmark scripts may ask the running game where things are.
-class WebApp {
+// The window's program as a browser page has it: the page, not a loop, calls each frame step; the
+// page tells whether it is hidden and where its safe area lies; saves are copied to the page's
+// lasting storage; the page's test and benchmark scripts may ask the running game where things are.
+class WebApp : public WindowFace {
 public:
-    // Hands frame to the browser, to be called once a display refresh (and at once when the page
-    // is hidden or shown, so that the game loses and regains its focus then). Never returns: the
-    // caller's locals stay alive while the page runs.
-    [[noreturn]] static void RunFrames(Engine& engine, std::function<bool()> frame, const SdlApp::WindowMetrics& metrics);
-    static bool PageHidden();
+    // SDL's folder (the page names its own, which it keeps in IndexedDB).
+    std::string DefaultDataFolder() const override { return SdlPrefFolder(); }
+    void InstallServices(Engine& engine, const DeviceProfile& profile, const std::string& dataFolder,
+                         bool verbose) override;
     // Asks that the canvas keep its picture between frames (WebGL's preserved drawing buffer), so
-    // that only what changed need be drawn into it; call before the window's renderer is made.
-    // Whether the page will.
-    static bool KeepCanvasPicture();
+    // that only what changed need be drawn into it. Whether the page will.
+    bool KeepWindowPicture() override;
     // The page's safe area (CSS env(safe-area-inset-*)) within the game area, in its pixels, y up.
-    static Rect SafeArea(const SdlApp::WindowMetrics& metrics);
+    std::optional<Rect> SafeArea(const WindowMetrics& metrics) const override;
+    bool OutOfSight(const SdlWindow& window) const override;
+    bool WaitUntilBack(WindowFrame&) override { return false; }
+    // Hands the frame step to the browser, to be called once a display refresh (and at once when
+    // the page is hidden or shown, so that the game loses and regains its focus then). Never
+    // returns: the caller's locals stay alive while the page runs.
+    [[noreturn]] void Run(WindowFrame& frame) override;
 };
 
 }  // namespace engine
