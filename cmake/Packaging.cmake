@@ -4,6 +4,11 @@
 # .deb. A Debian package puts the program in games/ and the assets in share/games/kivo
 # (the `package` preset); everything found by the desktop stays under share/.
 include(GNUInstallDirs)
+# The folders an install makes are 0755 whatever the umask of the one who builds: a package's
+# folders must be, and two builds must give the same bytes.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 
 set(KIVO_APP_ID com.kivo.slush)
 set(KIVO_ICON_SVG ${CMAKE_SOURCE_DIR}/assets/Textures/Common/AppIcon.svg)
@@ -84,9 +89,15 @@ else()
   # The font's licence goes with the copy of the font.
   install(FILES assets/Fonts/Quicksand-LICENSE.txt DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
-install(DIRECTORY assets/ DESTINATION ${KIVO_INSTALL_ASSETSDIR} ${KIVO_ASSET_EXCLUDES})
-install(FILES tools/packaging/${KIVO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
-install(FILES tools/packaging/${KIVO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+install(DIRECTORY assets/ DESTINATION ${KIVO_INSTALL_ASSETSDIR}
+        DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS} ${KIVO_ASSET_EXCLUDES})
+foreach(language IN LISTS KIVO_LANGUAGES)
+  install(FILES ${KIVO_LOCALE_OUT}/${language}/LC_MESSAGES/kivo.mo
+          DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/${language}/LC_MESSAGES)
+endforeach()
+# The translated copies (cmake/Translations.cmake).
+install(FILES ${KIVO_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+install(FILES ${KIVO_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 install(FILES ${KIVO_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps
         RENAME ${KIVO_APP_ID}.svg)
 install(FILES ${KIVO_DOC_OUT}/copyright ${KIVO_DOC_OUT}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
@@ -96,12 +107,17 @@ install(FILES ${KIVO_DOC_OUT}/kivo.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6
 if(KIVO_BUILD_TESTS)
   find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
   find_program(APPSTREAMCLI appstreamcli)
+  # The translated copies are made by the build; a build of only some targets makes them here.
+  add_test(NAME packaging_texts COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target kivo_packaging_texts)
+  set_tests_properties(packaging_texts PROPERTIES FIXTURES_SETUP packaging_texts)
   if(DESKTOP_FILE_VALIDATE)
-    add_test(NAME desktop_file COMMAND ${DESKTOP_FILE_VALIDATE} ${CMAKE_SOURCE_DIR}/tools/packaging/${KIVO_APP_ID}.desktop)
+    add_test(NAME desktop_file COMMAND ${DESKTOP_FILE_VALIDATE} ${KIVO_DESKTOP_FILE})
+    set_tests_properties(desktop_file PROPERTIES FIXTURES_REQUIRED packaging_texts)
   endif()
   if(APPSTREAMCLI)
     add_test(NAME appstream_metainfo
-             COMMAND ${APPSTREAMCLI} validate --pedantic ${CMAKE_SOURCE_DIR}/tools/packaging/${KIVO_APP_ID}.metainfo.xml)
+             COMMAND ${APPSTREAMCLI} validate --pedantic --no-net ${KIVO_METAINFO_FILE})
+    set_tests_properties(appstream_metainfo PROPERTIES FIXTURES_REQUIRED packaging_texts)
   endif()
 endif()
 
@@ -126,7 +142,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-user-dirs)
+# The fonts that draw the letters and emoji of typed names that Quicksand lacks (KIVO_FALLBACK_FONTS);
+# without them such characters are left out of the names.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-user-dirs, fonts-dejavu-core, fonts-symbola")
 if(KIVO_SYSTEM_FONT)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS ${KIVO_SYSTEM_FONT_PACKAGE})
 endif()

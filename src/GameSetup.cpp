@@ -18,8 +18,10 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/PaintCupPopupPrefab.h"
 #include "scenes/PopupPrefabs.h"
+#include "scenes/UiKit.h"
 #include "platform/services/GameDialogs.h"
 #include "platform/ui/KeyboardField.h"
+#include "platform/ui/TurnDevicePrompt.h"
 #include "support/MessageDialogController.h"
 #include "support/ParentalGateController.h"
 
@@ -66,6 +68,11 @@ void SetupGame(engine::Engine& engine) {
     // The desktop's typing field closes with the game's own done button, a wordless tick.
     if (auto* field = engine::KeyboardField::Find(engine))
         field->SetDonePicture(engine.Res().LoadTexture("Textures/UI/ButtonDone"));
+    // A phone held sideways, too short for finger-sized controls, asks without words to be turned.
+    if (auto* prompt = engine::TurnDevicePrompt::Find(engine)) {
+        prompt->SetPicture(engine.Res().LoadTexture("Textures/UI/TurnDevice"));
+        prompt->SetSmallestControl(ui::smallestControl, ui::referenceSize);
+    }
 
     // Where each scene's controls lead (Next, Previous, Restart, the chilling game and its board),
     // so that those scenes are ready before the tap.

@@ -1,11 +1,14 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "GameSetup.h"
+#include "platform/data/LanguageChoice.h"
+#include "platform/data/Translations.h"
 #include "platform/desktop/ProgramOptions.h"
 #include "platform/sdl/SdlApp.h"
 
@@ -31,6 +34,13 @@ int main(int argc, char** argv) {
     SDL_free(base);
     options.assetsFolder =
         engine::ProgramOptions::ResolveAssetsFolder(options.assetsFolder, executableFolder, KIVO_ASSETS_FROM_PROGRAM);
+
+    const std::string localeFolder = engine::ProgramOptions::ResolveLocaleFolder(executableFolder, KIVO_LOCALE_FROM_PROGRAM);
+    const std::string language = engine::Translations::Choose(
+        localeFolder, engine::LanguageChoice::Preferred(options.language, [](const char* name) { return std::getenv(name); }));
+    if (options.verbose)
+        std::fprintf(stderr, "kivo: texts in %s (catalogues in %s)\n", language.empty() ? "English" : language.c_str(),
+                     localeFolder.c_str());
 
     engine::SdlApp app(options);
     return app.Run(kivo::SetupGame);

@@ -34,7 +34,7 @@ public:
         double wallClock = 1'800'000'000;
         uint32_t seed = 1234;
         int memoryMB = 0;  // 0: the profile's
-        std::string assetsRoot;  // empty: the game's own assets
+        std::string assetsRoot{};  // empty: the game's own assets
         bool verbose = false;
     };
 

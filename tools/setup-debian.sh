@@ -9,13 +9,13 @@ set -euo pipefail
 
 usage() { sed -n '2,7s/^# \{0,1\}//p' "$0"; }
 packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev zlib1g-dev
-          nlohmann-json3-dev)
+          nlohmann-json3-dev gettext fonts-dejavu-core fonts-symbola)
 locale_needed=false
 for set in "$@"; do
     case "$set" in
         test) packages+=(libgtest-dev desktop-file-utils appstream clang libclang-rt-14-dev locales)
               locale_needed=true ;;
-        package) packages+=(dpkg-dev lintian debootstrap xvfb x11-utils imagemagick git) ;;
+        package) packages+=(dpkg-dev file lintian debootstrap xvfb x11-utils imagemagick git) ;;
         -h|--help) usage; exit 0 ;;
         *) echo "setup-debian.sh: unknown set '$set' (test or package)" >&2; usage >&2; exit 2 ;;
     esac

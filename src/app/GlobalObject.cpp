@@ -1,4 +1,5 @@
 #include "app/GlobalObject.h"
+#include "platform/data/Translations.h"
 
 #include <chrono>
 #include <limits>
@@ -116,9 +117,10 @@ void GlobalObject::ScheduleLocalNotifications() {
     auto* notifications = eng.FindService<engine::Notifications>();
     if (!notifications) return;
     const std::string title = settings::productName;
-    notifications->Schedule(title, "Hey there, it's time to make a delicious KIVO!", 259200);
-    notifications->Schedule(title, "It might be hot outside, but the KIVO you make will be cool!", 604800);
-    notifications->Schedule(title, "Don't forget to create your very own KIVO and make it look unforgettable!", 1296000);
+    notifications->Schedule(title, engine::Tr("Hey there, it's time to make a delicious KIVO!"), 259200);
+    notifications->Schedule(title, engine::Tr("It might be hot outside, but the KIVO you make will be cool!"), 604800);
+    notifications->Schedule(title,
+                            engine::Tr("Don't forget to create your very own KIVO and make it look unforgettable!"), 1296000);
 }
 
 int GlobalObject::GetQuality() {
@@ -150,9 +152,10 @@ void GlobalObject::ShowRatingPopup() {
     ParentalGateController::Guard([] {
         if (auto* dialogs = engine::Engine::Get().FindService<engine::Dialogs>())
             dialogs->ShowRatingDialog(settings::productName,
-                                      "Thank you for playing! If you are enjoying the game, would you please give us "
-                                      "a review on the store?",
-                                      "Rate now", "Never ask again", "Remind me later", appStoreUrlIOS(),
+                                      engine::Tr("Thank you for playing! If you are enjoying the game, would you "
+                                                 "please give us a review on the store?"),
+                                      engine::Tr("Rate now"), engine::Tr("Never ask again"),
+                                      engine::Tr("Remind me later"), appStoreUrlIOS(),
                                       appStoreUrlAndroid(), [] {
                                           auto& p = engine::Engine::Get().Prefs();
                                           p.SetInt(kRatingDeclined, 1);

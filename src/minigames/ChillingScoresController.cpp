@@ -1,6 +1,7 @@
 #include "minigames/ChillingScoresController.h"
 
 #include "minigames/ChillingScoreTable.h"
+#include "platform/data/Translations.h"
 #include "platform/data/Utf8Text.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Input.h"
@@ -35,7 +36,8 @@ void ChillingScoresController::Awake() {
     if (lastScoreRank != -1) {
         keyboard = engine::Engine::Get().FindService<engine::OnScreenKeyboard>();
         if (keyboard) {
-            keyboard->Open("", engine::KeyboardKind::AsciiCapable, "Player");
+            // TRANSLATORS: shown in the empty name field of a new high score.
+            keyboard->Open("", engine::KeyboardKind::AsciiCapable, engine::Tr("Player"));
             keyboard->SetCharacterLimit(nameCharacterLimit);
         }
     }
@@ -51,7 +53,8 @@ void ChillingScoresController::LoadScores() {
     const ChillingScoreTable table = ChillingScoreTable::Read(engine::Engine::Get().Prefs());
     for (size_t i = 0; i < static_cast<size_t>(ChillingScoreTable::maxEntries); ++i) {
         if (i < scoreTextList.size())
-            scoreTextList[i]->SetText(i < table.scores.size() ? std::to_string(table.scores[i]) + " KIVOs" : "");
+            // TRANSLATORS: a score on the board of the 30-second drinking game; KIVO is the drink.
+            scoreTextList[i]->SetText(i < table.scores.size() ? engine::TrN("%d KIVOs", "%d KIVOs", table.scores[i]) : "");
         if (i < nameTextList.size()) nameTextList[i]->SetText(i < table.names.size() ? table.names[i] : "");
     }
 }

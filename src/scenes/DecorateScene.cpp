@@ -37,7 +37,7 @@ std::vector<std::unique_ptr<engine::Element>> BuildDecorateScene() {
         const char* name;
         engine::Vec2 position;
         engine::Vec2 size;
-    } sheets[] = {{"SheetLeft", {-600, 660}, {320, 500}}, {"SheetRight", {600, 270}, {320, 380}}};
+    } sheets[] = {{"SheetLeft", {-580, 660}, {320, 500}}, {"SheetRight", {580, 270}, {320, 380}}};
     for (const auto& sheet : sheets) {
         engine::Image* image = ui::MakeImage(canvas, sheet.name, std::string("Textures/Decorate/") + sheet.name, {0, 0},
                                              sheet.size);
@@ -92,8 +92,8 @@ std::vector<std::unique_ptr<engine::Element>> BuildDecorateScene() {
     ui::MakeSettlingButton(bars.bottom, "PreviousButton", "Textures/UI/ButtonPrevious", {-600, 170}, {220, 220},
                            [ctrl] { ctrl->PreviousClick(); });
     ctrl->undoBtn = ui::MakeSettlingButton(bars.bottom, "UndoButton", "Textures/Decorate/UndoButton", {300, 170},
-                                           {200, 200}, [ctrl] { ctrl->UndoClick(); });
-    ui::MakeSettlingButton(bars.bottom, "DeleteButton", "Textures/Decorate/DeleteButton", {560, 170}, {200, 200},
+                                           {220, 220}, [ctrl] { ctrl->UndoClick(); });
+    ui::MakeSettlingButton(bars.bottom, "DeleteButton", "Textures/Decorate/DeleteButton", {560, 170}, {220, 220},
                            [ctrl] { ctrl->CancelClick(); });
 
     roots.push_back(std::move(scene));

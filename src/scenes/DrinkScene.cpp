@@ -60,7 +60,7 @@ std::vector<std::unique_ptr<engine::Element>> BuildDrinkScene() {
     ui::MakeSettlingButton(bars.bottom, "RestartButton", "Textures/Drink/RestartButton", {-500, 190}, {220, 220},
                            [ctrl] { ctrl->RestartClick(); });
     ctrl->cameraBtn = &ui::MakeButton(bars.bottom, "CameraButton", "Textures/Drink/CameraButton", {0, 170},
-                                      {200, 200}, [ctrl] { ctrl->CameraClick(); })
+                                      {220, 220}, [ctrl] { ctrl->CameraClick(); })
                            ->Owner();
     ui::MakeSettlingButton(bars.bottom, "ChillingButton", "Textures/Drink/ChillingButton", {500, 200}, {280, 280},
                    [ctrl] { ctrl->ChillingClick(); });

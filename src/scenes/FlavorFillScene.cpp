@@ -1,6 +1,7 @@
 #include "scenes/FlavorFillScene.h"
 
 #include "app/GlobalObject.h"
+#include "platform/data/Translations.h"
 #include "platform/input/DragListener.h"
 #include "platform/input/PointerListener.h"
 #include "platform/scene/Engine.h"
@@ -69,6 +70,9 @@ void BuildMachine(engine::Element* canvas, FlavorFillController* ctrl) {
     engine::Image* handle = ui::MakeImage(machine, "Handle", Art("MachineHandle"), hubPos, handleSize);
     handle->Owner().SetPivot(handlePivot);
     handle->SetReceivesTouches(true);
+    // The bar is thin; a finger takes it anywhere over a band as tall as any button.
+    ui::MakeImage(&handle->Owner(), "TouchArea", "", {0, 0}, {handleSize.x, ui::smallestControl}, engine::Color::Clear())
+        ->SetReceivesTouches(true);
     ctrl->machineHandleImage = handle;
     auto* drag = handle->Owner().AddComponent<engine::DragListener>();
     drag->onBeginDrag = [ctrl](engine::PointerEventData&) { ctrl->MachineHandleBeginDrag(); };
@@ -170,7 +174,7 @@ engine::Slider* ColourSlider(engine::Element* panel, const char* name, const cha
     knobNode->SetSizeDelta({120, 120});
     ui::MakeImage(knobNode, "Picture", Art("SliderKnob"), {0, 0}, {120, 120});
     slider->SetHandleRect(knobNode);
-    ui::MakeSliderTouchArea(e, {sliderSize.x - sliderSize.y + 120, 120});
+    ui::MakeSliderTouchArea(e, {sliderSize.x - sliderSize.y + 120, ui::smallestControl});
     slider->SetValueWithoutNotify(value);
     return slider;
 }
@@ -178,28 +182,31 @@ engine::Slider* ColourSlider(engine::Element* panel, const char* name, const cha
 
 std::unique_ptr<engine::Element> BuildMyFlavorPopupPrefab() {
     auto root = std::make_unique<engine::Element>("MyFlavorPopup");
-    auto* popup = ui::PopupFrame<MyFlavorController>(root.get());
+    // Finger-sized throughout: the panel is the tall one.
+    auto* popup = ui::PopupFrame<MyFlavorController>(root.get(), ui::tallPopupPanelSize);
     engine::Element* panel = popup->rootTrans;
     auto& res = engine::Engine::Get().Res();
 
     // The name field: tapping it opens the keyboard; the label follows the typing.
     engine::Button* field =
-        ui::MakeButton(panel, "NameField", Art("NameField"), {-20, 410}, {900, 170}, [popup] { popup->NameClick(); });
+        ui::MakeButton(panel, "NameField", Art("NameField"), {-20, 500}, {900, 170}, [popup] { popup->NameClick(); });
     field->SetPressedScale(0.97f);
-    popup->nameText = ui::MakeText(&field->Owner(), "Name", MyFlavorController::kNamePlaceholder, 84, {-40, 0},
+    ui::MakeImage(&field->Owner(), "TouchArea", "", {0, 0}, {900, ui::smallestControl}, engine::Color::Clear())
+        ->SetReceivesTouches(true);
+    popup->nameText = ui::MakeText(&field->Owner(), "Name", engine::Tr(MyFlavorController::kNamePlaceholder), 84, {-40, 0},
                                    {700, 120}, palette::outline);
     popup->nameText->SetBestFit(true, 44);
     popup->nameText->SetEllipsis(true);
 
     for (int i = 0; i < 5; ++i) popup->snowTexList.push_back(res.LoadTexture(Art(("Snow" + std::to_string(i)).c_str())));
 
-    popup->snowImage = ui::Node(panel, "Preview", {0, 90}, {400, 400})->AddComponent<engine::TextureImage>();
+    popup->snowImage = ui::Node(panel, "Preview", {0, 170}, {400, 400})->AddComponent<engine::TextureImage>();
     popup->snowImage->SetReceivesTouches(false);
     popup->snowImage->SetTexture(popup->snowTexList[0]);
 
-    popup->iconRootTrans = ui::Node(panel, "Icons", {0, -230}, {1000, 180});
+    popup->iconRootTrans = ui::Node(panel, "Icons", {0, -170}, {1125, 210});
     for (int i = 0; i < static_cast<int>(popup->snowTexList.size()); ++i) {
-        engine::Element* icon = ui::Node(popup->iconRootTrans, "Icon" + std::to_string(i), {-400.0f + i * 200, 0}, {160, 160});
+        engine::Element* icon = ui::Node(popup->iconRootTrans, "Icon" + std::to_string(i), {-450.0f + i * 225, 0}, {210, 210});
         auto* picture = icon->AddComponent<engine::TextureImage>();
         picture->SetTexture(popup->snowTexList[i]);
         picture->SetColor(engine::Color::Hex(0xB5E9FB));
@@ -214,10 +221,10 @@ std::unique_ptr<engine::Element> BuildMyFlavorPopupPrefab() {
     }
 
     constexpr float startHue = 0.9f;
-    popup->hueSlider = ColourSlider(panel, "HueSlider", "HueTrack", -410, startHue);
+    popup->hueSlider = ColourSlider(panel, "HueSlider", "HueTrack", -400, startHue);
     // The luminosity track is the pure hue under a white-to-black shade, so it shows the colours
     // it mixes; the hue slider keeps its tint up to date.
-    popup->luminositySlider = ColourSlider(panel, "LuminositySlider", "LuminosityBand", -570, 0.5f,
+    popup->luminositySlider = ColourSlider(panel, "LuminositySlider", "LuminosityBand", -625, 0.5f,
                                            GlobalObject::HSL2RGB(startHue, 1, 0.5f));
     engine::Element* lumTrack = popup->luminositySlider->Owner().Find("Track");
     engine::Image* hueBand = lumTrack->GetComponent<engine::Image>();

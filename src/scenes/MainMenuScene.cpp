@@ -19,8 +19,8 @@ namespace {
 // Where the background's horizon is, as a share of its height from the bottom, and the boat's
 // picture with the depth of its water line.
 constexpr float horizonShare = (2048.0f - 1540.0f) / 2048.0f;
-constexpr engine::Vec2 boatSize{200, 230};
-constexpr float boatWater = 200;
+constexpr engine::Vec2 boatSize{220, 253};
+constexpr float boatWater = 220;
 }  // namespace
 
 std::vector<std::unique_ptr<engine::Element>> BuildMainMenuScene() {
@@ -70,10 +70,10 @@ std::vector<std::unique_ptr<engine::Element>> BuildMainMenuScene() {
     // Its rays reach past the screen's edge; in a wide window they shine on beside the game.
     sun->SetDrawsPastArea(true);
     // On the sand between the parents' buttons and the more-games button.
-    pin(bouncy(ui::MakeImage(decor, "Starfish", "Textures/MainMenu/Starfish", {0, 0}, {150, 150})), {0.5f, 0},
-        {0.5f, 0.5f}, {-120, 120});
-    pin(bouncy(ui::MakeImage(decor, "BeachBall", "Textures/MainMenu/BeachBall", {0, 0}, {190, 190})), {0.5f, 0},
-        {0.5f, 0.5f}, {290, 150});
+    pin(bouncy(ui::MakeImage(decor, "Starfish", "Textures/MainMenu/Starfish", {0, 0}, {220, 220})), {0.5f, 0},
+        {0.5f, 0.5f}, {-95, 130});
+    pin(bouncy(ui::MakeImage(decor, "BeachBall", "Textures/MainMenu/BeachBall", {0, 0}, {220, 220})), {0.5f, 0},
+        {0.5f, 0.5f}, {300, 150});
 
     engine::Image* logo = ui::MakeImage(canvas, "Logo", "Textures/MainMenu/Logo", {0, 375}, {1100, 560});
     ctrl->logoTrans = &logo->Owner();
@@ -97,14 +97,14 @@ std::vector<std::unique_ptr<engine::Element>> BuildMainMenuScene() {
     engine::Element* top = bars.top;
     engine::Element* bottom = bars.bottom;
 
-    ui::MakeButton(bottom, "InfoButton", "Textures/MainMenu/InfoButton", {-560, 160}, {200, 200},
+    ui::MakeButton(bottom, "InfoButton", "Textures/MainMenu/InfoButton", {-560, 160}, {220, 220},
                    [ctrl] { ctrl->InfoClick(); });
-    ui::MakeButton(bottom, "MoreGamesButton", "Textures/MainMenu/MoreGamesButton", {560, 160}, {200, 200},
+    ui::MakeButton(bottom, "MoreGamesButton", "Textures/MainMenu/MoreGamesButton", {560, 160}, {220, 220},
                    [ctrl] { ctrl->MoreGamesClick(); });
 
     // The privacy link sounds on press and opens the page only on a completed click.
-    engine::Image* privacy = ui::MakeImage(bottom, "PrivacyButton", "Textures/MainMenu/PrivacyButton", {-330, 160},
-                                           {160, 160});
+    engine::Image* privacy = ui::MakeImage(bottom, "PrivacyButton", "Textures/MainMenu/PrivacyButton", {-325, 160},
+                                           {220, 220});
     privacy->SetReceivesTouches(true);
     auto* privacyLink = privacy->Owner().AddComponent<engine::PointerListener>();
     privacyLink->onDown = [ctrl](engine::PointerEventData&) { ctrl->PrivacyPolicyDown(); };
@@ -112,11 +112,11 @@ std::vector<std::unique_ptr<engine::Element>> BuildMainMenuScene() {
 
     // The sound switches stand one above the other below the awning, left of the logo.
     ctrl->musicToggle = ui::MakeIconToggle(top, "MusicToggle", "Textures/MainMenu/MusicOn",
-                                           "Textures/MainMenu/MusicOff", {-660, -380}, {180, 180});
+                                           "Textures/MainMenu/MusicOff", {-650, -380}, {220, 220});
     ctrl->musicToggle->SetIsOnWithoutNotify(true);
     ctrl->musicToggle->AddListener([ctrl](bool on) { ctrl->OnMusicToggleChanged(on); });
     ctrl->soundToggle = ui::MakeIconToggle(top, "SoundToggle", "Textures/MainMenu/SoundOn",
-                                           "Textures/MainMenu/SoundOff", {-660, -590}, {180, 180});
+                                           "Textures/MainMenu/SoundOff", {-650, -620}, {220, 220});
     ctrl->soundToggle->SetIsOnWithoutNotify(true);
     ctrl->soundToggle->AddListener([ctrl](bool on) { ctrl->OnSoundToggleChanged(on); });
 

@@ -17,10 +17,13 @@
 namespace kivo {
 
 namespace {
+// Everything here is at least a finger wide: the sliders take touches over a band as tall as a
+// button, and the shapes stand three to a line.
 constexpr engine::Vec2 trackSize{900, 110};
 constexpr float handleSize = 130;
-constexpr float slotSize = 150;
-constexpr float slotSpacing = 170;
+constexpr float slotSize = 210;
+constexpr float slotSpacing = 230;
+constexpr int slotsPerLine = 3;
 
 struct Shape {
     const char* texture;
@@ -44,7 +47,7 @@ engine::Slider* MakeSlider(engine::Element* panel, const char* name, float y, en
     handle->SetSizeDelta({handleSize, handleSize});
     ui::MakeImage(handle, "Knob", "Textures/Paint/Handle", {0, 0}, {handleSize, handleSize});
     slider->SetHandleRect(handle);
-    ui::MakeSliderTouchArea(e, {trackSize.x - trackSize.y + handleSize, handleSize});
+    ui::MakeSliderTouchArea(e, {trackSize.x - trackSize.y + handleSize, ui::smallestControl});
     slider->SetMinValue(0);
     slider->SetMaxValue(1);
     return slider;
@@ -69,12 +72,14 @@ std::vector<engine::Vec2> Capsule(engine::Vec2 size) {
 
 engine::Element* MakeRow(PaintCupController* popup, engine::Element* panel, const char* name,
                          const std::vector<Shape>& shapes, bool shown) {
-    engine::Element* row = ui::Node(panel, name, {0, -440}, {slotSpacing * shapes.size(), slotSize});
-    const float x0 = -slotSpacing * (shapes.size() - 1) / 2;
+    const int lines = static_cast<int>((shapes.size() + slotsPerLine - 1) / slotsPerLine);
+    engine::Element* row = ui::Node(panel, name, {0, -440 - (lines - 1) * slotSpacing / 2},
+                                    {slotSpacing * slotsPerLine, slotSpacing * lines});
     for (size_t i = 0; i < shapes.size(); ++i) {
         const Shape& s = shapes[i];
-        engine::Button* slot = ui::MakeButton(row, s.texture, "Textures/Paint/ShapeSlot", {x0 + slotSpacing * i, 0},
-                                              {slotSize, slotSize}, nullptr);
+        const int column = static_cast<int>(i) % slotsPerLine, line = static_cast<int>(i) / slotsPerLine;
+        const engine::Vec2 at{(column - (slotsPerLine - 1) / 2.0f) * slotSpacing, ((lines - 1) / 2.0f - line) * slotSpacing};
+        engine::Button* slot = ui::MakeButton(row, s.texture, "Textures/Paint/ShapeSlot", at, {slotSize, slotSize}, nullptr);
         engine::Element* e = ui::Node(&slot->Owner(), "Shape", {0, 0}, {s.size, s.size});
         auto* shape = e->AddComponent<engine::TextureImage>();
         shape->SetTexture(engine::Engine::Get().Res().LoadTexture(std::string("Textures/Paint/") + s.texture));
@@ -90,40 +95,40 @@ engine::Element* MakeRow(PaintCupController* popup, engine::Element* panel, cons
 
 std::unique_ptr<engine::Element> BuildPaintCupPopupPrefab() {
     auto root = std::make_unique<engine::Element>("PaintCupPopup");
-    auto* popup = ui::PopupFrame<PaintCupController>(root.get());
+    auto* popup = ui::PopupFrame<PaintCupController>(root.get(), ui::tallPopupPanelSize);
     engine::Element* panel = popup->rootTrans;
 
-    engine::Element* circle = ui::Node(panel, "Circle", {0, 360}, {280, 280});
+    engine::Element* circle = ui::Node(panel, "Circle", {0, 470}, {240, 240});
     popup->circleImage = circle->AddComponent<engine::TextureImage>();
     popup->circleImage->SetTexture(engine::Engine::Get().Res().LoadTexture("Textures/Paint/Circle"));
     popup->circleImage->SetReceivesTouches(false);
-    ui::MakeImage(circle, "Ring", "Textures/Paint/CircleRing", {0, 0}, {280, 280});
+    ui::MakeImage(circle, "Ring", "Textures/Paint/CircleRing", {0, 0}, {240, 240});
 
     engine::Element* hueTrack = nullptr;
-    popup->hueSlider = MakeSlider(panel, "HueSlider", 160, hueTrack);
+    popup->hueSlider = MakeSlider(panel, "HueSlider", 230, hueTrack);
     ui::MakeImage(hueTrack, "Rainbow", "Textures/Paint/HueTrack", {0, 0}, trackSize);
     popup->hueSlider->AddListener([popup](float v) { popup->OnHueSliderChanged(v); });
 
     engine::Element* lumTrack = nullptr;
-    popup->luminositySlider = MakeSlider(panel, "LuminositySlider", 20, lumTrack);
+    popup->luminositySlider = MakeSlider(panel, "LuminositySlider", 10, lumTrack);
     lumTrack->AddComponent<engine::PolygonMask>()->SetPoints(Capsule({trackSize.x - 24, trackSize.y - 24}));
     engine::Element* shades = ui::Node(lumTrack, "Shades", {0, 0}, {trackSize.x - 24, trackSize.y - 24});
     popup->luminosityTrackImage = shades->AddComponent<engine::TextureImage>();
     popup->luminosityTrackImage->SetReceivesTouches(false);
-    ui::MakeImage(panel, "LuminosityFrame", "Textures/Paint/TrackFrame", {0, 20}, trackSize);
+    ui::MakeImage(panel, "LuminosityFrame", "Textures/Paint/TrackFrame", {0, 10}, trackSize);
     popup->luminositySlider->AddListener([popup](float v) { popup->OnLuminositySliderChanged(v); });
     // The frame is drawn over the shades, the handle over the frame.
     popup->luminositySlider->Owner().SetAsLastSibling();
 
-    popup->brushImage = ui::MakeButton(panel, "BrushTool", "Textures/Paint/BrushTool", {-300, -180}, {220, 220},
+    popup->brushImage = ui::MakeButton(panel, "BrushTool", "Textures/Paint/BrushTool", {-300, -215}, {220, 220},
                                        [popup] { popup->BrushClick(); })
                             ->Owner()
                             .GetComponent<engine::Image>();
-    popup->stampImage = ui::MakeButton(panel, "StampTool", "Textures/Paint/StampTool", {0, -180}, {220, 220},
+    popup->stampImage = ui::MakeButton(panel, "StampTool", "Textures/Paint/StampTool", {0, -215}, {220, 220},
                                        [popup] { popup->StampClick(); })
                             ->Owner()
                             .GetComponent<engine::Image>();
-    popup->eraserImage = ui::MakeButton(panel, "EraserTool", "Textures/Paint/EraserTool", {300, -180}, {220, 220},
+    popup->eraserImage = ui::MakeButton(panel, "EraserTool", "Textures/Paint/EraserTool", {300, -215}, {220, 220},
                                         [popup] { popup->EraserClick(); })
                              ->Owner()
                              .GetComponent<engine::Image>();

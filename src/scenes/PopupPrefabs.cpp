@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "app/InfoController.h"
 #include "app/MoreGamesController.h"
+#include "platform/data/Translations.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -36,7 +37,7 @@ std::unique_ptr<engine::Element> BuildInfoPopupPrefab() {
     icon->onClick = [info](engine::PointerEventData&) { info->IconClick(); };
     engine::Element* band = &ui::MakeImage(panel, "TextBand", "Textures/Popups/TextBand", {0, -45}, {900, 220})->Owner();
     ui::MakeText(band, "Title", settings::productName, 110, {0, 35}, {860, 130}, palette::outline);
-    ui::MakeText(band, "Version", std::string("version ") + KIVO_VERSION, 48, {0, -62}, {860, 70},
+    ui::MakeText(band, "Version", engine::Format(engine::Tr("version %s"), {KIVO_VERSION}), 48, {0, -62}, {860, 70},
                  palette::outline.WithAlpha(0.7f));
     ui::MakeImage(panel, "Illustration", "Textures/Popups/InfoIllustration", {0, -400}, {700, 455});
     return root;
@@ -56,8 +57,9 @@ std::unique_ptr<engine::Element> BuildParentalGatePopupPrefab() {
     auto* gate = ui::PopupFrame<ParentalGateController>(root.get());
     engine::Element* panel = gate->rootTrans;
     ui::MakeImage(panel, "Padlock", "Textures/ParentalGate/Padlock", {0, 400}, {220, 240});
-    ui::MakeText(panel, "Title", "For grown-ups", 84, {0, 240}, {1000, 110}, palette::outline);
-    ui::MakeText(panel, "Prompt", "Tap this number:", 56, {0, 150}, {1000, 80}, palette::outline.WithAlpha(0.75f));
+    ui::MakeText(panel, "Title", engine::Tr("For grown-ups"), 84, {0, 240}, {1000, 110}, palette::outline);
+    // TRANSLATORS: above a number written in words, which a grown-up taps as digits.
+    ui::MakeText(panel, "Prompt", engine::Tr("Tap this number:"), 56, {0, 150}, {1000, 80}, palette::outline.WithAlpha(0.75f));
     gate->questionText = ui::MakeText(panel, "Question", "", 104, {0, 50}, {1080, 130}, palette::outline);
     gate->entryText = ui::MakeText(panel, "Entry", "", 104, {0, -90}, {600, 130}, palette::outline);
     // Ten keys, 1 to 9 and then 0, as on a telephone's last row.

@@ -1,5 +1,7 @@
 #include "scenes/UiKit.h"
 
+#include <algorithm>
+
 #include "drink/KivoRoot.h"
 
 #include "platform/ui/AspectRatioFitter.h"
@@ -124,6 +126,8 @@ engine::Text* MakeText(engine::Element* parent, const std::string& name, const s
     label->SetFontSize(static_cast<int>(fontSize));
     label->SetColor(color);
     label->SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
+    // A text longer than its box, in another language or typed by a player, shrinks to fit it.
+    label->SetBestFit(true, std::max(10, static_cast<int>(fontSize * 0.4f)));
     return label;
 }
 

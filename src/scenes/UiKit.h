@@ -19,6 +19,9 @@ namespace kivo::ui {
 
 // The reference area every canvas is laid out in.
 inline constexpr engine::Vec2 referenceSize{1536, 2048};
+// The shortest side of anything a child taps, in canvas units: about 9 mm on every phone the game
+// is laid out for, held upright.
+inline constexpr float smallestControl = 220;
 
 engine::Element* Node(engine::Element* parent, const std::string& name, engine::Vec2 position = {0, 0},
                       engine::Vec2 size = {0, 0});

@@ -1,6 +1,7 @@
 #include "stations/CupLidSelectController.h"
 
 #include "drink/KivoRoot.h"
+#include "platform/data/Translations.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/Dialogs.h"
 #include "platform/ui/Button.h"
@@ -27,6 +28,12 @@ void CupLidSelectController::Start() {
     LoadAllCups();
     LoadAllLids();
     currentPaintColor = {1, 0, 0, 0.5f};
+    // Come back to with a cup and a lid chosen, the station opens as it was left.
+    if (kivoRootScript && kivoRootScript->hasCupBeenSet() && kivoRootScript->hasLidBeenSet() && nextBtn) {
+        PutInstructionAway(instructionImage ? &instructionImage->Owner() : nullptr);
+        ShowNextInPlace(&nextBtn->Owner());
+    }
+    if (undoBtn) undoBtn->SetInteractable(history.CanUndo());
 }
 
 void CupLidSelectController::LoadAllCups() {
@@ -60,7 +67,8 @@ void CupLidSelectController::PaintCupClick() {
     PlayButtonSound();
     if (!kivoRootScript || !kivoRootScript->hasCupBeenSet() || !kivoRootScript->hasLidBeenSet()) {
         if (auto* dialogs = engine::Engine::Get().FindService<engine::Dialogs>())
-            dialogs->ShowMessage("Oops", "You must select a cup and lid first!", {{"Ok", nullptr}});
+            dialogs->ShowMessage(engine::Tr("Oops"), engine::Tr("You must select a cup and lid first!"),
+                                 {{engine::Tr("Ok"), nullptr}});
         return;
     }
     if (!mainCanvas) return;

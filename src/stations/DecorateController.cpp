@@ -33,6 +33,8 @@ void DecorateController::Awake() {
     LoadAllLogos();
     LoadAllDecals();
     if (kivoRootScript) kivoRootScript->EnableAllDecals(true);
+    // Come back to with a straw chosen, the station opens as it was left.
+    if (kivoRootScript && kivoRootScript->hasStrawBeenSet()) ShowNextInPlace(nextBtn);
     if (undoBtn) undoBtn->SetInteractable(CanUndo());
 }
 

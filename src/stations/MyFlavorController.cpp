@@ -1,6 +1,7 @@
 #include "stations/MyFlavorController.h"
 
 #include "app/GlobalObject.h"
+#include "platform/data/Translations.h"
 #include "platform/data/Utf8Text.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/OnScreenKeyboard.h"
@@ -37,7 +38,7 @@ void MyFlavorController::NameClick() {
     if (!service || service->IsVisible()) return;
     // The keyboard is shared: the limit is the flavour name's own, not one another scene left.
     service->SetCharacterLimit(nameCharacterLimit);
-    service->Open("", engine::KeyboardKind::AsciiCapable, kNamePlaceholder);
+    service->Open("", engine::KeyboardKind::AsciiCapable, engine::Tr(kNamePlaceholder));
     keyboard = service;
 }
 

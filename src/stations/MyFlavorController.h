@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/data/Texture.h"
+#include "platform/data/Translations.h"
 #include "platform/math/Color.h"
 #include "support/PopupController.h"
 
@@ -20,7 +21,8 @@ class FlavorFillController;
 // a typed name. Its close button hands the flavour to the station; the back key hands nothing.
 class MyFlavorController : public PopupController {
 public:
-    static constexpr const char* kNamePlaceholder = "My Flavor";
+    // TRANSLATORS: the name of a slush flavour the player mixes, until they type their own.
+    static constexpr const char* kNamePlaceholder = engine::TrNoop("My Flavor");
     // Characters (code points) a flavour's name may have: a few words on the station's button.
     static constexpr int nameCharacterLimit = 32;
 

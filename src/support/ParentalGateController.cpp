@@ -1,6 +1,7 @@
 #include "support/ParentalGateController.h"
 
 #include "BuildSettings.h"
+#include "platform/data/Translations.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Text.h"
 #include "support/PopupLayer.h"
@@ -44,7 +45,7 @@ void ParentalGateController::Awake() {
     int onesDigit = rng.Range(1, 9);
     if (onesDigit >= tensDigit) ++onesDigit;
     answerValue = tensDigit * 10 + onesDigit;
-    if (questionText) questionText->SetText(NumberInWords(answerValue));
+    if (questionText) questionText->SetText(engine::TrC("number", NumberInWords(answerValue)));
     ShowEntry();
 }
 

@@ -31,4 +31,13 @@ void SlideAwayInstruction(engine::Element* instruction) {
     engine::Engine::Get().Tweens().LocalMove(*instruction, {0, -h * 0.5f, 0}, stationSlideDuration, relative);
 }
 
+void ShowNextInPlace(engine::Element* nextBtn) {
+    if (nextBtn) nextBtn->SetActive(true);
+}
+
+void PutInstructionAway(engine::Element* instruction) {
+    if (!instruction) return;
+    instruction->SetLocalPosition(instruction->LocalPosition() - engine::Vec3{0, ScreenInCanvasUnits().y * 0.5f, 0});
+}
+
 }  // namespace kivo

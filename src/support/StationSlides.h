@@ -20,5 +20,9 @@ engine::Vec2 ScreenInCanvasUnits();
 void SlideInNext(engine::Element* nextBtn);
 // Sends the instruction card down by half the screen height (relative, linear).
 void SlideAwayInstruction(engine::Element* instruction);
+// Where both slides end, at once: for a station that opens with its drink already ready (come
+// back to from the next one), whose first picture shows it as it was left.
+void ShowNextInPlace(engine::Element* nextBtn);
+void PutInstructionAway(engine::Element* instruction);
 
 }  // namespace kivo

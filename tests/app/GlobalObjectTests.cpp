@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "GameHarness.h"
+#include "UseLanguage.h"
 #include "platform/desktop/AppQuit.h"
 #include "platform/data/Preferences.h"
 #include "platform/input/Input.h"
@@ -189,4 +190,27 @@ TEST(GlobalObjectSessions, QuittingOnTheDesktopEndsTheSessionAsAPhoneWould) {
     EXPECT_EQ(ended[0].parameters.at("totalSeconds"), 75);
     EXPECT_EQ(game.Notifications().pending.size(), 3u);
     EXPECT_EQ(game.Device().QualityLevel(), GlobalObject::GetQuality());
+}
+
+TEST(GlobalObjectNotifications, RemindersAndTheRatingPromptSpeakTheChosenLanguage) {
+    const struct { const char* language; const char* reminder; const char* prompt; const char* decline; } table[] = {
+        {"de", "Hey, es ist Zeit für ein leckeres KIVO!", "Danke fürs Spielen!", "Nicht mehr fragen"},
+        {"tr", "Merhaba! Nefis bir KIVO yapma zamanı!", "Oynadığın için teşekkürler!", "Bir daha sorma"},
+        {"en", "Hey there, it's time to make a delicious KIVO!", "Thank you for playing!", "Never ask again"},
+    };
+    for (const auto& row : table) {
+        UseLanguage use(row.language);
+        GameHarness game;
+        game.Load("MainMenu");
+        game.Eng().GetService<engine::Input>().Push(engine::FocusChanged{false});
+        game.Step();
+        const auto& pending = game.Notifications().pending;
+        ASSERT_EQ(pending.size(), 3u) << row.language;
+        EXPECT_EQ(pending[0].text, row.reminder) << row.language;
+        EXPECT_EQ(pending[0].title, "KIVO") << row.language;
+        kivo::GlobalObject::ShowRatingPopup();
+        ASSERT_FALSE(game.Dialogs().shown.empty()) << row.language;
+        EXPECT_EQ(game.Dialogs().shown.back().text.rfind(row.prompt, 0), 0u) << game.Dialogs().shown.back().text;
+        EXPECT_EQ(game.Dialogs().shown.back().buttons.at(1), row.decline) << row.language;
+    }
 }

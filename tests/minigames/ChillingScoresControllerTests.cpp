@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameHarness.h"
+#include "UseLanguage.h"
 #include "ScreenGeometry.h"
 #include "minigames/ChillingMinigameController.h"
 #include "minigames/ChillingScoreTable.h"
@@ -60,6 +61,21 @@ TEST_F(Scores, RowsShowTheScoresInKivosWithTheirNames) {
     EXPECT_EQ(Score(3), "");
     EXPECT_EQ(Name(0), "Mia");
     EXPECT_EQ(Name(2), "Zoë");
+}
+
+TEST_F(Scores, TheCountTakesTheCataloguesPluralForm) {
+    Store("[22,5,2,1,0]", "[]");
+    const struct { const char* language; std::vector<const char*> shown; } table[] = {
+        {"en", {"22 KIVOs", "5 KIVOs", "2 KIVOs", "1 KIVOs", "0 KIVOs"}},
+        {"de", {"22 KIVOs", "5 KIVOs", "2 KIVOs", "1 KIVO", "0 KIVOs"}},
+        {"nl", {"22 KIVO's", "5 KIVO's", "2 KIVO's", "1 KIVO", "0 KIVO's"}},
+        {"fr", {"22 KIVO", "5 KIVO", "2 KIVO", "1 KIVO", "0 KIVO"}},
+    };
+    for (const auto& row : table) {
+        UseLanguage use(row.language);
+        Open(-1);
+        for (size_t i = 0; i < row.shown.size(); ++i) EXPECT_EQ(Score(static_cast<int>(i)), row.shown[i]) << row.language;
+    }
 }
 
 TEST_F(Scores, WithoutANewEntryPreviousStoresNothing) {

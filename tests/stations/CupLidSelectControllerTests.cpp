@@ -155,6 +155,30 @@ TEST_F(CupLid, NextKeepsThePaintedCupForTheNextStation) {
     EXPECT_EQ(drink->cupImage->GetTexture()->Name(), "Textures/Cups/CherryCup");
 }
 
+// Come back to from flavour fill, the station's first picture is the one it was left with: Next in
+// its place, the card away, nothing to undo; and nothing slides afterwards.
+TEST_F(CupLid, ComeBackToItOpensAsItWasLeft) {
+    engine::Element* next = game.Find(std::string(CupLidStation::bottom) + "NextButton");
+    const engine::Vec3 nextAt = next->LocalPosition();
+    const float cardAt = game.Find(std::string(CupLidStation::bottom) + "Instruction")->LocalPosition().y;
+    station.PickCupAndLid();
+    game.Tap(std::string(CupLidStation::bottom) + "NextButton");
+    game.Step();
+    ASSERT_EQ(game.Scene(), "FlavorFill");
+
+    game.Load("CupLidSelect");  // as the scene change does it, before the first frame is drawn
+    next = game.Find(std::string(CupLidStation::bottom) + "NextButton");
+    engine::Element* card = game.Find(std::string(CupLidStation::bottom) + "Instruction");
+    ASSERT_TRUE(next && card);
+    EXPECT_TRUE(next->ActiveInHierarchy());
+    EXPECT_EQ(next->LocalPosition(), nextAt);
+    EXPECT_FLOAT_EQ(card->LocalPosition().y, cardAt - 2048 * 0.5f);
+    EXPECT_FALSE(station.Ctrl().undoBtn->Interactable());
+    game.StepSeconds(0.5f);
+    EXPECT_EQ(next->LocalPosition(), nextAt);
+    EXPECT_FLOAT_EQ(card->LocalPosition().y, cardAt - 2048 * 0.5f);
+}
+
 TEST_F(CupLid, BackKeyClosesListsThenReopensThePopupThenLeaves) {
     station.Choose("CupToggle", "CupList", "CherryCup");
     game.Tap(std::string(CupLidStation::top) + "LidToggle");

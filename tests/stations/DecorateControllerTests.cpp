@@ -116,6 +116,20 @@ TEST_F(Decorate, AStrawClosesTheListAndBringsNext) {
     EXPECT_EQ(Ctrl().nextBtn->LocalPosition(), rest) << "it slides in once";
 }
 
+TEST_F(Decorate, ComeBackToWithAStrawItOpensWithNextInPlace) {
+    Open("StrawToggle");
+    Choose("StrawScrollView", "StrawCherry");
+    game.StepSeconds(1);
+    const engine::Vec3 rest = Ctrl().nextBtn->LocalPosition();
+    game.Tap(top + "NextButton");
+    ASSERT_EQ(game.Scene(), "Drink");
+    game.Load("Decorate");  // the first frame shows what this finds, before any update
+    EXPECT_TRUE(NextShown());
+    EXPECT_EQ(Ctrl().nextBtn->LocalPosition(), rest);
+    game.StepSeconds(0.5f);
+    EXPECT_EQ(Ctrl().nextBtn->LocalPosition(), rest);
+}
+
 TEST_F(Decorate, LogosAndStickersBeforeAStrawLeaveNextHidden) {
     Open("LogoToggle");
     Choose("LogoScrollView", "LogoMoon");

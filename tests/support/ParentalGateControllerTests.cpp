@@ -6,6 +6,7 @@
 
 #include "BuildSettings.h"
 #include "GameHarness.h"
+#include "UseLanguage.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Text.h"
 #include "support/ParentalGateController.h"
@@ -65,6 +66,21 @@ TEST(ParentalGateWords, NumbersAsAGrownUpReadsThem) {
         {0, "zero"}, {7, "seven"}, {13, "thirteen"}, {20, "twenty"}, {47, "forty-seven"}, {99, "ninety-nine"}, {100, ""},
     };
     for (auto row : table) EXPECT_EQ(ParentalGateController::NumberInWords(row.number), row.words) << row.number;
+}
+
+TEST(ParentalGateWords, EveryLanguageAsksEveryNumberInItsOwnWords) {
+    for (const std::string& language : ShippedLanguages()) {
+        UseLanguage use(language);
+        for (int n = 21; n <= 99; ++n) {
+            if (n % 10 == 0) continue;
+            const std::string english = ParentalGateController::NumberInWords(n);
+            const std::string words = engine::TrC("number", english);
+            EXPECT_NE(words, english) << language << " " << n;
+            EXPECT_EQ(words.find_first_of("0123456789"), std::string::npos) << language << " " << words;
+        }
+    }
+    UseLanguage use("de");
+    EXPECT_EQ(engine::TrC("number", ParentalGateController::NumberInWords(37)), "siebenunddreißig");
 }
 
 TEST_F(Gate, OffByDefaultEveryLinkGoesStraightOut) {

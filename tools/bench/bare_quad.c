@@ -3,7 +3,7 @@
  * and draws it as one textured quad over the whole window through SDL_RenderGeometry (the
  * shader kivo draws with), presents one frame and exits.
  *
- *   bare_quad PICTURE.png [WIDTH HEIGHT]     draw it
+ *   bare_quad [--sound] PICTURE.png [WIDTH HEIGHT]     draw it
  *   bare_quad --make OUT.png SOURCE.png W H  write SOURCE scaled to W x H (to make the picture)
  *   bare_quad --idle SECONDS PICTURE.png W H draw it every display refresh for that long */
 #include <SDL.h>
@@ -11,6 +11,21 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+
+/* With --sound (first), the default sound device is opened once the frame is presented and
+ * closed again, as kivo opens it after its first frame: the anchor of a start that opens sound. */
+static void OpenSound(void) {
+    SDL_AudioSpec want, got;
+    SDL_zero(want);
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(NULL, 0, &want, &got, 0);
+    if (device) SDL_CloseAudioDevice(device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
 
 static int Make(const char* out, const char* source, int width, int height) {
     SDL_Surface* loaded = IMG_Load(source);
@@ -38,6 +53,12 @@ static void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, int width, in
 }
 
 int main(int argc, char** argv) {
+    int sound = 0;
+    if (argc > 1 && strcmp(argv[1], "--sound") == 0) {
+        sound = 1;
+        ++argv;
+        --argc;
+    }
     if (argc == 6 && strcmp(argv[1], "--make") == 0) return Make(argv[2], argv[3], atoi(argv[4]), atoi(argv[5]));
     double idleSeconds = 0;
     if (argc > 2 && strcmp(argv[1], "--idle") == 0) {
@@ -46,7 +67,7 @@ int main(int argc, char** argv) {
         argc -= 2;
     }
     if (argc < 2) {
-        fprintf(stderr, "usage: bare_quad [--idle SECONDS] PICTURE.png [WIDTH HEIGHT]\n");
+        fprintf(stderr, "usage: bare_quad [--sound] [--idle SECONDS] PICTURE.png [WIDTH HEIGHT]\n");
         return 2;
     }
     int width = argc > 3 ? atoi(argv[2]) : 729;
@@ -85,6 +106,10 @@ int main(int argc, char** argv) {
         /* Without vsync (a virtual display), a frame of 60 Hz, as kivo's loop keeps. */
         const Uint64 spent = SDL_GetTicks64() - frameStart;
         if (idleSeconds > 0 && spent < 16) SDL_Delay((Uint32)(16 - spent));
+        if (sound) {
+            OpenSound();
+            sound = 0;
+        }
     } while (SDL_GetTicks64() < end);
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);

@@ -5,7 +5,22 @@
 #include <stdlib.h>
 #include <string.h>
 
-static const char usage[] = "usage: bare_window [WIDTH [HEIGHT]]   (pixels, default 729 972)\n";
+/* With --sound (first), the default sound device is opened once the frame is presented and
+ * closed again, as kivo opens it after its first frame: the anchor of a start that opens sound. */
+static void OpenSound(void) {
+    SDL_AudioSpec want, got;
+    SDL_zero(want);
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(NULL, 0, &want, &got, 0);
+    if (device) SDL_CloseAudioDevice(device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+static const char usage[] = "usage: bare_window [--sound] [WIDTH [HEIGHT]]   (pixels, default 729 972)\n";
 
 static int Size(const char* text) {
     char* end = NULL;
@@ -14,6 +29,12 @@ static int Size(const char* text) {
 }
 
 int main(int argc, char** argv) {
+    int sound = 0;
+    if (argc > 1 && strcmp(argv[1], "--sound") == 0) {
+        sound = 1;
+        ++argv;
+        --argc;
+    }
     if (argc > 1 && (strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0)) {
         fputs(usage, stdout);
         return 0;
@@ -42,6 +63,7 @@ int main(int argc, char** argv) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
+    if (sound) OpenSound();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # Start-up of kivo against two bare SDL windows, side by side in one run. The anchors (built here):
-# bare_window.c opens a window of the same size, clears it and presents one frame; bare_quad.c
-# also decodes a PNG of the window's size (the main menu, from a screenshot) and draws it as one
-# full-screen textured quad, so it pays the shader and the upload a game's first frame pays. kivo
-# runs to its first presented frame of the main menu (--quit-after 1). Runs interleave (bare,
-# quad, kivo cold, kivo warm, ...) so that a drifting machine moves all four alike. Cold: an empty
-# picture cache; warm: the cache a first start left. The GL driver's own shader cache lives in the
-# same cache folder ($XDG_CACHE_HOME): it is kept warm for all four, so cold means only kivo's
-# pictures. Prints the ratios kivo / anchor of wall time
+# bare_window.c opens a window of the same size, with the same flags and renderer, clears it and
+# presents one frame; bare_quad.c also decodes a PNG of the window's size (the main menu, from a
+# screenshot, opaque) and draws it as one full-screen textured quad, blended as kivo draws, so it
+# pays the shader and the upload a game's first frame pays. kivo runs to its first presented frame
+# of the main menu (--quit-after 1), which opens no sound. Each is measured in both sound states:
+# without sound as said, and opening the default sound device once the frame is presented, as the
+# game does (the anchors with --sound, kivo to its second frame, ending once the device is open).
+# Runs interleave (anchors, then kivo cold and warm, in both states, ...) so that a drifting
+# machine moves them all alike. Cold: an empty picture cache; warm: the cache a first start left.
+# The GL driver's own shader cache lives in the same cache folder ($XDG_CACHE_HOME): it is kept
+# warm for all, so cold means only kivo's pictures. Prints the ratios kivo / anchor of wall time
 # and of peak resident memory (GNU time), with their median, minimum and maximum.
 #
 #   tools/bench/start.sh [KIVO [RUNS]]      (needs a display: DISPLAY=:N with Xvfb and Mesa)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-case "${1:-}" in -h|--help) sed -n '2,9s/^# \{0,1\}//p' "$0"; exit 0 ;; esac
+case "${1:-}" in -h|--help) sed -n '2,16s/^# \{0,1\}//p' "$0"; exit 0 ;; esac
 kivo="${1:-$here/../../build/release/kivo}"
 runs="${2:-10}"
 [[ "$runs" =~ ^[0-9]+$ ]] && [ "$runs" -ge 1 ] || { echo "start.sh: RUNS wants a whole number from 1, not '$runs'" >&2; exit 2; }
@@ -40,23 +43,29 @@ measure() {
     cat "$work/time"
 }
 kivo_run() {
-    KIVO_DATA_DIR="$work/data" cachehome="$1" measure "$kivo" --window "${width}x${height}" --quit-after 1
+    KIVO_DATA_DIR="$work/data" cachehome="$1" measure "$kivo" --window "${width}x${height}" --quit-after "$2"
 }
 
 # Warm-up: disk caches of the programs and libraries, and the warm picture cache.
 measure "$work/bare_window" "$width" "$height" >/dev/null
 measure "$work/bare_quad" "$work/menu.png" "$width" "$height" >/dev/null
-kivo_run "$work/warm" >/dev/null
-kivo_run "$work/cold" >/dev/null
+kivo_run "$work/warm" 1 >/dev/null
+kivo_run "$work/cold" 1 >/dev/null
 
 : >"$work/rows"
 for ((i = 0; i < runs; ++i)); do
-    bare=$(measure "$work/bare_window" "$width" "$height")
-    quad=$(measure "$work/bare_quad" "$work/menu.png" "$width" "$height")
-    rm -rf "$work/cold/KIVO"
-    cold=$(kivo_run "$work/cold")
-    warm=$(kivo_run "$work/warm")
-    echo "$bare $quad $cold $warm" >>"$work/rows"
+    row=""
+    for sound in "" --sound; do
+        frames=1
+        [ -n "$sound" ] && frames=2
+        bare=$(measure "$work/bare_window" $sound "$width" "$height")
+        quad=$(measure "$work/bare_quad" $sound "$work/menu.png" "$width" "$height")
+        rm -rf "$work/cold/KIVO"
+        cold=$(kivo_run "$work/cold" $frames)
+        warm=$(kivo_run "$work/warm" $frames)
+        row="$row $bare $quad $cold $warm"
+    done
+    echo "$row" >>"$work/rows"
 done
 
 python3 - "$work/rows" "$runs" "$width" "$height" <<'PY'
@@ -65,10 +74,15 @@ rows = [list(map(float, line.split())) for line in open(sys.argv[1])]
 def spread(values, unit=""):
     return f"median {statistics.median(values):.3g}{unit} (min {min(values):.3g}, max {max(values):.3g})"
 print(f"start-up, {sys.argv[2]} interleaved runs, window {sys.argv[3]} x {sys.argv[4]}")
-for name, at in (("bare window", 0), ("quad window", 2), ("kivo cold", 4), ("kivo warm", 6)):
-    print(f"  {name + ':':13} wall {spread([r[at] for r in rows], ' s')}, peak RSS {spread([r[at + 1] / 1024 for r in rows], ' MiB')}")
-for name, at in (("cold", 4), ("warm", 6)):
-    for anchor, base in (("bare", 0), ("quad", 2)):
-        print(f"  ratio {name} / {anchor}: wall {spread([r[at] / r[base] for r in rows], 'x')}, "
-              f"peak RSS {spread([r[at + 1] / r[base + 1] for r in rows], 'x')}")
+for state, first in (("without sound", 0), ("opening sound", 8)):
+    print(f" {state}:")
+    at = {name: first + 2 * k for k, name in enumerate(("bare", "quad", "cold", "warm"))}
+    for name, label in (("bare", "bare window"), ("quad", "quad window"), ("cold", "kivo cold"), ("warm", "kivo warm")):
+        k = at[name]
+        print(f"  {label + ':':13} wall {spread([r[k] for r in rows], ' s')}, peak RSS {spread([r[k + 1] / 1024 for r in rows], ' MiB')}")
+    for name in ("cold", "warm"):
+        for anchor in ("bare", "quad"):
+            k, b = at[name], at[anchor]
+            print(f"  ratio {name} / {anchor}: wall {spread([r[k] / r[b] for r in rows], 'x')}, "
+                  f"peak RSS {spread([r[k + 1] / r[b + 1] for r in rows], 'x')}")
 PY

@@ -11,13 +11,22 @@
 
 namespace fuzz {
 
-inline const std::filesystem::path& ScratchFolder() {
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("kivo-fuzz-" + std::to_string(getpid()));
+// Removed again when the target ends normally; tools/fuzz/run.sh puts it in a folder of its own
+// run, which it removes, for the ends that skip this.
+struct Scratch {
+    std::filesystem::path path;
+    Scratch() : path(std::filesystem::temp_directory_path() / ("kivo-fuzz-" + std::to_string(getpid()))) {
         std::filesystem::create_directories(path);
-        return path;
-    }();
-    return folder;
+    }
+    ~Scratch() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+inline const std::filesystem::path& ScratchFolder() {
+    static const Scratch scratch;
+    return scratch.path;
 }
 
 inline std::filesystem::path WriteInput(const std::string& name, const uint8_t* data, size_t size) {

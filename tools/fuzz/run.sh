@@ -33,7 +33,9 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/kivo-fuzz-run.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 run_one() {
     local name="$1" corpus="$work/$1" findings="build/fuzz/findings/$1"
-    mkdir -p "$corpus" "$findings"
+    mkdir -p "$corpus" "$findings" "$work/tmp-$1"
+    # A target's scratch files go where this run clears them, however the target ends.
+    export TMPDIR="$work/tmp-$1"
     cp tools/fuzz/corpus/"$name"/* "$corpus"/ 2>/dev/null || true
     # rss_limit: the game refuses pictures and clips that would need more; a leak fails the run.
     build/fuzz/fuzz_"$name" "$corpus" -max_total_time="$seconds" -runs="$runs" -rss_limit_mb=2048 \

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Proves the Debian package: builds it twice from nothing in build/package (the `package` preset
-# with the distribution's flags) and checks the two are the same bytes, runs lintian --pedantic
-# on it (no error or warning allowed), installs it with apt into a fresh Debian 12 made by
-# debootstrap, starts the game there from its menu entry in a window on a virtual display of its
+# with the distribution's flags, the second time under umask 0002) and checks the two are the same
+# bytes with every folder 0755, runs lintian --pedantic on it (no error or warning allowed),
+# installs it with apt into a fresh Debian 12 made by debootstrap, checks that it finds its
+# catalogues there, starts the game from its menu entry in a window on a virtual display of its
 # own and checks that the first frame is not blank, then removes it and checks nothing is left.
 # Needs root (debootstrap, chroot) and the network (the fresh system's packages).
 #     sudo bash tools/packaging/check-deb.sh [--display N] [--root DIR]
@@ -29,9 +30,11 @@ done
 
 bash tools/setup-debian.sh package
 
-# Built twice from an empty folder: the second package must be the first, byte for byte.
-build_deb() {
+# Built twice from an empty folder, the second time under a group-writable umask as many desktops
+# set: the second package must be the first, byte for byte.
+build_deb() {  # UMASK
     rm -rf build/package
+    umask "$1"
     CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
     LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" cmake --preset package >/dev/null
     cmake --build --preset package >/dev/null
@@ -48,12 +51,17 @@ cleanup() {
     chown -R "$owner" build/package 2>/dev/null || true
 }
 trap cleanup EXIT
-build_deb
+build_deb 0022
 deb=$(ls build/package/kivo_*.deb)
 cp "$deb" "$work/first.deb"
-build_deb
+build_deb 0002
+umask 0022
 cmp "$work/first.deb" "$deb"
-echo "check-deb: two builds give the same $(basename "$deb") ($(sha256sum < "$deb" | cut -c1-16)...)"
+echo "check-deb: two builds, under umask 0022 and 0002, give the same $(basename "$deb") ($(sha256sum < "$deb" | cut -c1-16)...)"
+# Folders 0755, files 0644 or programs 0755, whatever the umask.
+odd=$(dpkg-deb -c "$deb" | awk '$1 !~ /^(drwxr-xr-x|-rw-r--r--|-rwxr-xr-x|lrwxrwxrwx)$/')
+[ -z "$odd" ] || { echo "check-deb: entries with other modes:" >&2; echo "$odd" >&2; exit 1; }
+echo "check-deb: every folder is 0755, every file 0644 or 0755"
 
 # lintian does not want root; it reads a copy as nobody.
 chmod 755 "$work"
@@ -84,10 +92,15 @@ chroot "$root" env PATH="$player_path" bash -euc '
     for f in /usr/games/kivo /usr/share/games/kivo/Textures/Common/AppIcon.svg /usr/share/games/kivo/Fonts/Kivo.ttf \
              /usr/share/applications/com.kivo.slush.desktop /usr/share/icons/hicolor/512x512/apps/com.kivo.slush.png \
              /usr/share/metainfo/com.kivo.slush.metainfo.xml /usr/share/man/man6/kivo.6.gz \
-             /usr/share/doc/kivo/copyright /usr/share/doc/kivo/changelog.gz; do
+             /usr/share/doc/kivo/copyright /usr/share/doc/kivo/changelog.gz \
+             /usr/share/locale/de/LC_MESSAGES/kivo.mo /usr/share/locale/pt_BR/LC_MESSAGES/kivo.mo; do
         test -e "$f" || { echo "check-deb: $f is missing" >&2; exit 1; }
     done
     /usr/sbin/runuser -u player -- kivo --profile phone --screenshot /tmp/kivo-shot --frames 30
+    grep -q "^Comment\[de\]=" /usr/share/applications/com.kivo.slush.desktop ||
+        { echo "check-deb: the desktop entry is not translated" >&2; exit 1; }
+    /usr/sbin/runuser -u player -- env LANG=de_AT.UTF-8 kivo --verbose --profile phone --screenshot /tmp/kivo-shot-de \
+        --frames 2 2>&1 | grep -q "texts in de" || { echo "check-deb: the installed game does not find its German" >&2; exit 1; }
     dpkg -L kivo > /tmp/kivo-files
 '
 colours() { convert "$1" -format %k info:; }

@@ -32,7 +32,7 @@ const monitorScript = `(() => {
     m.dirty = false;
     if (m.logging && m.last) {
       const scene = typeof Module !== 'undefined' && Module._kivo_web_scene ? UTF8ToString(Module._kivo_web_scene()) : '';
-      m.log.push([t - m.last, scene]);
+      m.log.push([t - m.last, scene, m.drawn]);
     }
     m.last = t;
     requestAnimationFrame(tick);
@@ -146,9 +146,11 @@ async function roadRun(url, shape) {
     await playRoad(page);
     const log = JSON.parse(await page.eval('JSON.stringify(kivoMonitor.log)'));
     const scenes = {};
-    let entering = 0, previous = '';
-    for (const [ms, scene] of log) {
-      const s = (scenes[scene] ||= { time: 0, frames: 0, longest: 0, entryLongest: 0 });
+    let entering = 0, previous = '', drawnBefore = log.length ? log[0][2] : 0;
+    for (const [ms, scene, drawn] of log) {
+      const s = (scenes[scene] ||= { time: 0, frames: 0, drawn: 0, longest: 0, entryLongest: 0 });
+      s.drawn += drawn - drawnBefore;
+      drawnBefore = drawn;
       if (scene !== previous) entering = 0;
       previous = scene;
       s.time += ms;
@@ -197,8 +199,9 @@ async function measure(sites, runs, seconds, shape, names) {
   const ratio = rows.game.map((g, i) => g.cpu / rows.quad[i].cpu);
   console.log(`  game / quad page CPU: ${spread(ratio, 2)}x; game / bare page: ${spread(rows.game.map((g, i) => g.cpu / rows.bare[i].cpu), 2)}x`);
   const road = await roadRun(sites.game, shape);
-  console.log('the road by touch, per scene: frames/s, longest frame, longest in its first second (ms)');
+  console.log('the road by touch, per scene: frames/s, drawn/s, longest frame, longest in its first second (ms)');
   for (const [scene, s] of Object.entries(road))
     console.log(`  ${scene || '(before the game)'}: ${(s.frames * 1000 / s.time).toFixed(1)} frames/s, ` +
+      `${(s.drawn * 1000 / s.time).toFixed(1)} drawn/s, ` +
       `${s.longest.toFixed(0)} ms, entering ${s.entryLongest.toFixed(0)} ms`);
 }

@@ -2,7 +2,8 @@
 // events alone. It waits for the first frame, plays the whole road of a drink (the screenshot
 // tour's script, tools/shots/tour.txt) with a pinch and a twist of a sticker on the way, keeps a
 // picture of each station at phone, tablet and landscape sizes, then checks that the saved game
-// outlives a reload, that a second tab is refused and that the game starts offline.
+// outlives a reload, that a second tab is refused and that the game starts offline; last, a page
+// started with German as the browser's language speaks German.
 //     node --experimental-websocket tools/web/test.mjs [SITE] [SHOTS]
 import fs from 'node:fs';
 import path from 'node:path';
@@ -38,6 +39,8 @@ async function where(page, element) {
   if (!text) throw new Error(`no element at "${element}" in ${await scene(page)}`);
   return JSON.parse(text);
 }
+const text = (page, element) =>
+  page.eval(`UTF8ToString(Module.ccall('kivo_web_text', 'number', ['string'], [${JSON.stringify(element)}]))`);
 const saved = async (page) => JSON.parse((await page.eval('UTF8ToString(Module._kivo_web_saved())')) || '{}');
 
 async function start(page, url, what = 'the first frame') {
@@ -187,6 +190,39 @@ try {
   const offline = await page.waitFor('typeof Module !== "undefined" && Module.kivoFrames > 1', 60, 'the offline start')
     .then(() => true, () => false);
   check(offline, 'the game starts with no network');
+
+  // The person's own language: a page started with German as the browser's language shows the
+  // game's dialogs in German, and so does the page's own message to a second tab.
+  await page.close();
+  pages.splice(0, pages.length);
+  const german = await browser.newPage();
+  pages.push(german);
+  const agent = await german.eval('navigator.userAgent');
+  await german.send('Emulation.setUserAgentOverride', { userAgent: agent, acceptLanguage: 'de-DE,de' });
+  await german.size(...sizes.phone);
+  await start(german, url, 'the German page');
+  await sleep(600);  // a tap sooner after a scene is shown is taken as meant for the one before
+  const fingers = new Fingers(german);
+  const tap = async (element) => { const p = await where(german, element); await fingers.down(p.x, p.y); await fingers.up(); };
+  await sleep(1000);
+  await tap('Canvas/Play/PlayButton');
+  await german.waitFor('UTF8ToString(Module._kivo_web_scene()) === "CupLidSelect"', 20, 'the cup and lid station');
+  await sleep(700);
+  await tap('Canvas/SafeArea/TopBar/PaintButton');
+  await german.waitFor(`UTF8ToString(Module.ccall('kivo_web_text', 'number', ['string'], ['Canvas/MessageDialog/Panel/Title']))`,
+    10, 'the dialog').catch(() => '');
+  const title = await text(german, 'Canvas/MessageDialog/Panel/Title');
+  const message = await text(german, 'Canvas/MessageDialog/Panel/Message');
+  check(title === 'Hoppla' && message === 'Wähle zuerst einen Becher und einen Deckel!',
+    `a German browser gets German dialogs ("${title}: ${message}")`);
+  const germanSecond = await browser.newPage();
+  pages.push(germanSecond);
+  await germanSecond.send('Emulation.setUserAgentOverride', { userAgent: agent, acceptLanguage: 'de-DE,de' });
+  await germanSecond.send('Page.navigate', { url });
+  const germanNote = await germanSecond.waitFor(
+    '!document.getElementById("note").hidden && document.getElementById("note").textContent.startsWith("KIVO ist")',
+    30, 'the German refusal').then(() => germanSecond.eval('document.getElementById("note").textContent'), () => '');
+  check(germanNote.length > 0, `a second German tab is refused in German ("${germanNote}")`);
 } catch (e) {
   failed++;
   console.log(`FAILED - ${e.message}`);

@@ -81,18 +81,34 @@ try {
       (longGpu.length ? ` (longest ${Math.max(...longGpu.map((e) => e.dur / 1000)).toFixed(1)} ms: ${inside(g, longGpu[0].ts, longGpu[0].ts + longGpu[0].dur)})` : ''));
   }
 
-  // Self time by function from the CPU profile.
-  const self = new Map();
+  // From the CPU profile: each sample's stack, and what the long frames' samples were inside.
   const byId = new Map(profile.nodes.map((n) => [n.id, n]));
-  const dt = profile.timeDeltas;
-  profile.samples.forEach((id, i) => {
-    const f = byId.get(id).callFrame;
-    const key = f.functionName || '(anonymous)';
-    self.set(key, (self.get(key) || 0) + (dt[i + 1] || 0) / 1000);
-  });
-  const total = [...self.values()].reduce((a, b) => a + b, 0);
-  console.log(`page CPU profile: ${total.toFixed(0)} ms sampled; most self time:`);
-  for (const [n, ms] of [...self].sort((a, b) => b[1] - a[1]).slice(0, 20)) console.log(`  ${ms.toFixed(1)} ms  ${n}`);
+  const parent = new Map();
+  for (const n of profile.nodes) for (const c of n.children || []) parent.set(c, n.id);
+  const name = (id) => byId.get(id).callFrame.functionName || '(anonymous)';
+  let at = profile.startTime;
+  const samples = profile.samples.map((id, i) => { at += profile.timeDeltas[i]; return { id, ts: at, ms: (profile.timeDeltas[i + 1] || 0) / 1000 }; });
+  const top = (list, inclusive) => {
+    const by = new Map();
+    for (const s of list) {
+      const seen = new Set();
+      for (let id = s.id; id !== undefined; id = inclusive ? parent.get(id) : undefined) {
+        const n = name(id);
+        if (n === '(root)' || seen.has(n)) continue;
+        seen.add(n);
+        by.set(n, (by.get(n) || 0) + s.ms);
+      }
+    }
+    return [...by].sort((a, b) => b[1] - a[1]);
+  };
+  const inLong = samples.filter((s) => long.some((t) => s.ts >= t.ts && s.ts <= t.ts + t.dur));
+  const game = (n) => /^(engine|kivo|ui|stations|scenes)::|^IMG_|^nsvg|^stbi|^SDL_/.test(n) || /^[A-Z][A-Za-z]+::/.test(n);
+  console.log(`in the long tasks, ${inLong.reduce((a, s) => a + s.ms, 0).toFixed(0)} ms sampled; the game's functions with most time under them:`);
+  for (const [n, ms] of top(inLong, true).filter(([n]) => game(n)).slice(0, 24)) console.log(`  ${ms.toFixed(1)} ms  ${n.slice(0, 140)}`);
+  console.log('most self time there:');
+  for (const [n, ms] of top(inLong, false).slice(0, 12)) console.log(`  ${ms.toFixed(1)} ms  ${n.slice(0, 140)}`);
+  console.log('most self time over the whole trace:');
+  for (const [n, ms] of top(samples, false).slice(0, 12)) console.log(`  ${ms.toFixed(1)} ms  ${n.slice(0, 140)}`);
 } finally {
   await browser.close();
   server.close();

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/data/Translations.h"
+
 namespace engine {
 
 namespace {
@@ -50,7 +52,10 @@ DataFolderLock::Result DataFolderLock::TryAcquire(const std::string& folder) {
         struct stat info {};
         if (::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
             result.outcome = Outcome::Refused;
-            result.reason = S_ISDIR(info.st_mode) ? "a folder" : S_ISLNK(info.st_mode) ? "a symbolic link" : "not a file";
+            // TRANSLATORS: what the lock file is instead, in "the lock file '...' is %s, not KIVO's".
+            result.reason = S_ISDIR(info.st_mode)   ? Tr("a folder")
+                            : S_ISLNK(info.st_mode) ? Tr("a symbolic link")
+                                                    : Tr("not a file");
         } else {
             result.outcome = FolderCannotHoldFiles(error) ? Outcome::Unavailable : Outcome::Failed;
             result.reason = std::strerror(error);
@@ -61,7 +66,7 @@ DataFolderLock::Result DataFolderLock::TryAcquire(const std::string& folder) {
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1) {
         result.outcome = Outcome::Refused;
-        result.reason = !S_ISREG(info.st_mode) ? "not a file" : "a file with other names (a hard link)";
+        result.reason = !S_ISREG(info.st_mode) ? Tr("not a file") : Tr("a file with other names (a hard link)");
         ::close(fd);
         return result;
     }

@@ -1,5 +1,7 @@
 #include "platform/data/FreeMemory.h"
 
+#include <cstddef>  // defines __GLIBC__ where it is the C library, which the test below needs
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif

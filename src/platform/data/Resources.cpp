@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <system_error>
 
 #include "platform/data/Decoders.h"
+#include "platform/data/FreeMemory.h"
 #include "platform/data/RasterSlot.h"
 #include "platform/data/WorkerPool.h"
 #include "platform/scene/Element.h"
@@ -213,8 +215,9 @@ TexturePtr Resources::LoadTexture(const std::string& path) {
     if (auto it = textures.find(path); it != textures.end()) {
         if (it->second) {
             auto picture = pictures.find(path);
-            if (picture != pictures.end() && picture->second->stale && !it->second->HasPixels())
-                Rasterise(picture->second, {}, !preparing);
+            // Asked for ahead, it stays as it is till it is shown.
+            if (picture != pictures.end() && picture->second->stale && !it->second->HasPixels() && !preparing)
+                Rasterise(picture->second, {}, true);
         }
         return it->second;
     }
@@ -276,8 +279,40 @@ TexturePtr Resources::LoadPicture(const std::string& path, std::string& error) {
         if (!p || !alive.lock()) return;
         Enlarge(*p, factor);
     });
-    if (rasteriseOnLoad) Rasterise(picture, std::move(*bytes), !preparing);
+    if (rasteriseOnLoad) {
+        if (preparing) MakeAhead(picture, std::move(*bytes));
+        else Rasterise(picture, std::move(*bytes), true);
+    }
     return texture;
+}
+
+void Resources::MakeAhead(const std::shared_ptr<Picture>& picture, std::string bytes) {
+    const bool drawing = picture->info.format == PictureFormat::Svg;
+    // A drawing without a cache to keep it in would be drawn again on entry: its pixels stay.
+    if (drawing && diskCache.empty()) {
+        Rasterise(picture, std::move(bytes), false);
+        return;
+    }
+    // Its pixels are made when a scene next loads it (LoadTexture), or a renderer needs it.
+    picture->stale = true;
+    picture->rasterWidth = ScaledSide(picture->info.width, pixelScale * picture->enlarged);
+    picture->rasterHeight = ScaledSide(picture->info.height, pixelScale * picture->enlarged);
+    if (!drawing) return;  // the file itself is the cheap copy
+    if (!workers) workers = std::make_unique<WorkerPool>();
+    ++pictureWork;
+    const fs::path entry = fs::path(diskCache) / CacheName(picture->hash, picture->rasterWidth, picture->rasterHeight);
+    workers->Post([entry, bytes = std::move(bytes), info = picture->info, hash = picture->hash, w = picture->rasterWidth,
+                   h = picture->rasterHeight]() mutable {
+        std::error_code ec;
+        if (fs::exists(entry, ec)) return;
+        try {
+            std::string ignored;
+            Raster raster{w, h, DecodePicture(bytes, info, w, h, ignored)};
+            if (!raster.rgba.empty() && ContentHash(bytes) == hash) EncodeCacheEntry(entry, raster);
+        } catch (const std::exception&) {
+            // Made on entry instead.
+        }
+    }, false);
 }
 
 void Resources::Rasterise(const std::shared_ptr<Picture>& picture, std::string bytes, bool urgent) {
@@ -287,6 +322,7 @@ void Resources::Rasterise(const std::shared_ptr<Picture>& picture, std::string b
     picture->rasterHeight = h;
     picture->stale = false;
     if (!workers) workers = std::make_unique<WorkerPool>();
+    ++pictureWork;
     picture->slot->Expect();
     picture->ticket = workers->Post([slot = picture->slot, file = picture->file, bytes = std::move(bytes), info = picture->info,
                    hash = picture->hash, w, h, cache = diskCache, verbose = verbose, path = picture->path]() mutable {
@@ -356,6 +392,7 @@ void Resources::KeepOnly(const std::set<std::string>& scenes) {
     pendingPreloads.erase(std::remove_if(pendingPreloads.begin(), pendingPreloads.end(),
                                          [&](const auto& p) { return !scenes.count(p.first); }),
                           pendingPreloads.end());
+    returnOnceMore = true;  // what goes now is freed memory to hand back
     for (auto it = textures.begin(); it != textures.end();) {
         // Only this cache holds it: no scene shows it, and none around it will.
         if (it->second && it->second.use_count() == 1) {
@@ -388,10 +425,13 @@ void Resources::SetPixelScale(float scale) {
     scale = std::clamp(scale, 1.0f / 16, 8.0f);
     if (scale == pixelScale) return;
     pixelScale = scale;
+    std::vector<std::string> forget;
     for (auto& [path, picture] : pictures) {
         auto it = textures.find(path);
-        // Never rasterised: the first renderer to draw it asks at the scale of then.
-        if (it == textures.end() || !it->second || it->second->HasPixels() || picture->rasterWidth == 0) continue;
+        // Never rasterised, or waiting to be made again: made at the scale of then.
+        if (it == textures.end() || !it->second || it->second->HasPixels() || picture->rasterWidth == 0 ||
+            picture->stale)
+            continue;
         const int w = ScaledSide(picture->info.width, scale * picture->enlarged);
         const int h = ScaledSide(picture->info.height, scale * picture->enlarged);
         // Sharper pixels for a larger screen; and for a much smaller one, smaller pixels, so that
@@ -399,9 +439,16 @@ void Resources::SetPixelScale(float scale) {
         const bool sharper = w > picture->rasterWidth || h > picture->rasterHeight;
         const bool wasteful = picture->rasterWidth > 2 * w && picture->rasterHeight > 2 * h;
         if (!sharper && !wasteful) continue;
-        // Pictures on screen now are made again at once; the others when they are next used.
+        // Pictures on screen now are made again at once; the others when they are next used,
+        // and those that nothing holds and are far too large are forgotten, so that a renderer's
+        // copy of them goes now.
         if (it->second.use_count() > 1) Rasterise(picture, {}, true);
+        else if (wasteful) forget.push_back(path);
         else picture->stale = true;
+    }
+    for (const std::string& path : forget) {
+        pictures.erase(path);
+        textures.erase(path);
     }
 }
 
@@ -427,6 +474,18 @@ void Resources::SetDiskCache(std::string folder) {
         return;
     }
     diskCache = std::move(folder);
+}
+
+void Resources::ReturnFreedMemory() {
+    if (!workers) return;
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const bool worked = pictureWork != workAtLastReturn;
+    if ((!worked && !returnOnceMore) || now - lastReturn < 1.0) return;
+    // Once more after the work ends: the last pixels are freed when the renderer has taken them.
+    returnOnceMore = worked;
+    workAtLastReturn = pictureWork;
+    lastReturn = now;
+    workers->Post([] { FreeMemory::ReturnToSystem(); }, false);
 }
 
 void Resources::FinishLoads() {

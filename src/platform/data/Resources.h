@@ -59,8 +59,14 @@ public:
     // that leads back to it, while it is built ahead again.
     void HoldPicturesInUse();
     void LetGoOfHeld() { held.clear(); }
-    // While on, the pictures asked for wait behind those asked for otherwise (what is on screen).
+    // While on (templates and scenes built before they are shown), a picture asked for that can
+    // be made again cheaply (a PNG file, or a drawing the disk cache holds) keeps no pixels till
+    // it is shown: only its cache entry is made, behind the pictures on screen. Kept as pixels,
+    // the pictures of the scenes around would take more memory than the screen shows.
     void SetPreparing(bool on) { preparing = on; }
+    // Hands the memory that pictures freed back to the system, on a loader's thread: once a
+    // second while pictures are being made and shown, and once more after. Called every frame.
+    void ReturnFreedMemory();
     // Whether pictures are rasterised for the screen as soon as they load (set where a renderer
     // will draw them), or only when a renderer first asks (the default: headless runs, whose
     // code reads pixels at the declared size, make no raster nobody draws). Turned on, it starts
@@ -99,6 +105,8 @@ private:
     TexturePtr LoadPicture(const std::string& path, std::string& error);
     struct Picture;
     void Rasterise(const std::shared_ptr<Picture>& picture, std::string bytes, bool urgent);
+    // Made ahead: only what makes it cheap to make again later (see SetPreparing).
+    void MakeAhead(const std::shared_ptr<Picture>& picture, std::string bytes);
     void Enlarge(Picture& picture, float factor);
     std::string root;
     const TemplateRegistry& templates;
@@ -116,6 +124,10 @@ private:
     std::vector<TexturePtr> held;
     std::string scene;
     bool preparing = false;
+    uint64_t pictureWork = 0;  // pictures asked of the workers so far
+    uint64_t workAtLastReturn = 0;
+    bool returnOnceMore = false;
+    double lastReturn = 0;
     float pixelScale = 1;
     bool rasteriseOnLoad = false;
     std::string diskCache;

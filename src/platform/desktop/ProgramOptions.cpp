@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/data/LanguageChoice.h"
 #include "platform/services/Device.h"
 
 namespace engine {
@@ -68,6 +69,11 @@ ProgramOptions ProgramOptions::Parse(const std::vector<std::string>& args) {
         } else if (name == "--data") o.dataFolder = value();
         else if (name == "--scene") o.scene = value();
         else if (name == "--assets") o.assetsFolder = value();
+        else if (name == "--lang") {
+            o.language = value();
+            if (LanguageChoice::Normalise(o.language).empty() && o.language != "C")
+                throw std::invalid_argument("--lang wants a language such as de, fr or pt_BR, not '" + o.language + "'");
+        }
         else if (name == "--screenshot") o.screenshotFolder = value();
         else if (name == "--script") o.scriptFile = value();
         else if (name == "--seed") {
@@ -133,6 +139,8 @@ std::string ProgramOptions::Usage(const std::vector<std::string>& sceneNames) {
            "  --seed N            seed of the random source (default: a new one each run; fixed in\n"
            "                      screenshot mode)\n"
            "  --assets DIR        assets folder (default: 'assets' beside the program, else the installed one)\n"
+           "  --lang LANG         language of the texts (de, fr, pt_BR, ...; default: the person's own from\n"
+           "                      LANGUAGE, LC_ALL, LC_MESSAGES or LANG; English when none is shipped)\n"
            "  --verbose           explain failed loads and every error on standard error\n"
            "  --screenshot DIR    render offscreen, no display needed, at the profile's full screen size;\n"
            "                      writes DIR/<scene>-<profile>.png (saved files stay in memory unless\n"
@@ -171,6 +179,15 @@ std::string ProgramOptions::ResolveAssetsFolder(const std::string& option, const
     std::error_code ec;
     if (!executableFolder.empty() && std::filesystem::is_directory(folder / "assets", ec))
         return (folder / "assets").lexically_normal().string();
+    return (folder / installedFromProgram).lexically_normal().string();
+}
+
+std::string ProgramOptions::ResolveLocaleFolder(const std::string& executableFolder,
+                                                const std::string& installedFromProgram) {
+    const std::filesystem::path folder(executableFolder);
+    std::error_code ec;
+    if (!executableFolder.empty() && std::filesystem::is_directory(folder / "locale", ec))
+        return (folder / "locale").lexically_normal().string();
     return (folder / installedFromProgram).lexically_normal().string();
 }
 

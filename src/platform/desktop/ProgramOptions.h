@@ -19,6 +19,7 @@ struct ProgramOptions {
     std::string scene = "MainMenu";
     std::optional<uint32_t> seed;
     std::string assetsFolder;  // empty: ResolveAssetsFolder decides
+    std::string language;      // empty: the environment's (LanguageChoice)
     bool verbose = false;
     std::string screenshotFolder;  // not empty: offscreen screenshot mode
     int frames = 60;
@@ -45,6 +46,9 @@ struct ProgramOptions {
     // installed folder, given relative to the executable's.
     static std::string ResolveAssetsFolder(const std::string& option, const std::string& executableFolder,
                                            const std::string& installedFromProgram);
+    // The compiled catalogues: a "locale" folder beside the executable (a build tree, or the
+    // page's packed files), else the installed one, given relative to the executable's.
+    static std::string ResolveLocaleFolder(const std::string& executableFolder, const std::string& installedFromProgram);
 };
 
 }  // namespace engine

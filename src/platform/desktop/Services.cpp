@@ -11,7 +11,10 @@
 #include "platform/audio/HeadlessAudio.h"
 #include "platform/services/HeadlessKeyboard.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/KeyboardField.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TurnDevicePrompt.h"
 #include "platform/input/Input.h"
 #include "platform/render/HeadlessSubtreePicture.h"
 #include "platform/services/PicturesFolder.h"
@@ -66,8 +69,14 @@ void InstallDesktopServices(Engine& engine, const DeviceProfile& profile, const 
     engine.SetService<Notifications>(std::make_shared<DesktopNotifications>(dataFolder));
     engine.SetService<Dialogs>(std::make_shared<GameDialogs>(verbose));
     engine.SetService<UrlOpener>(std::make_shared<SdlUrlOpener>(verbose));
-    engine.SetService<OnScreenKeyboard>(DesktopKeyboard::Create(input, SdlTextInputHook()));
+    auto keyboard = DesktopKeyboard::Create(input, SdlTextInputHook());
+    keyboard->SetDrawable([](char32_t c) {
+        const FontPtr font = Font::Load(Text::defaultFontPath);
+        return !font || font->CanDraw(c);
+    });
+    engine.SetService<OnScreenKeyboard>(keyboard);
     KeyboardField::Create(engine);
+    TurnDevicePrompt::Create(engine);
     engine.SetService<SubtreePicture>(std::make_shared<SdlSubtreePicture>(verbose));
     engine.SetService<PicturesFolder>(std::make_shared<PicturesFolder>(PicturesFolder::Desktop(dataFolder)));
 }

@@ -23,13 +23,17 @@ Box Intersect(const Box& a, const Box& b) {
     return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
 
-bool Touch(const Box& a, const Box& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
+// Whether one rectangle around both has no more pixels than the two.
+bool Cheaper(const Box& a, const Box& b) { return Union(a, b).Area() <= a.Area() + b.Area(); }
 
 // Past this, a pixel count is no longer a place on any screen (a runaway transform).
 constexpr float farAway = 1e7f;
+constexpr int everywhere = 1 << 30;
 
-int Down(float v) { return static_cast<int>(std::floor(std::clamp(v, -farAway, farAway))); }
-int Up(float v) { return static_cast<int>(std::ceil(std::clamp(v, -farAway, farAway))); }
+// Not a number counts as far away too: whatever it is, it is not left out of the damage.
+float Held(float v, float ifNan) { return std::isnan(v) ? ifNan : std::clamp(v, -farAway, farAway); }
+int Down(float v) { return static_cast<int>(std::floor(Held(v, -farAway))); }
+int Up(float v) { return static_cast<int>(std::ceil(Held(v, farAway))); }
 
 // How many items ahead an item that went missing is looked for: an item shown or hidden shifts
 // the rest of the list by one, a new popup by a few dozen.
@@ -40,6 +44,7 @@ constexpr size_t lookAhead = 48;
 Box DamageTracker::Bounds(const DrawItem& item, const std::vector<Vec2>* clip, Vec2 offset) {
     float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = std::numeric_limits<float>::lowest(), y1 = x1;
     for (const DrawVertex& v : item.vertices) {
+        if (std::isnan(v.position.x) || std::isnan(v.position.y)) return {-everywhere, -everywhere, everywhere, everywhere};
         x0 = std::min(x0, v.position.x);
         y0 = std::min(y0, v.position.y);
         x1 = std::max(x1, v.position.x);
@@ -102,11 +107,11 @@ void DamageTracker::Mark(const Shown& item, const Frame& frame) {
                                    frame.offset),
                             target);
     if (b.Empty()) return;
-    // Joined at once with what it touches, so that the list stays short while a list of items
-    // is marked.
+    // Joined at once with those it overlaps where one rectangle costs no more than two; others
+    // may overlap it, since each rectangle is drawn whole from the bottom up.
     Box grown = b;
     for (size_t i = 0; i < boxes.size();) {
-        if (Touch(boxes[i], grown)) {
+        if (Cheaper(boxes[i], grown)) {
             grown = Union(grown, boxes[i]);
             boxes[i] = boxes.back();
             boxes.pop_back();
@@ -120,7 +125,7 @@ void DamageTracker::Mark(const Shown& item, const Frame& frame) {
 
 void DamageTracker::Join() {
     // Joins the two whose union adds least area, until few enough are left; a union may then
-    // touch a third, which it swallows.
+    // swallow a third as cheaply.
     while (boxes.size() > maxBoxes) {
         size_t bestA = 0, bestB = 1;
         int64_t bestCost = std::numeric_limits<int64_t>::max();
@@ -138,7 +143,7 @@ void DamageTracker::Join() {
         boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bestB));
         boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bestA));
         for (size_t i = 0; i < boxes.size();) {
-            if (Touch(boxes[i], joined)) {
+            if (Cheaper(boxes[i], joined)) {
                 joined = Union(joined, boxes[i]);
                 boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(i));
                 i = 0;

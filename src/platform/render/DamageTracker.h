@@ -24,7 +24,7 @@ public:
     };
 
     // At most this many rectangles are drawn apart; more are joined, those nearest first.
-    static constexpr size_t maxBoxes = 8;
+    static constexpr size_t maxBoxes = 16;
     // Damage over more than this share of the target is drawn as the whole target.
     static constexpr double wholeShare = 0.5;
 
@@ -34,7 +34,7 @@ public:
     // Whether the whole target must be drawn (first frame, new size or clear colour, a lost
     // picture, or damage over most of it).
     bool Whole() const { return whole; }
-    // The changed rectangles, apart and within the target; only when not Whole.
+    // The changed rectangles within the target (they may overlap); only when not Whole.
     const std::vector<Box>& Boxes() const { return boxes; }
     // The next frame is drawn whole.
     void Invalidate() { known = false; }

@@ -92,6 +92,7 @@ void Engine::RunFrame(float rawDeltaSeconds) {
         PerformSceneLoad(name);
     }
     RunHooks(Phase::EndOfFrame);
+    resources.ReturnFreedMemory();
 }
 
 void Engine::RunStarts() {
@@ -220,7 +221,6 @@ void Engine::RunPreloads() {
         memoryToReturn = false;
         resources.LetGoOfHeld();
         resources.KeepOnly(aroundScene);
-        FreeMemory::ReturnToSystem();
     }
 }
 

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/desktop/Services.h"
 #include "platform/desktop/UserFolders.h"
+#include "platform/services/Device.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/WindowFrame.h"
 
@@ -18,6 +21,13 @@ std::string DesktopFace::DefaultDataFolder() const {
 void DesktopFace::InstallServices(Engine& engine, const DeviceProfile& profile, const std::string& dataFolder,
                                   bool verbose) {
     InstallDesktopServices(engine, profile, dataFolder, verbose);
+}
+
+void DesktopFace::DescribeScreen(Device& device, const SdlWindow& window, const WindowMetrics&) const {
+    device.SetTouchScreen(SDL_GetNumTouchDevices() > 0);
+    float ddpi = 0;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window.Handle()));
+    if (SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) device.SetPixelsPerInch(ddpi);
 }
 
 bool DesktopFace::OutOfSight(const SdlWindow& window) const {

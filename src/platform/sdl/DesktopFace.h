@@ -11,7 +11,8 @@ public:
     void InstallServices(Engine& engine, const DeviceProfile& profile, const std::string& dataFolder,
                          bool verbose) override;
     bool KeepWindowPicture() override { return false; }
-    std::optional<Rect> SafeArea(const WindowMetrics&) const override { return std::nullopt; }
+    // What the machine has, not the profile it stands in for: a mouse, or a touch monitor.
+    void DescribeScreen(Device& device, const SdlWindow& window, const WindowMetrics& metrics) const override;
     bool OutOfSight(const SdlWindow& window) const override;
     bool WaitUntilBack(WindowFrame& frame) override;
     void Run(WindowFrame& frame) override;

@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "platform/data/AtomicFile.h"
+#include "platform/data/Translations.h"
 #include "platform/data/RasterSlot.h"
 #include "platform/desktop/AppQuit.h"
 #include "platform/desktop/ScreenshotScript.h"
@@ -33,6 +34,7 @@
 #include "platform/services/DesktopAnalytics.h"
 #include "platform/services/DesktopNotifications.h"
 #include "platform/services/Device.h"
+#include "platform/services/GameDialogs.h"
 #include "platform/services/PicturesFolder.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GameArea.h"
@@ -73,16 +75,19 @@ std::optional<std::string> ReadFile(const std::string& path) {
 // Thrown out of a frame step when a signal asks the program to end, to leave a script midway.
 struct EndRequested {};
 
+// A screenshot's frames are of exactly this many seconds.
+constexpr float screenshotFrame = 1.0f / 60;
+
 }  // namespace
 
 std::string SdlApp::AssetsProblem(const std::string& folder) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (!fs::exists(folder, ec)) return "there is no assets folder at '" + folder + "'";
-    if (!fs::is_directory(folder, ec)) return "the assets folder '" + folder + "' is not a folder";
+    if (!fs::exists(folder, ec)) return Format(Tr("there is no assets folder at '%s'"), {folder});
+    if (!fs::is_directory(folder, ec)) return Format(Tr("the assets folder '%s' is not a folder"), {folder});
     fs::directory_iterator it(folder, ec);
-    if (ec) return "the assets folder '" + folder + "' cannot be read (" + ec.message() + ")";
-    if (it == fs::directory_iterator()) return "the assets folder '" + folder + "' is empty";
+    if (ec) return Format(Tr("the assets folder '%s' cannot be read (%s)"), {folder, ec.message()});
+    if (it == fs::directory_iterator()) return Format(Tr("the assets folder '%s' is empty"), {folder});
     return {};
 }
 
@@ -108,14 +113,15 @@ void SdlApp::ReportStartFailure(const std::string& why) const {
         // The box waits for the player; a signal meanwhile ends the program at once, as it would
         // have before the game began.
         AppQuit::RemoveSignalHandlers();
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "KIVO cannot start", (text + ".").c_str(), nullptr);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Tr("KIVO cannot start").c_str(), (text + ".").c_str(), nullptr);
     }
 }
 
 int SdlApp::Run(const GameSetup& setupGame) {
     if (const std::string problem = AssetsProblem(options.assetsFolder); !problem.empty()) {
-        ReportStartFailure(problem + ": the game's pictures and sounds are missing; reinstall KIVO or give the folder "
-                                     "with --assets DIR");
+        ReportStartFailure(Format(Tr("%s: the game's pictures and sounds are missing; reinstall KIVO or give the "
+                                     "folder with --assets DIR"),
+                                  {problem}));
         return 1;
     }
     // The frame loop ends the game on a signal itself, by the same road as closing the window.
@@ -145,8 +151,34 @@ bool SdlApp::StartGame(Engine& engine, const GameSetup& setupGame) {
 }
 
 int SdlApp::RunScreenshots(const GameSetup& setupGame) {
-    namespace fs = std::filesystem;
     std::optional<ScreenshotScript> script;
+    if (const int problem = PrepareScreenshots(script)) return problem;
+    const DeviceProfile profile = Device::Profile(options.profile);
+    EngineConfig config;
+    config.assetsRoot = options.assetsFolder;
+    // Screenshots should neither depend on nor change the player's saved state.
+    config.dataFolder = ProgramOptions::ResolveDataFolder(options.dataFolder, std::getenv("KIVO_DATA_DIR"), "");
+    if (options.seed) config.seed = *options.seed;
+    config.verbose = options.verbose;
+    if (!LockDataFolder(config.dataFolder)) return 1;
+    // What a run killed while writing a picture here left half-made.
+    AtomicFile::RemoveStaleTemporaries(options.screenshotFolder, std::filesystem::file_time_type::clock::now());
+
+    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::Offscreen(profile.screenWidth, profile.screenHeight);
+    if (!renderer) {
+        std::fprintf(stderr, "kivo: cannot make an offscreen picture: %s\n", SDL_GetError());
+        return 1;
+    }
+    Engine engine(config);
+    InstallScreenshotServices(engine, profile, config.dataFolder);
+    if (!StartGame(engine, setupGame)) return 2;
+    AppQuit::Launch(engine);
+    const int result = TakeScreenshots(engine, *renderer, script);
+    AppQuit::Finish(engine, [&](float dt) { log.Guarded("a frame", [&] { engine.RunFrame(dt); }); }, screenshotFrame);
+    return ExitCodeFor(AppQuit::PendingSignal(), result);
+}
+
+int SdlApp::PrepareScreenshots(std::optional<ScreenshotScript>& script) {
     if (!options.scriptFile.empty()) {
         const std::optional<std::string> text = ReadFile(options.scriptFile);
         if (!text) {
@@ -161,60 +193,46 @@ int SdlApp::RunScreenshots(const GameSetup& setupGame) {
         }
     }
     std::error_code ec;
-    fs::create_directories(options.screenshotFolder, ec);
-    if (!fs::is_directory(options.screenshotFolder, ec)) {
+    std::filesystem::create_directories(options.screenshotFolder, ec);
+    if (!std::filesystem::is_directory(options.screenshotFolder, ec)) {
         std::fprintf(stderr, "kivo: cannot make the folder '%s'\n", options.screenshotFolder.c_str());
         return 1;
     }
+    return 0;
+}
 
-    const DeviceProfile profile = Device::Profile(options.profile);
-    EngineConfig config;
-    config.assetsRoot = options.assetsFolder;
-    // Screenshots should neither depend on nor change the player's saved state.
-    config.dataFolder = ProgramOptions::ResolveDataFolder(options.dataFolder, std::getenv("KIVO_DATA_DIR"), "");
-    if (options.seed) config.seed = *options.seed;
-    config.verbose = options.verbose;
-    if (!LockDataFolder(config.dataFolder)) return 1;
-    // What a run killed while writing a picture here left half-made.
-    AtomicFile::RemoveStaleTemporaries(options.screenshotFolder, fs::file_time_type::clock::now());
-
-    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::Offscreen(profile.screenWidth, profile.screenHeight);
-    if (!renderer) {
-        std::fprintf(stderr, "kivo: cannot make an offscreen picture: %s\n", SDL_GetError());
-        return 1;
-    }
-    int result = 0;
-    Engine engine(config);
+void SdlApp::InstallScreenshotServices(Engine& engine, const DeviceProfile& profile, const std::string& dataFolder) {
     NoticeUnreadSaves(engine);
     engine.Res().SetDiskCache(PictureCacheFolder());
     engine.Res().SetRasteriseOnLoad(true);
     FitPictures(engine, profile.screenWidth, profile.screenHeight);
     InstallHeadlessServices(engine, profile);
     // With a data folder, the session and the reminders are kept where a window's run keeps them.
-    if (!config.dataFolder.empty()) {
-        engine.SetService<Analytics>(std::make_shared<DesktopAnalytics>(config.dataFolder));
-        engine.SetService<Notifications>(std::make_shared<DesktopNotifications>(config.dataFolder));
+    if (!dataFolder.empty()) {
+        engine.SetService<Analytics>(std::make_shared<DesktopAnalytics>(dataFolder));
+        engine.SetService<Notifications>(std::make_shared<DesktopNotifications>(dataFolder));
     }
+    // Dialogs show in the pictures as a player sees them.
+    engine.SetService<Dialogs>(std::make_shared<GameDialogs>(options.verbose));
     // Pictures the player keeps are drawn for real and land beside the screenshots.
     engine.SetService<SubtreePicture>(std::make_shared<SdlSubtreePicture>(options.verbose));
     engine.SetService<PicturesFolder>(std::make_shared<PicturesFolder>(PicturesFolder::Fixed(options.screenshotFolder)));
     EventSystem::Install(engine);
     GestureManager::Install(engine);
-    if (!StartGame(engine, setupGame)) return 2;
-    AppQuit::Launch(engine);
+}
 
-    constexpr float frameSeconds = 1.0f / 60;
-    auto run = [&](float dt) { log.Guarded("a frame", [&] { engine.RunFrame(dt); }); };
+int SdlApp::TakeScreenshots(Engine& engine, SdlRenderer& renderer, std::optional<ScreenshotScript>& script) {
+    int result = 0;
     auto step = [&](float dt) {
         if (AppQuit::PendingSignal()) throw EndRequested{};
-        run(dt);
+        log.Guarded("a frame", [&] { engine.RunFrame(dt); });
     };
     auto shoot = [&](const std::string& name) {
         // Shots one after the other run no frame between them: a signal must stop them here too.
         if (AppQuit::PendingSignal()) throw EndRequested{};
-        log.Guarded("drawing", [&] { renderer->Render(engine); });
-        const std::string path = (fs::path(options.screenshotFolder) / (name + ".png")).string();
-        if (renderer->SavePng(path)) {
+        log.Guarded("drawing", [&] { renderer.Render(engine); });
+        const std::string path = (std::filesystem::path(options.screenshotFolder) / (name + ".png")).string();
+        if (renderer.SavePng(path)) {
             std::printf("kivo: wrote %s\n", path.c_str());
         } else {
             std::fprintf(stderr, "kivo: cannot write %s: %s\n", path.c_str(), SDL_GetError());
@@ -224,23 +242,22 @@ int SdlApp::RunScreenshots(const GameSetup& setupGame) {
     const std::string defaultName = options.scene + "-" + options.profile;
     try {
         if (script) {
-            InputDriver driver(engine, step, frameSeconds);
+            InputDriver driver(engine, step, screenshotFrame);
             try {
-                script->Run(driver, frameSeconds, shoot);
+                script->Run(driver, screenshotFrame, shoot);
                 if (!script->HasShot()) shoot(defaultName);
             } catch (const std::invalid_argument& e) {
                 std::fprintf(stderr, "kivo: %s\n", e.what());
                 result = 1;
             }
         } else {
-            for (int i = 0; i < options.frames; ++i) step(frameSeconds);
+            for (int i = 0; i < options.frames; ++i) step(screenshotFrame);
             shoot(defaultName);
         }
     } catch (const EndRequested&) {
         // The pictures not yet taken are lost; the game still ends as it would on a phone.
     }
-    AppQuit::Finish(engine, run, frameSeconds);
-    return ExitCodeFor(AppQuit::PendingSignal(), result);
+    return result;
 }
 
 int SdlApp::RunWindow(const GameSetup& setupGame) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/data/DataFolderLock.h"
@@ -10,6 +11,8 @@
 namespace engine {
 
 class Engine;
+class ScreenshotScript;
+class SdlRenderer;
 class WindowFace;
 struct DeviceProfile;
 struct EngineConfig;
@@ -48,6 +51,12 @@ private:
     // window will have; false when the scene is unknown.
     bool MakeFirstScene(Engine& engine, const GameSetup& setupGame, const GameArea& expected, int width, int height);
     int RunScreenshots(const GameSetup& setupGame);
+    // Reads the script, if any, and makes the screenshots' folder; an exit code when either fails.
+    int PrepareScreenshots(std::optional<ScreenshotScript>& script);
+    // The headless set, with the saves and the kept pictures where the screenshots' run keeps them.
+    void InstallScreenshotServices(Engine& engine, const DeviceProfile& profile, const std::string& dataFolder);
+    // Runs the script, or the frames asked for, and writes the pictures; 1 when one cannot be.
+    int TakeScreenshots(Engine& engine, SdlRenderer& renderer, std::optional<ScreenshotScript>& script);
     // Creates the engine's start: game setup and the first scene. False when the scene is unknown.
     bool StartGame(Engine& engine, const GameSetup& setupGame);
     // Starts the rasters of the pictures the world would draw now on the area of a target of

@@ -9,6 +9,7 @@
 
 #include "platform/data/AtomicFile.h"
 #include "platform/data/Preferences.h"
+#include "platform/data/Translations.h"
 #include "platform/desktop/AppQuit.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdl/SdlApp.h"
@@ -19,11 +20,10 @@ bool SdlApp::LockDataFolder(std::string& folder) {
     if (folder.empty()) {
         // Screenshots keep nothing unless asked to; a window's run means to keep the game.
         if (!options.ScreenshotMode())
-            NoticeNothingKept("no folder for saved games could be found (neither XDG_DATA_HOME nor HOME names one)");
+            NoticeNothingKept(Tr("no folder for saved games could be found (neither XDG_DATA_HOME nor HOME names one)"));
         return true;
     }
     DataFolderLock::Result result = DataFolderLock::Acquire(folder);
-    const std::string another = " or give the game another folder with --data DIR";
     switch (result.outcome) {
         case DataFolderLock::Outcome::Held:
             dataLock = std::move(result.lock);
@@ -31,23 +31,30 @@ bool SdlApp::LockDataFolder(std::string& folder) {
             AtomicFile::RemoveStaleTemporaries(folder, dataLock->TakenAt());
             return true;
         case DataFolderLock::Outcome::Busy: {
-            const std::string who = result.holderPid > 0 ? " (process " + std::to_string(result.holderPid) + ")" : "";
-            ReportStartFailure("another KIVO" + who + " is already using the data folder '" + folder +
-                               "'; close it first, or give this one another folder with --data DIR");
+            ReportStartFailure(
+                result.holderPid > 0
+                    ? Format(Tr("another KIVO (process %s) is already using the data folder '%s'; close it first, "
+                                "or give this one another folder with --data DIR"),
+                             {std::to_string(result.holderPid), folder})
+                    : Format(Tr("another KIVO is already using the data folder '%s'; close it first, or give this "
+                                "one another folder with --data DIR"),
+                             {folder}));
             return false;
         }
         case DataFolderLock::Outcome::Refused:
-            ReportStartFailure("the lock file '" + folder + "/" + DataFolderLock::fileName + "' is " + result.reason +
-                               ", not KIVO's; remove it," + another);
+            ReportStartFailure(Format(Tr("the lock file '%s/%s' is %s, not KIVO's; remove it, or give the game "
+                                         "another folder with --data DIR"),
+                                      {folder, DataFolderLock::fileName, result.reason}));
             return false;
         case DataFolderLock::Outcome::Failed:
             // Going on unguarded could let a second game write over this one's saves.
-            ReportStartFailure("the data folder '" + folder + "' cannot be locked (" + result.reason +
-                               "); close some programs and start KIVO again," + another);
+            ReportStartFailure(Format(Tr("the data folder '%s' cannot be locked (%s); close some programs and "
+                                         "start KIVO again, or give the game another folder with --data DIR"),
+                                      {folder, result.reason}));
             return false;
         case DataFolderLock::Outcome::Unavailable:
             // Nothing can be written there, by this game or another: nothing to guard.
-            NoticeNothingKept("the data folder '" + folder + "' cannot be used (" + result.reason + ")");
+            NoticeNothingKept(Format(Tr("the data folder '%s' cannot be used (%s)"), {folder, result.reason}));
             folder.clear();
             return true;
     }
@@ -57,23 +64,26 @@ bool SdlApp::LockDataFolder(std::string& folder) {
 void SdlApp::NoticeNothingKept(const std::string& why) {
     if (nothingKeptNoticed) return;
     nothingKeptNoticed = true;
-    const std::string what = "KIVO cannot keep anything on this computer: " + why + ".";
-    const std::string then = "The game plays, but the settings, drinks and scores of this game are forgotten when it ends.";
+    const std::string cannot = Tr("KIVO cannot keep anything on this computer:");
+    const std::string what = cannot + " " + why + ".";
+    const std::string then =
+        Tr("The game plays, but the settings, drinks and scores of this game are forgotten when it ends.");
     std::fprintf(stderr, "kivo: %s %s\n", what.c_str(), then.c_str());
     if (options.ScreenshotMode()) return;  // a window's run has its display by now
     // The box waits for the player; nothing is kept yet, so a signal meanwhile may end the
     // program at once.
     AppQuit::RemoveSignalHandlers();
-    const std::string text = "KIVO cannot keep anything on this computer:\n" + why + ".\n\n" + then;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "KIVO will not remember this game", text.c_str(), nullptr);
+    const std::string text = cannot + "\n" + why + ".\n\n" + then;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, Tr("KIVO will not remember this game").c_str(), text.c_str(),
+                             nullptr);
     AppQuit::InstallSignalHandlers();
 }
 
 void SdlApp::NoticeUnreadSaves(Engine& engine) {
     const Preferences& prefs = engine.Prefs();
     if (prefs.KeptInMemory())
-        NoticeNothingKept("its saved game '" + prefs.FilePath() + "' could not be read (" + prefs.ReadFailure() +
-                          "); it is left as it is");
+        NoticeNothingKept(Format(Tr("its saved game '%s' could not be read (%s); it is left as it is"),
+                                 {prefs.FilePath(), prefs.ReadFailure()}));
 }
 
 }  // namespace engine

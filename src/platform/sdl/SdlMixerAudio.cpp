@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -56,33 +57,58 @@ std::shared_ptr<SdlMixerAudio> SdlMixerAudio::Create(Engine& engine, bool verbos
     return audio;
 }
 
-void SdlMixerAudio::OpenDevice() {
+void SdlMixerAudio::OpenDeviceInBackground() {
     if (device != Device::NotYet) return;
-    const char* failure = WithStderrQuiet(!verbose, []() -> const char* {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return "no audio subsystem";
-        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return "no sound device";
-        }
-        return nullptr;
-    });
-    if (failure) {
+    device = Device::Opening;
+    auto open = [this] {
+        // SDL keeps its error text per thread: it is read here, where the open failed.
+        openFailure = WithStderrQuiet(!verbose, []() -> const char* {
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return "no audio subsystem";
+            if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+                return "no sound device";
+            }
+            return nullptr;
+        });
+        if (openFailure) openError = SDL_GetError();
+        openerDone.store(true, std::memory_order_release);
+    };
+    try {
+        opener = std::thread(open);
+    } catch (const std::system_error&) {
+        open();  // no threads here (a browser page without them)
+    }
+}
+
+void SdlMixerAudio::OpenDevice() {
+    OpenDeviceInBackground();
+    FinishOpening(true);
+}
+
+bool SdlMixerAudio::FinishOpening(bool wait) {
+    if (device != Device::Opening) return true;
+    if (!wait && !openerDone.load(std::memory_order_acquire)) return false;
+    if (opener.joinable()) opener.join();
+    if (openFailure) {
         // One line, always: a player without sound should know it is not the game's fault.
-        if (verbose) std::fprintf(stderr, "kivo: %s (%s); the game plays silently\n", failure, SDL_GetError());
-        else std::fprintf(stderr, "kivo: %s; the game plays silently\n", failure);
+        if (verbose) std::fprintf(stderr, "kivo: %s (%s); the game plays silently\n", openFailure, openError.c_str());
+        else std::fprintf(stderr, "kivo: %s; the game plays silently\n", openFailure);
         device = Device::None;
-        return;
+        return true;
     }
     device = Device::Open;
     Mix_QuerySpec(&deviceRate, &deviceFormat, &deviceChannels);
     Mix_AllocateChannels(channelCount);
     for (auto it = voices.begin(); it != voices.end();) it = Play(it->second) ? std::next(it) : voices.erase(it);
+    if (suspended) Mix_Pause(-1);  // opened while the game was away: nothing sounds till it is back
+    return true;
 }
 
 SdlMixerAudio::SdlMixerAudio(Private, bool verbose_) : verbose(verbose_) {}
 
 SdlMixerAudio::~SdlMixerAudio() {
     voices.clear();
+    FinishOpening(true);
     if (device != Device::Open) return;
     Mix_HaltChannel(-1);
     chunks.clear();
@@ -122,7 +148,7 @@ Mix_Chunk* SdlMixerAudio::ChunkFor(const AudioClipPtr& clip) {
 bool SdlMixerAudio::Sounding(const Voice& v) const {
     if (v.channel >= 0) return Mix_Playing(v.channel) != 0;
     // Waiting for the device, a voice has not begun; silent, it lasts its clip's length.
-    return device == Device::NotYet || v.loop || v.position < v.clip->Length();
+    return device == Device::NotYet || device == Device::Opening || v.loop || v.position < v.clip->Length();
 }
 
 bool SdlMixerAudio::Play(Voice& v) {
@@ -195,7 +221,8 @@ float SdlMixerAudio::Position(VoiceId voice) const {
     return it == voices.end() ? 0.0f : static_cast<float>(it->second.position);
 }
 
-void SdlMixerAudio::SetSuspended(bool suspended) {
+void SdlMixerAudio::SetSuspended(bool away) {
+    suspended = away;
     if (device != Device::Open) return;
     if (suspended) {
         Mix_Pause(-1);
@@ -207,9 +234,12 @@ void SdlMixerAudio::SetSuspended(bool suspended) {
 }
 
 void SdlMixerAudio::Poll(float seconds) {
+    // Voices that begin in this very poll have not played for its seconds.
+    const bool running = device == Device::Open || device == Device::None;
+    FinishOpening(false);
     DropQuietVoices();
     for (auto& [id, v] : voices) {
-        if (v.paused || device == Device::NotYet) continue;
+        if (v.paused || !running) continue;
         const double length = v.clip->Length();
         v.position += seconds;
         if (v.position >= length) v.position = v.loop && length > 0 ? std::fmod(v.position, length) : length;

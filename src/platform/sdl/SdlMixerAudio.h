@@ -1,6 +1,9 @@
 #pragma once
+#include <atomic>
 #include <map>
 #include <memory>
+#include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -17,19 +20,25 @@ class Engine;
 // kept as a chunk while someone holds the clip. Whether a voice still sounds is polled with
 // Mix_Playing on the main thread, never learnt from the mixer's callback thread.
 //
-// The device opens when asked (the window asks once its first frame is on screen, since opening
-// takes long): voices started before wait, unmoved, and begin then. Without a device, voices
-// play silently as HeadlessAudio's do: they end once their clip's length has passed.
+// The device opens when asked (the window asks once its first frame is on screen), on a thread of
+// its own, since opening takes long (probing the sound servers) and the window must go on
+// meanwhile: voices started before it is open wait, unmoved, and begin from their start once the
+// end-of-frame poll finds it open. Without a device, voices play silently as HeadlessAudio's do:
+// they end once their clip's length has passed.
 class SdlMixerAudio : public AudioSystem {
 public:
     static constexpr int channelCount = 32;
 
     // A mixer with no device yet; hooks the engine's end of frame.
     static std::shared_ptr<SdlMixerAudio> Create(Engine& engine, bool verbose);
-    // Opens the default device (44100 Hz stereo) and starts the voices waiting for it; once
-    // only. When no device opens, says so in one line (why, if verbose) and stays silent.
+    // Starts opening the default device (44100 Hz stereo) off the calling thread; once only. The
+    // poll that finds it done starts the voices waiting for it. When no device opens, says so in
+    // one line (why, if verbose) and stays silent. Where no thread can start, it opens at once.
+    void OpenDeviceInBackground();
+    // The same, returning once the device is open or has failed.
     void OpenDevice();
     bool HasDevice() const { return device == Device::Open; }
+    bool Opening() const { return device == Device::Opening; }
     ~SdlMixerAudio() override;
     SdlMixerAudio(const SdlMixerAudio&) = delete;
     SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
@@ -72,7 +81,9 @@ private:
         std::vector<uint8_t> data;
         std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
     };
-    enum class Device { NotYet, Open, None };
+    enum class Device { NotYet, Opening, Open, None };
+    // Takes the opener's outcome once it is done (or, with `wait`, when it is); false while it runs.
+    bool FinishOpening(bool wait);
     Mix_Chunk* ChunkFor(const AudioClipPtr& clip);
     bool Sounding(const Voice& voice) const;
     // Puts the voice on a free channel; false when there is none.
@@ -81,6 +92,11 @@ private:
 
     bool verbose = false;
     Device device = Device::NotYet;
+    std::thread opener;
+    std::atomic<bool> openerDone{false};
+    const char* openFailure = nullptr;  // written by the opener before openerDone
+    std::string openError;
+    bool suspended = false;
     int deviceRate = 44100;
     uint16_t deviceFormat = 0;
     int deviceChannels = 2;

@@ -500,12 +500,20 @@ uint64_t SdlRenderer::CachedTextureBytes() const {
     return bytes;
 }
 
+bool SdlRenderer::Superseded(const CachedTexture& entry) {
+    // Made again since (for another screen size): the old pixels, maybe a huge window's, go now,
+    // the new ones go up when it is next drawn.
+    const std::shared_ptr<RasterSlot> slot = entry.slot.lock();
+    return slot && slot->Deliveries() != entry.deliveries;
+}
+
 void SdlRenderer::Sweep() {
     for (auto it = cache.begin(); it != cache.end();) {
         // A loaded picture stays while the loader keeps it (the scene, or one it leads to, holds
         // it); other textures while they are drawn.
         const CachedTexture& entry = it->second;
-        const bool unused = entry.fromRaster ? entry.slot.expired() : frame - entry.lastUsedFrame > keepUnusedFrames;
+        const bool undrawn = frame - entry.lastUsedFrame > keepUnusedFrames;
+        const bool unused = entry.fromRaster ? entry.slot.expired() || (undrawn && Superseded(entry)) : undrawn;
         if (unused) {
             SDL_DestroyTexture(it->second.sdl);
             it = cache.erase(it);

@@ -1,13 +1,12 @@
 #pragma once
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "platform/math/Rect.h"
 #include "platform/sdl/WindowMetrics.h"
 
 namespace engine {
 
+class Device;
 class Engine;
 class SdlWindow;
 class WindowFrame;
@@ -28,8 +27,9 @@ public:
                                  bool verbose) = 0;
     // Called before the window opens: whether the window will keep its picture between frames.
     virtual bool KeepWindowPicture() = 0;
-    // The safe area within the game area (its pixels, y up), where the face knows one.
-    virtual std::optional<Rect> SafeArea(const WindowMetrics& metrics) const = 0;
+    // Tells the device what the face knows of the screen beyond its size, once it is measured:
+    // touch or mouse, pixels per inch, a safe area.
+    virtual void DescribeScreen(Device& device, const SdlWindow& window, const WindowMetrics& metrics) const = 0;
     // Whether the player can see the game now (a minimised window, a hidden page cannot).
     virtual bool OutOfSight(const SdlWindow& window) const = 0;
     // With the game gone out of sight: waits until it is back, or the game is to end, and says

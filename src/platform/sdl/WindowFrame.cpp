@@ -115,9 +115,11 @@ void WindowFrame::Push(InputEvent event) {
 void WindowFrame::Measure() {
     if (!window.Measure(metrics, log.Verbose())) return;
     NoteWindowPixels(uint64_t(metrics.pixelWidth) * uint64_t(metrics.pixelHeight));
-    if (device) device->SetScreenSize(metrics.areaWidth, metrics.areaHeight);
-    if (device)
-        if (const std::optional<Rect> safe = face.SafeArea(metrics)) device->SetSafeArea(*safe);
+    if (device) {
+        device->SetScreenSize(metrics.areaWidth, metrics.areaHeight);
+        device->SetWindowSize(metrics.pixelWidth, metrics.pixelHeight);
+        face.DescribeScreen(*device, window, metrics);
+    }
     SdlApp::FitPictures(engine, metrics.areaWidth, metrics.areaHeight);
 }
 
@@ -145,9 +147,10 @@ void WindowFrame::RunEngineFrame(float dt) {
 void WindowFrame::AfterFirstFrame() {
     engine.Res().SetRasteriseOnLoad(true);
     log.MarkStart("other pictures asked for");
-    // Opening the device takes long (probing the sound servers): the window is shown first.
-    if (mixer) mixer->OpenDevice();
-    log.MarkStart("sound device");
+    // Opening the device takes long (probing the sound servers): the window is shown first, and
+    // goes on while it opens.
+    if (mixer) mixer->OpenDeviceInBackground();
+    log.MarkStart("sound device asked for");
 }
 
 void WindowFrame::NoteWindowPixels(uint64_t pixels) {

@@ -8,11 +8,14 @@ namespace engine {
 
 namespace {
 
-DeviceProfile Tablet() { return {"tablet", Platform::Android, 1536, 2048, {0, 0, 1536, 2048}, 3072}; }
-DeviceProfile Phone() { return {"phone", Platform::Android, 1080, 1920, {0, 0, 1080, 1920}, 2048}; }
-// A tall phone with a notch: the safe area leaves out the notch at the top and the home bar at
-// the bottom.
-DeviceProfile Notch() { return {"notch", Platform::IOS, 1170, 2532, {0, 102, 1170, 2532 - 141 - 102}, 4096}; }
+// A 9.7-inch 3:4 tablet and a 5.2-inch phone, at their screens' pixel densities.
+DeviceProfile Tablet() { return {"tablet", Platform::Android, 1536, 2048, {0, 0, 1536, 2048}, 3072, 264, true}; }
+DeviceProfile Phone() { return {"phone", Platform::Android, 1080, 1920, {0, 0, 1080, 1920}, 2048, 424, true}; }
+// A tall 6.1-inch phone with a notch: the safe area leaves out the notch at the top and the home
+// bar at the bottom.
+DeviceProfile Notch() {
+    return {"notch", Platform::IOS, 1170, 2532, {0, 102, 1170, 2532 - 141 - 102}, 4096, 460, true};
+}
 
 }  // namespace
 
@@ -30,6 +33,15 @@ const char* Device::ProfileNames() { return "tablet, phone, notch"; }
 void Device::SetScreenSize(int width, int height) {
     screenWidth = std::max(width, 0);
     screenHeight = std::max(height, 0);
+}
+
+void Device::SetWindowSize(int width, int height) {
+    windowWidth = std::max(width, 0);
+    windowHeight = std::max(height, 0);
+}
+
+void Device::SetPixelsPerInch(float ppi) {
+    if (ppi > 0 && ppi < 10000) profile.pixelsPerInch = ppi;
 }
 
 Rect Device::SafeArea() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -34,6 +35,9 @@ public:
     void SetCharacterLimit(int limit);
 
     static size_t CountCharacters(const std::string& utf8);
+    // Characters the game cannot draw (where it has no font for them) are left out of the text as
+    // it arrives, so that no name is kept that shows as boxes; until set, every one is kept.
+    void SetDrawable(std::function<bool(char32_t)> canDraw) { drawable = std::move(canDraw); }
 
 protected:
     OnScreenKeyboard() = default;
@@ -45,6 +49,8 @@ protected:
     virtual void VisibilityChanged(bool /*visible*/) {}
 
 private:
+    std::string Keepable(const std::string& utf8) const;
+    std::function<bool(char32_t)> drawable;
     std::string text;
     std::string placeholder;
     KeyboardKind kind = KeyboardKind::Default;

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/TextAlign.h"
 #include "platform/data/Texture.h"
@@ -27,6 +28,15 @@ public:
     const std::string& File() const { return file; }
     // Whether the file opens as a font.
     bool IsValid() const;
+    // Whether the font draws this character itself (rather than a missing-glyph box).
+    bool HasGlyph(char32_t codePoint) const;
+    // Whether the character shows as itself: the font has it, or one of the fallbacks does.
+    bool CanDraw(char32_t character) const;
+    // Font files for the characters fonts lack (emoji, other scripts), tried in order; by default
+    // those of the build (none in the browser). Files that do not open are left out.
+    static void SetFallbacks(std::vector<std::string> files);
+    // Back to the build's fallbacks.
+    static void ResetFallbacks();
     // Distance between the baselines of two lines.
     int LineHeight(int pointSize) const;
     // Size of what RenderText gives for the same arguments; (0, 0) for empty text.
@@ -39,6 +49,9 @@ public:
 
 private:
     struct Faces;
+    // Which face draws each character of a line: 0 this font, k the k-th fallback.
+    bool NeedsFallbacks(const std::string& utf8) const;
+    TexturePtr RenderMixed(const std::string& utf8, int pointSize, int maxWidth, bool wrap, HorizontalAlign align) const;
     std::string file;
     std::unique_ptr<Faces> faces;
 };

@@ -13,6 +13,9 @@ namespace engine {
 // Labels do not take touches unless told to.
 class Text : public Graphic {
 public:
+    // The game's font, the one every label uses unless told otherwise.
+    static constexpr const char* defaultFontPath = "Fonts/Kivo";
+
     Text();
 
     const std::string& GetText() const { return text; }
@@ -70,7 +73,7 @@ private:
     void Refresh() const;
 
     std::string text;
-    std::string fontPath = "Fonts/Kivo";
+    std::string fontPath = defaultFontPath;
     int fontSize = 32;
     HorizontalAlign horizontalAlign = HorizontalAlign::Left;
     VerticalAlign verticalAlign = VerticalAlign::Top;

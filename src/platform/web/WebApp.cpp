@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/data/AtomicFile.h"
@@ -14,7 +13,9 @@
 #include "platform/scene/Element.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdl/WindowFrame.h"
+#include "platform/services/Device.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "platform/web/WebServices.h"
 
 namespace engine {
@@ -86,6 +87,12 @@ void WebApp::Run(WindowFrame& frame) {
     __builtin_unreachable();
 }
 
+void WebApp::DescribeScreen(Device& device, const SdlWindow&, const WindowMetrics& metrics) const {
+    device.SetSafeArea(SafeArea(metrics));
+    device.SetTouchScreen(TouchScreen());
+    device.SetPixelsPerInch(PixelsPerInch(metrics));
+}
+
 bool WebApp::OutOfSight(const SdlWindow&) const {
     EmscriptenVisibilityChangeEvent status{};
     return emscripten_get_visibility_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.hidden;
@@ -106,7 +113,7 @@ bool WebApp::KeepWindowPicture() {
     }) != 0;
 }
 
-std::optional<Rect> WebApp::SafeArea(const WindowMetrics& m) const {
+Rect WebApp::SafeArea(const WindowMetrics& m) {
     const double top = EM_ASM_DOUBLE({ return Module.kivoInset ? Module.kivoInset('top') : 0; });
     const double right = EM_ASM_DOUBLE({ return Module.kivoInset ? Module.kivoInset('right') : 0; });
     const double bottom = EM_ASM_DOUBLE({ return Module.kivoInset ? Module.kivoInset('bottom') : 0; });
@@ -121,7 +128,16 @@ std::optional<Rect> WebApp::SafeArea(const WindowMetrics& m) const {
     const float y1 = static_cast<float>(m.pixelHeight - top / p.sy) - m.areaY;
     const float cx0 = std::clamp(x0, 0.0f, areaW), cx1 = std::clamp(x1, cx0, areaW);
     const float cy0 = std::clamp(y0, 0.0f, areaH), cy1 = std::clamp(y1, cy0, areaH);
-    return Rect{cx0, cy0, cx1 - cx0, cy1 - cy0};
+    return {cx0, cy0, cx1 - cx0, cy1 - cy0};
+}
+
+bool WebApp::TouchScreen() {
+    return EM_ASM_INT({ return window.matchMedia && window.matchMedia('(pointer: coarse)').matches ? 1 : 0; }) != 0;
+}
+
+float WebApp::PixelsPerInch(const WindowMetrics& m) {
+    const double perPagePixel = m.windowWidth > 0 ? static_cast<double>(m.pixelWidth) / m.windowWidth : 1;
+    return static_cast<float>((TouchScreen() ? 160.0 : 96.0) * perPagePixel);
 }
 
 }  // namespace engine
@@ -175,6 +191,16 @@ EMSCRIPTEN_KEEPALIVE void kivo_web_type(const char* text, int backspaces) {
 }
 
 // The preferences as stored.
+// What a label shows: the text of the element at the path, or of the first label inside it ("" when
+// there is none), so that a test can read a dialog in the person's language.
+EMSCRIPTEN_KEEPALIVE const char* kivo_web_text(const char* path) {
+    using namespace engine;
+    answer.clear();
+    const Element* e = running.engine ? running.engine->World().Find(path ? path : "") : nullptr;
+    if (const Text* label = e ? e->GetComponentInChildren<Text>() : nullptr) answer = label->GetText();
+    return answer.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE const char* kivo_web_saved() {
     using namespace engine;
     answer.clear();

@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string>
 
 #include "platform/math/Rect.h"
@@ -19,14 +18,22 @@ public:
     // Asks that the canvas keep its picture between frames (WebGL's preserved drawing buffer), so
     // that only what changed need be drawn into it. Whether the page will.
     bool KeepWindowPicture() override;
-    // The page's safe area (CSS env(safe-area-inset-*)) within the game area, in its pixels, y up.
-    std::optional<Rect> SafeArea(const WindowMetrics& metrics) const override;
+    // The page's safe area, whether it is used with fingers, and its pixels per inch.
+    void DescribeScreen(Device& device, const SdlWindow& window, const WindowMetrics& metrics) const override;
     bool OutOfSight(const SdlWindow& window) const override;
     bool WaitUntilBack(WindowFrame&) override { return false; }
     // Hands the frame step to the browser, to be called once a display refresh (and at once when
     // the page is hidden or shown, so that the game loses and regains its focus then). Never
     // returns: the caller's locals stay alive while the page runs.
     [[noreturn]] void Run(WindowFrame& frame) override;
+
+private:
+    // The page's safe area (CSS env(safe-area-inset-*)) within the game area, in its pixels, y up.
+    static Rect SafeArea(const WindowMetrics& metrics);
+    // Whether the page is used with fingers (a coarse pointer), and the screen's pixels per inch:
+    // a finger's page has about 160 page pixels to the inch, a desktop's 96.
+    static bool TouchScreen();
+    static float PixelsPerInch(const WindowMetrics& metrics);
 };
 
 }  // namespace engine

@@ -7,12 +7,60 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   Module.canvas = canvas;
   Module.print = function (text) { console.log(text); };
   Module.printErr = function (text) { console.error(text); };
+  // ?lang=de in the address is the desktop's --lang (the program reads its arguments before preRun).
+  var asked = new URLSearchParams(location.search).get('lang');
+  if (asked && /^[A-Za-z]{2,3}([-_][A-Za-z]{2,3})?$/.test(asked)) Module.arguments = ['--lang', asked.replace('-', '_')];
 
   function say(text) {
     var note = document.getElementById('note');
     if (!note) return;
     note.textContent = text;
     note.hidden = false;
+  }
+
+  // The page's own messages come before the game runs, so they are looked up here, in the same
+  // compiled catalogues the game reads (packed at /locale), for the browser's languages. The
+  // English shows at once and its translation as soon as the packed files are there.
+  function Tr(text) { return text; }
+  function readCatalog(bytes) {
+    var view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+    var little = view.getUint32(0, true) === 0x950412de;
+    if (!little && view.getUint32(0, false) !== 0x950412de) return null;
+    var count = view.getUint32(8, little), originals = view.getUint32(12, little);
+    var translations = view.getUint32(16, little), decoder = new TextDecoder(), entries = {};
+    function text(table, i) {
+      var length = view.getUint32(table + 8 * i, little), offset = view.getUint32(table + 8 * i + 4, little);
+      return decoder.decode(bytes.subarray(offset, offset + length));
+    }
+    for (var i = 0; i < count; i++) entries[text(originals, i)] = text(translations, i);
+    return entries;
+  }
+  function pageLanguage() {
+    var shipped;
+    try { shipped = FS.readdir('/locale'); } catch (e) { return null; }
+    var wanted = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
+    for (var i = 0; i < wanted.length; i++) {
+      var parts = String(wanted[i]).split('-'), base = parts[0].toLowerCase();
+      if (base === 'en') return '';
+      var full = parts[1] ? base + '_' + parts[1].toUpperCase() : base;
+      if (shipped.indexOf(full) >= 0) return full;
+      if (shipped.indexOf(base) >= 0) return base;
+      for (var j = 0; j < shipped.length; j++) if (shipped[j].split('_')[0] === base) return shipped[j];
+    }
+    return '';
+  }
+  function sayTranslated(text, tries) {
+    say(text);
+    var language = pageLanguage();
+    if (language === null) {
+      if ((tries || 0) < 100) setTimeout(function () { sayTranslated(text, (tries || 0) + 1); }, 100);
+      return;
+    }
+    if (!language) return;
+    try {
+      var entries = readCatalog(FS.readFile('/locale/' + language + '/LC_MESSAGES/kivo.mo'));
+      if (entries && entries[text]) say(entries[text]);
+    } catch (e) {}
   }
 
   // Sharp on a 3x phone, without drawing more pixels than a screen can show.
@@ -132,6 +180,11 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     ENV.KIVO_DATA_DIR = dataFolder;
+    // The game's texts follow the browser's languages, best first, as LANGUAGE lists them on a
+    // desktop (?lang=de in the address stands for the desktop's --lang, above).
+    var languages = (navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''])
+      .map(function (name) { return String(name).replace('-', '_'); }).filter(Boolean);
+    if (languages.length) ENV.LANGUAGE = languages.join(':');
     // The rasterised pictures are kept in IndexedDB too, for a quicker start next time.
     ENV.XDG_CACHE_HOME = '/cache';
     FS.mkdir(dataFolder);
@@ -151,7 +204,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       addRunDependency('kivo-lock');
       navigator.locks.request('kivo-game', { ifAvailable: true }, function (lock) {
         if (!lock) {
-          say('KIVO is already open in another tab or window. Close it there, then reload this page.');
+          sayTranslated(Tr('KIVO is already open in another tab or window. Close it there, then reload this page.'));
           Module.kivoRefused = true;
           return;
         }

@@ -390,10 +390,45 @@ TEST_F(ResourcesTest, PreloadedTemplatesLoadTheirPicturesOnceWhenRun) {
     EXPECT_EQ(builds, 1);
     TexturePtr star = Res().LoadTexture("Textures/Star");
     ASSERT_NE(star, nullptr);
-    EXPECT_EQ(NextRaster(*star).width, 12) << "already made by the workers";
+    EXPECT_EQ(NextRaster(*star).width, 12);
     Res().Preload(templates.Find("Prefabs/Popup"));
     Res().RunPreloads();
     EXPECT_EQ(builds, 1) << "each template once";
+}
+
+// What is built ahead keeps no pixels where they are cheap to make again: a PNG file is its own
+// copy, a drawing gets its disk cache entry. Only a drawing without a cache keeps its raster.
+// Loaded again when its scene is built, it is made at once.
+TEST_F(ResourcesTest, PicturesAskedForAheadKeepNoPixelsWhereTheyAreCheapToMakeAgain) {
+    struct Case {
+        const char* name;
+        bool png;
+        bool cache;
+        bool keepsPixels;
+    };
+    for (const Case& c : {Case{"png", true, false, false}, Case{"drawing, cached", false, true, false},
+                          Case{"drawing, no cache", false, false, true}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path cache = root / ("cache-" + std::string(c.name));
+        MakeResources();
+        if (c.cache) Res().SetDiskCache(cache.string());
+        fs::remove_all(root / "Textures");
+        if (c.png) WritePng(root / "Textures/Star.png", 4, 2, std::vector<uint32_t>(8, 0xFF0000FF));
+        else WriteFile(root / "Textures/Star.svg", halfRedSvg);
+        Res().SetPreparing(true);
+        TexturePtr ahead = Res().LoadTexture("Textures/Star");
+        Res().SetPreparing(false);
+        ASSERT_NE(ahead, nullptr);
+        Res().FinishLoads();
+        EXPECT_EQ(ahead->Slot()->Expecting(), c.keepsPixels);
+        if (c.cache) {
+            EXPECT_FALSE(fs::is_empty(cache)) << "its cache entry is made ahead";
+        }
+        TexturePtr shown = Res().LoadTexture("Textures/Star");  // its scene is built
+        EXPECT_EQ(shown, ahead);
+        EXPECT_TRUE(shown->Slot()->Expecting());
+        EXPECT_EQ(TopLeft(NextRaster(*shown)), 0xFF0000FFu);
+    }
 }
 
 }  // namespace

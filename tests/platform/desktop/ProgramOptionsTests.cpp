@@ -42,6 +42,8 @@ TEST(ProgramOptionsTest, GoodArguments) {
         {{"--seed", "0"}, [](auto& o) { return o.seed == 0u; }},
         {{"--seed", "4294967295"}, [](auto& o) { return o.seed == 4294967295u; }},
         {{"--assets", "a"}, [](auto& o) { return o.assetsFolder == "a"; }},
+        {{"--lang", "pt_BR"}, [](auto& o) { return o.language == "pt_BR"; }},
+        {{"--lang=C"}, [](auto& o) { return o.language == "C"; }},
         {{"--screenshot", "out"}, [](auto& o) { return o.ScreenshotMode() && o.screenshotFolder == "out"; }},
         {{"--screenshot", "out", "--frames", "5"}, [](auto& o) { return o.frames == 5; }},
         {{"--script", "s.txt", "--screenshot", "out"}, [](auto& o) { return o.scriptFile == "s.txt"; }},
@@ -99,6 +101,7 @@ TEST(ProgramOptionsTest, BadArgumentsSayWhatIsWrong) {
         {{"--frames", "10"}, "--frames needs --screenshot"},
         {{"--quit-after", "0"}, "--quit-after wants"},
         {{"--script", "s.txt"}, "--script needs --screenshot"},
+        {{"--lang", "1"}, "--lang wants a language"},
     };
     for (const Case& c : cases) {
         try {
@@ -114,7 +117,7 @@ TEST(ProgramOptionsTest, UsageNamesEveryOptionScriptCommandAndScene) {
     EXPECT_EQ(ProgramOptions::VersionLine(), std::string("kivo ") + KIVO_VERSION);
     const std::string usage = ProgramOptions::Usage({"FirstScene", "SecondScene"});
     for (const char* word : {"--help", "--version", "--profile", "--window", "--fullscreen", "--data", "--scene",
-                             "--seed", "--assets", "--verbose", "--screenshot", "--frames", "--script", "--quit-after",
+                             "--seed", "--assets", "--lang", "--verbose", "--screenshot", "--frames", "--script", "--quit-after",
                              "wait SECONDS", "tap PATH", "press PATH", "release", "drag PATH X Y", "move DX DY",
                              "type TEXT", "back", "shot NAME", "FirstScene, SecondScene"})
         EXPECT_NE(usage.find(word), std::string::npos) << word;
@@ -148,6 +151,12 @@ TEST(ProgramOptionsTest, DataAndAssetFoldersByPrecedence) {
     EXPECT_EQ(ProgramOptions::ResolveAssetsFolder("", (exe / "games").string(), "../share/games/kivo"),
               (exe / "games" / "assets").string());
     EXPECT_EQ(ProgramOptions::ResolveAssetsFolder("mine", (exe / "games").string(), "../share/games/kivo"), "mine");
+    // The catalogues likewise: beside the program in a build tree, else the system's locale folder.
+    EXPECT_EQ(ProgramOptions::ResolveLocaleFolder((exe / "games").string(), "../share/locale"),
+              (exe / "share" / "locale").string());
+    fs::create_directories(exe / "games" / "locale");
+    EXPECT_EQ(ProgramOptions::ResolveLocaleFolder((exe / "games").string(), "../share/locale"),
+              (exe / "games" / "locale").string());
     fs::remove_all(exe);
 }
 

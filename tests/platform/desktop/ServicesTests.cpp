@@ -166,6 +166,24 @@ TEST(DesktopKeyboard, TypingRespectsTheLimitAndBackspaceDeletesWholeCharacters) 
     EXPECT_EQ(k.keyboard->Text(), "éé");
 }
 
+// What the game cannot draw never gets into the typed text (nor so into a kept name), however it
+// arrives: typed, or set as the whole text.
+TEST(DesktopKeyboard, CharactersTheGameCannotDrawAreLeftOut) {
+    KeyboardFixture k;
+    k.keyboard->SetDrawable([](char32_t c) { return c != U'\U0001F600'; });
+    k.keyboard->Open("", KeyboardKind::Default, "Player");
+    const struct { std::string typed, kept; } cases[] = {
+        {"Mia", "Mia"}, {"Mia\U0001F600", "Mia"}, {"\U0001F600\u00E9\U0001F600", "\u00E9"}, {"\U0001F600", ""},
+    };
+    for (const auto& c : cases) {
+        k.keyboard->SetText("");
+        k.Send(TextInput{c.typed});
+        EXPECT_EQ(k.keyboard->Text(), c.kept) << c.typed;
+        k.keyboard->SetText(c.typed);
+        EXPECT_EQ(k.keyboard->Text(), c.kept) << c.typed;
+    }
+}
+
 TEST(DesktopKeyboard, EnterClosesAsDoneEscapeAndBackAsCancelled) {
     const std::pair<Key, KeyboardStatus> cases[] = {
         {Key::Enter, KeyboardStatus::Done}, {Key::Escape, KeyboardStatus::Cancelled}, {Key::Back, KeyboardStatus::Cancelled}};

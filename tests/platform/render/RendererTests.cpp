@@ -531,6 +531,38 @@ TEST(LoadedPictureRenderTest, UploadsTheShownSizeKeepsNoPixelsAndGoesUpWholeOnce
     EXPECT_TRUE(Near(renderer->ReadPixel(50, 60), green));
 }
 
+// Back from a huge window, a picture that is held but not on screen is made again smaller: the
+// renderer's large copy goes once it has stayed undrawn a while, and the new one goes up when shown.
+TEST(LoadedPictureRenderTest, AnUndrawnCopyMadeAgainSinceIsFreed) {
+    SvgAssets assets;
+    EngineFixture fixture(assets.Config());
+    Resources& res = fixture.Eng().Res();
+    res.SetRasteriseOnLoad(true);
+    res.SetPixelScale(2.0f);
+    TexturePtr flag = res.LoadTexture("Textures/Flag");
+    ASSERT_NE(flag, nullptr);
+    auto renderer = SdlRenderer::Offscreen(100, 100);
+    Element* canvas = fixture.Eng().World().CreateChild("Canvas");
+    canvas->AddComponent<Canvas>()->SetReferenceResolution({100, 100});
+    Element* e = canvas->CreateChild("Flag");
+    e->SetSize({80, 40});
+    e->AddComponent<QuadGraphic>()->texture = flag;
+    renderer->RenderWorld(fixture.Eng().World());
+    EXPECT_EQ(renderer->CachedTextureBytes(), 80u * 40u * 4u);
+
+    e->SetActive(false);
+    res.SetPixelScale(0.25f);
+    res.FinishLoads();
+    for (uint64_t i = 0; i < SdlRenderer::keepUnusedFrames; ++i) renderer->RenderWorld(fixture.Eng().World());
+    EXPECT_EQ(renderer->CachedTextureCount(), 1u) << "kept a while: it may be shown again at once";
+    renderer->RenderWorld(fixture.Eng().World());
+    renderer->RenderWorld(fixture.Eng().World());
+    EXPECT_EQ(renderer->CachedTextureCount(), 0u);
+    e->SetActive(true);
+    renderer->RenderWorld(fixture.Eng().World());
+    EXPECT_EQ(renderer->UploadedBytesLastFrame(), 10u * 5u * 4u);
+}
+
 // A picture shown larger than it is laid out (a sticker pinched larger) is made again at the size
 // it shows, as sharp as one made that size; one as large as the screen never grows past it.
 TEST(LoadedPictureRenderTest, APictureShownLargerIsMadeAgainAtTheShownSizeWithinAScreensWorth) {

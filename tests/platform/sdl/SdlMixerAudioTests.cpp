@@ -86,6 +86,37 @@ TEST(SdlMixerAudioDevice, VoicesStartedBeforeTheDeviceWaitAndBeginWhenItOpens) {
     EXPECT_TRUE(mixer->IsAlive(paused));
 }
 
+TEST(SdlMixerAudioDevice, OpenedInTheBackgroundItIsTakenUpByThePollAndVoicesBeginFromTheirStart) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    EngineFixture fx;
+    std::shared_ptr<SdlMixerAudio> mixer = SdlMixerAudio::Create(fx.Eng(), false);
+    AudioClipPtr clip = Tone("Click", 0.05f, 44100, 1);
+    const auto before = mixer->Start(clip, false, 1.0f, true);
+    mixer->SetSuspended(true);
+    mixer->OpenDeviceInBackground();
+    // Nothing has changed for the caller yet: the poll takes the device up.
+    EXPECT_TRUE(mixer->Opening());
+    EXPECT_FALSE(mixer->HasDevice());
+    const auto meanwhile = mixer->Start(clip, false, 1.0f, true);
+    ASSERT_TRUE(before && meanwhile);
+    const Uint32 start = SDL_GetTicks();
+    while (mixer->Opening() && SDL_GetTicks() - start < 5000) {
+        mixer->Poll(0.5f);  // each poll far past the clip's length
+        SDL_Delay(1);
+    }
+    if (!mixer->HasDevice()) GTEST_SKIP() << "no audio device, not even the dummy one";
+    for (const auto voice : {before, meanwhile}) {
+        EXPECT_TRUE(mixer->IsAlive(voice));
+        EXPECT_EQ(mixer->Position(voice), 0.0f);
+    }
+    // Opened while the game was away: the voices wait for it to come back.
+    SDL_Delay(200);
+    EXPECT_TRUE(mixer->IsAlive(before));
+    mixer->SetSuspended(false);
+    while (mixer->IsAlive(before) && SDL_GetTicks() - start < 8000) SDL_Delay(5);
+    EXPECT_FALSE(mixer->IsAlive(before));
+}
+
 TEST(SdlMixerAudioDevice, WithoutADeviceVoicesLastTheirClipsLength) {
     const char* before = std::getenv("SDL_AUDIODRIVER");
     const std::string saved = before ? before : "";

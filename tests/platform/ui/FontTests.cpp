@@ -102,3 +102,52 @@ TEST(Font, ManySizesInTurnKeepWorkingAsOldFacesAreClosed) {
     EXPECT_EQ(font->Measure("KIVO", 12), first);
     EXPECT_TRUE(font->RenderText("KIVO", 12));
 }
+
+namespace {
+const std::string letters = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+const std::string symbols = "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf";
+struct FallbacksBack {
+    ~FallbacksBack() { Font::ResetFallbacks(); }
+};
+}  // namespace
+
+// A typed name may hold letters and emoji the game's font lacks: they come from the fallback fonts
+// (Debian's), each run from the first that has it, on one baseline with the rest; what none has
+// is known, so that it can be left out before it is kept.
+TEST(Font, CharactersTheFontLacksComeFromTheFallbacksInTurn) {
+    if (!std::filesystem::exists(letters) || !std::filesystem::exists(symbols))
+        GTEST_SKIP() << "needs fonts-dejavu-core and fonts-symbola (tools/setup-debian.sh test)";
+    FallbacksBack restore;
+    FontPtr font = Font::Load(TestFontPath());
+    ASSERT_TRUE(font);
+    Font::SetFallbacks({letters, symbols});
+    Font::ClearCache();
+    font = Font::Load(TestFontPath());
+    FontPtr emojiFont = Font::Load(symbols);
+    ASSERT_TRUE(font && emojiFont);
+    const struct { char32_t character; bool drawn; } cases[] = {
+        {U'A', true}, {U'\u00E9', true}, {U'\u0416', true} /* Zhe, from the letters' font */,
+        {U'\U0001F600', true} /* a smile, which the letters' font has too */,
+        {U'\U0001F366', true} /* an ice cream, from the symbols' font alone */, {U'\U0010FFFD', false} /* none has it */,
+    };
+    for (const auto& c : cases) EXPECT_EQ(font->CanDraw(c.character), c.drawn) << static_cast<uint32_t>(c.character);
+
+    // The ice cream drawn for the game's font is the symbols' font's, beside the letters.
+    const std::string smile = "\U0001F366";
+    TexturePtr alone = font->RenderText(smile, 48), own = emojiFont->RenderText(smile, 48);
+    ASSERT_TRUE(alone && own);
+    const auto [a0, a1] = InkColumns(*alone);
+    const auto [o0, o1] = InkColumns(*own);
+    EXPECT_EQ(a1 - a0, o1 - o0);
+    const Vec2 mixed = font->Measure("Mia" + smile, 48);
+    EXPECT_NEAR(mixed.x, font->Measure("Mia", 48).x + emojiFont->Measure(smile, 48).x, 8);
+    EXPECT_GE(mixed.y, font->Measure("Mia", 48).y);
+    TexturePtr wrapped = font->RenderText("Mia" + smile + " Mia" + smile, 48, static_cast<int>(mixed.x) + 4, true);
+    ASSERT_TRUE(wrapped);
+    EXPECT_GT(wrapped->Height(), static_cast<int>(mixed.y) + 10) << "two lines";
+
+    // Without fallbacks (the browser's page) the smile cannot be drawn.
+    Font::SetFallbacks({});
+    EXPECT_FALSE(font->CanDraw(U'\U0001F366'));
+    EXPECT_TRUE(font->CanDraw(U'A'));
+}

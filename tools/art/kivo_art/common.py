@@ -2,8 +2,8 @@
 
 import math
 
-from .candy import inked_line, round_button_svg
-from .palette import BLUE, INK, LEMON, LIME, MUTED, ORANGE, OUTLINE, WHITE
+from .candy import inked, inked_line, round_button_svg
+from .palette import BLUE, INK, LEMON, LIME, MUTED, ORANGE, OUTLINE, SAND, WHITE
 from .svg import Svg, circle, num, path, pts, rect
 
 
@@ -94,6 +94,53 @@ def undo_button(size):
     return round_button_svg(size, LEMON, icon_undo)
 
 
+def phone_d(cx, cy, w, h, angle):
+    """A phone's outline of w x h round (cx, cy), turned by angle degrees."""
+    a = math.radians(angle)
+    r = min(w, h) * 0.16
+
+    def at(x, y):
+        return (cx + x * math.cos(a) - y * math.sin(a), cy + x * math.sin(a) + y * math.cos(a))
+    corners = []
+    for sx, sy in ((1, -1), (1, 1), (-1, 1), (-1, -1)):
+        px, py = sx * (w / 2 - r), sy * (h / 2 - r)
+        start = math.atan2(sy, sx) - math.pi / 4
+        corners += [at(px + r * math.cos(start + k * math.pi / 8), py + r * math.sin(start + k * math.pi / 8))
+                    for k in range(5)]
+    return pts(corners) + " Z"
+
+
+def turn_device():
+    """Turn me upright, in pictures: a faded phone lying on its side, a curved arrow, and the same
+    phone standing, with the game's sky and a slush cup on its screen."""
+    S = 1200
+    svg = Svg(S, S)
+    svg.add(circle(S / 2, S / 2, 560, fill=WHITE, opacity=0.35))
+    # The phone on its side, faded: the way it is held now.
+    for e in inked(phone_d(330, 560, 300, 520, 90), MUTED[0], outline=14):
+        svg.add(e.replace("/>", ' opacity="0.55"/>'))
+    # The arrow from it to the upright one, turning a quarter round.
+    arc = "M%s,%s A%s,%s 0 0 1 %s,%s" % tuple(num(v) for v in (300, 330, 330, 330, 690, 260))
+    svg.add(path(arc, fill="none", stroke=INK, stroke_width=70, stroke_linecap="round"))
+    svg.add(path(arc, fill="none", stroke=LEMON[1], stroke_width=44, stroke_linecap="round"))
+    head = pts([(660, 170), (790, 262), (650, 350)]) + " Z"
+    for e in inked(head, LEMON[1], round_=18, outline=13):
+        svg.add(e)
+    # The phone standing up, bright: the way to hold it.
+    px, py, pw, ph = 800, 700, 340, 590
+    for e in inked(phone_d(px, py, pw, ph, 0), INK, outline=8):
+        svg.add(e)
+    svg.add(rect(px - pw / 2 + 26, py - ph / 2 + 50, pw - 52, ph - 100, 26, fill="#4FC3FF"))
+    svg.add(rect(px - pw / 2 + 26, py + 90, pw - 52, ph / 2 - 140, 0, fill=SAND[1]))
+    cup = pts([(px - 60, py - 70), (px + 60, py - 70), (px + 44, py + 110), (px - 44, py + 110)]) + " Z"
+    for e in inked(cup, "#FF5C8A", round_=10, outline=8):
+        svg.add(e)
+    for e in inked_line(pts([(px + 10, py - 70), (px + 40, py - 170), (px + 90, py - 190)]), WHITE, 18):
+        svg.add(e)
+    svg.add(circle(px, py + ph / 2 - 26, 12, fill=WHITE, opacity=0.8))
+    return svg
+
+
 ART = {
     "Textures/Common/Missing.svg": missing,
     "Textures/Common/Round.svg": round_white,
@@ -102,4 +149,5 @@ ART = {
     "Textures/UI/ButtonPrevious.svg": lambda: round_button_svg(220, BLUE, lambda cx, cy, r: icon_arrow(cx, cy, r, -1)),
     "Textures/UI/ButtonRestart.svg": lambda: round_button_svg(220, ORANGE, icon_restart),
     "Textures/UI/ButtonDone.svg": lambda: round_button_svg(170, LIME, icon_tick),
+    "Textures/UI/TurnDevice.svg": turn_device,
 }

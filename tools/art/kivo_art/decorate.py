@@ -659,8 +659,8 @@ ART = {
     "Textures/Decorate/SheetLeft.svg": wall_sheet(-7, [(LEMON, "star"), (CHERRY, "heart"), (BLUE, "dot"), (LIME, "heart"),
                                                       (GRAPE, "star"), (ORANGE, "dot")], 3),
     "Textures/Decorate/SheetRight.svg": wall_sheet(6, [(CHERRY, "dot"), (LIME, "star"), (LEMON, "heart"), (BLUE, "star")], 2),
-    "Textures/Decorate/UndoButton.svg": lambda: undo_button(200),
-    "Textures/Decorate/DeleteButton.svg": lambda: round_button_svg(200, ORANGE, icon_bin),
+    "Textures/Decorate/UndoButton.svg": lambda: undo_button(220),
+    "Textures/Decorate/DeleteButton.svg": lambda: round_button_svg(220, ORANGE, icon_bin),
 }
 ART["Textures/Decorate/StrawIcon.svg"] = straw_icon
 ART["Textures/Decorate/LogoIcon.svg"] = logo_icon

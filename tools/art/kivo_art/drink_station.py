@@ -238,6 +238,6 @@ ART = {
     "Textures/Drink/Instruction.svg": instruction,
     "Textures/Drink/RestartButton.svg": lambda: round_button_svg(220, ORANGE, icon_home_again),
     "Textures/Drink/RefillButton.svg": lambda: round_button_svg(240, LEMON, icon_refill),
-    "Textures/Drink/CameraButton.svg": lambda: round_button_svg(200, GRAPE, icon_camera),
+    "Textures/Drink/CameraButton.svg": lambda: round_button_svg(220, GRAPE, icon_camera),
     "Textures/Drink/ChillingButton.svg": lambda: round_button_svg(280, (ICE[1], "#6CC4E8", "#3E9CC8"), icon_chilling, lip=12),
 }

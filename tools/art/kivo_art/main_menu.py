@@ -282,14 +282,22 @@ def sun():
     return svg
 
 
-BOAT_SIZE = (200, 230)
-BOAT_WATER = 200  # the hull sits in the water this far down the picture
+BOAT_SIZE = (220, 253)
+BOAT_WATER = 220  # the hull sits in the water this far down the picture
 
 
 def boat():
     svg = Svg(*BOAT_SIZE)
-    sailboat(svg, BOAT_SIZE[0] / 2, BOAT_WATER, 1.0)
+    sailboat(svg, BOAT_SIZE[0] / 2, BOAT_WATER, 1.1)
     return svg
+
+
+def scaled_to(svg, side):
+    """The picture drawn larger, as a square of that side: a toy a finger can tap."""
+    big = Svg(side, side)
+    big.defs = svg.defs
+    big.group(svg.body, transform="scale(%s)" % num(side / svg.width))
+    return big
 
 
 def starfish():
@@ -351,15 +359,15 @@ ART = {
     "Textures/MainMenu/Logo.svg": logo,
     "Textures/MainMenu/Sun.svg": sun,
     "Textures/MainMenu/Boat.svg": boat,
-    "Textures/MainMenu/Starfish.svg": starfish,
-    "Textures/MainMenu/BeachBall.svg": beach_ball,
+    "Textures/MainMenu/Starfish.svg": lambda: scaled_to(starfish(), 220),
+    "Textures/MainMenu/BeachBall.svg": lambda: scaled_to(beach_ball(), 220),
     "Textures/MainMenu/Awning.svg": awning,
     "Textures/MainMenu/PlayButton.svg": play_button,
-    "Textures/MainMenu/InfoButton.svg": lambda: round_button_svg(200, BLUE, icon_info),
-    "Textures/MainMenu/MoreGamesButton.svg": lambda: round_button_svg(200, ORANGE, icon_grid),
-    "Textures/MainMenu/PrivacyButton.svg": lambda: round_button_svg(200, GRAPE, icon_shield),
-    "Textures/MainMenu/MusicOn.svg": lambda: round_button_svg(180, CHERRY, icon_note),
-    "Textures/MainMenu/MusicOff.svg": lambda: round_button_svg(180, MUTED, lambda cx, cy, r: icon_note(cx, cy, r, True)),
-    "Textures/MainMenu/SoundOn.svg": lambda: round_button_svg(180, CHERRY, icon_speaker),
-    "Textures/MainMenu/SoundOff.svg": lambda: round_button_svg(180, MUTED, lambda cx, cy, r: icon_speaker(cx, cy, r, True)),
+    "Textures/MainMenu/InfoButton.svg": lambda: round_button_svg(220, BLUE, icon_info),
+    "Textures/MainMenu/MoreGamesButton.svg": lambda: round_button_svg(220, ORANGE, icon_grid),
+    "Textures/MainMenu/PrivacyButton.svg": lambda: round_button_svg(220, GRAPE, icon_shield),
+    "Textures/MainMenu/MusicOn.svg": lambda: round_button_svg(220, CHERRY, icon_note),
+    "Textures/MainMenu/MusicOff.svg": lambda: round_button_svg(220, MUTED, lambda cx, cy, r: icon_note(cx, cy, r, True)),
+    "Textures/MainMenu/SoundOn.svg": lambda: round_button_svg(220, CHERRY, icon_speaker),
+    "Textures/MainMenu/SoundOff.svg": lambda: round_button_svg(220, MUTED, lambda cx, cy, r: icon_speaker(cx, cy, r, True)),
 }

@@ -15,8 +15,7 @@ def icon_cross(cx, cy, r):
     return inked_line(d, WHITE, r * 0.26)
 
 
-def panel():
-    W, H = 1200, 1400
+def panel(W=1200, H=1400):
     svg = Svg(W, H)
     lip = 14
     r = 90
@@ -44,7 +43,7 @@ def panel():
     svg.add(path(header, fill=svg.linear([(0, CHERRY[0]), (0.6, CHERRY[1]), (1, CHERRY[1])], 0, iy, 0, iy + band)))
     svg.add(rect(ix + ir, iy + 22, iw - 2 * ir, 26, 13, fill=WHITE, opacity=0.4))
     # Faint dots in the body, like sprinkles on paper.
-    for k in range(36):
+    for k in range(6 * int((ih - band - 190) / 170 + 1)):
         px = ix + 90 + (k % 6) * (iw - 180) / 5 + (40 if (k // 6) % 2 else 0)
         py = iy + band + 190 + (k // 6) * 170
         if py < iy + ih - 120 and px < ix + iw - 60:
@@ -59,7 +58,7 @@ def dim():
 
 
 def close_button():
-    return round_button_svg(170, CHERRY, icon_cross, lip=8)
+    return round_button_svg(220, CHERRY, icon_cross, lip=10)
 
 
 def ice_cube(cx, cy, s, tilt=0.0):
@@ -183,6 +182,7 @@ def info_illustration():
 
 ART = {
     "Textures/Popups/Panel.svg": panel,
+    "Textures/Popups/PanelTall.svg": lambda: panel(1200, 1640),
     "Textures/Popups/Dim.svg": dim,
     "Textures/Popups/CloseButton.svg": close_button,
     "Textures/Popups/DeveloperIcon.svg": developer_icon,

@@ -12,7 +12,11 @@
 // game) run as fast as the game goes and draw every 8th frame, so that a run takes a minute, not
 // five. Sound is the headless mixer's, as in a window without a sound device.
 //
-//     kivo_roadstall [--script FILE] [--cache DIR] [--window WxH] [--drinks N]
+// With --drinks N the road is played N times in one run, and after each drink one line gives the
+// resident memory, so a window that keeps more with every drink shows; --unpaced runs every frame
+// as fast as the game goes and draws every 8th (a long run's memory, not its stalls).
+//
+//     kivo_roadstall [--script FILE] [--cache DIR] [--window WxH] [--drinks N] [--unpaced]
 #include <SDL.h>
 #include <unistd.h>
 
@@ -62,8 +66,18 @@ int main(int argc, char** argv) {
     std::string scriptFile = std::string(KIVO_SOURCE_ASSETS) + "/../tools/bench/road.txt";
     std::string cache;
     int width = 810, height = 1080, drinks = 1;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool unpaced = false;
+    for (int i = 1; i < argc; i += 2) {
         const std::string option = argv[i];
+        if (option == "--unpaced") {
+            unpaced = true;
+            --i;
+            continue;
+        }
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "kivo_roadstall: %s wants a value\n", argv[i]);
+            return 2;
+        }
         if (option == "--script") scriptFile = argv[i + 1];
         else if (option == "--cache") cache = argv[i + 1];
         else if (option == "--drinks") drinks = std::atoi(argv[i + 1]);
@@ -122,7 +136,7 @@ int main(int argc, char** argv) {
                     "RSS KiB", "tex KiB");
         constexpr double period = 1.0 / 60;
         constexpr int pacedFrames = 150;
-        int sinceChange = 0, unpaced = 0;
+        int sinceChange = 0, undrawn = 0;
         std::string pendingLine;
         double worst = 0;
         auto step = [&](float dt) {
@@ -135,7 +149,7 @@ int main(int argc, char** argv) {
             const double updated = Now();
             const bool changed = engine.Scenes().ActiveSceneName() != before;
             const bool paced = changed || sinceChange < pacedFrames;
-            if (paced || ++unpaced % 8 == 0) renderer->Render(engine);
+            if (changed || (paced && !unpaced) || ++undrawn % 8 == 0) renderer->Render(engine);
             const double end = Now();
             if (changed) {
                 char line[256];
@@ -155,14 +169,20 @@ int main(int argc, char** argv) {
                     pendingLine.clear();
                 }
             }
-            if (paced) {
+            if (paced && !unpaced) {
                 const double rest = period - (Now() - start);
                 if (rest > 0.0005) SDL_Delay(static_cast<Uint32>(rest * 1000));
             }
         };
         engine::InputDriver driver(engine, step, 1.0f / 60);
         try {
-            for (int i = 0; i < drinks; ++i) script.Run(driver, 1.0f / 60, [](const std::string&) {});
+            for (int i = 1; i <= drinks; ++i) {
+                script.Run(driver, 1.0f / 60, [](const std::string&) {});
+                if (drinks > 1) {
+                    std::printf("drink %d: RSS %ld KiB, scene %s\n", i, ResidentKiB(), engine.Scenes().ActiveSceneName().c_str());
+                    std::fflush(stdout);
+                }
+            }
             driver.Step(60);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "kivo_roadstall: %s\n", e.what());
