@@ -153,4 +153,5 @@ set(CPACK_STRIP_FILES ON)
 # that two packages of one commit are the same bytes.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/CPackDate.cmake)
 set(CPACK_KIVO_SOURCE_DIR ${CMAKE_SOURCE_DIR})
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/DebMemberModes.cmake)
 include(CPack)
