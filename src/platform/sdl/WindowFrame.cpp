@@ -50,6 +50,8 @@ bool WindowFrame::Step() {
     frameStart = SDL_GetPerformanceCounter();
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
+    // A signal ends the game as closing the window does, whether or not it is in sight.
+    if (AppQuit::PendingSignal()) quit = true;
     if (!quit && face.OutOfSight(window)) {
         if (!away) GoAway();
         if (!face.WaitUntilBack(*this)) return true;
@@ -58,7 +60,6 @@ bool WindowFrame::Step() {
         ComeBack();
         return true;
     }
-    if (AppQuit::PendingSignal()) quit = true;
     ReleaseMemoryWhenDue();
     const Uint64 now = SDL_GetPerformanceCounter();
     const float dt = static_cast<float>((now - last) / frequency);  // the engine caps long frames
