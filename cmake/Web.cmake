@@ -39,8 +39,9 @@ function(kivo_web_page target exports)
 endfunction()
 
 function(kivo_web_program target)
-  # The page's test and benchmark scripts ask the game through these (web/WebApp.cpp).
-  kivo_web_page(${target} "_main,_kivo_web_scene,_kivo_web_point,_kivo_web_saved,_kivo_web_type,_kivo_web_text")
+  # The page's back button and its test and benchmark scripts ask the game through these
+  # (web/WebApp.cpp).
+  kivo_web_page(${target} "_main,_kivo_web_scene,_kivo_web_point,_kivo_web_saved,_kivo_web_type,_kivo_web_text,_kivo_web_back")
   # The assets are packed at /assets, beside the program at /.
   target_compile_definitions(${target} PRIVATE KIVO_ASSETS_FROM_PROGRAM="assets")
   # emcc packs the assets when it links: a changed asset must link again.

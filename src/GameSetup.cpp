@@ -18,12 +18,14 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/PaintCupPopupPrefab.h"
 #include "scenes/PopupPrefabs.h"
+#include "platform/services/AppEvents.h"
 #include "scenes/UiKit.h"
 #include "platform/services/GameDialogs.h"
 #include "platform/ui/KeyboardField.h"
 #include "platform/ui/TurnDevicePrompt.h"
 #include "support/MessageDialogController.h"
 #include "support/ParentalGateController.h"
+#include "support/PopupController.h"
 
 namespace kivo {
 
@@ -85,6 +87,13 @@ void SetupGame(engine::Engine& engine) {
     scenes.SetNeighbours("Drink", {"ChillingMinigame", "Decorate", "MainMenu"});
     scenes.SetNeighbours("ChillingMinigame", {"ChillingScores", "Drink"});
     scenes.SetNeighbours("ChillingScores", {"ChillingMinigame"});
+
+    // Only the main menu with nothing open over it has no step back: there the system's back may
+    // leave the game; everywhere else it is the game's back key.
+    if (auto* events = engine.FindService<engine::AppEvents>())
+        events->SetMayLeave([&engine] {
+            return engine.Scenes().ActiveSceneName() == "MainMenu" && !PopupController::popupShown;
+        });
 
     // The window's dialogs are the game's own popups.
     if (auto* dialogs = dynamic_cast<engine::GameDialogs*>(engine.FindService<engine::Dialogs>()))

@@ -3,6 +3,7 @@
 #include "drink/KivoRoot.h"
 #include "platform/services/Device.h"
 #include "platform/scene/Engine.h"
+#include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/services/Analytics.h"
 #include "platform/ui/Canvas.h"
@@ -46,6 +47,8 @@ void SceneController::RunBackKeyRule() {
     auto* device = eng.FindService<engine::Device>();
     auto* input = eng.FindService<engine::Input>();
     if (!device || !input || !device->IsAndroid() || !input->BackKeyDown()) return;
+    // A second press of the back key meant for the scene before does not go back once more.
+    if (const auto* events = eng.FindService<engine::EventSystem>(); events && !events->SceneHasSettled()) return;
     BackAction();
 }
 

@@ -37,7 +37,8 @@ public:
 protected:
     void Awake() override;
     // The back-key rule: scene controllers other than the main menu's call this first in Update.
-    // When no popup is shown, on Android, and the back key went down this frame, runs BackAction.
+    // When no popup is shown, on Android, and the back key went down this frame, runs BackAction;
+    // not in the scene's first moments, when the press was meant for the scene before.
     void RunBackKeyRule();
     virtual void BackAction() {}
 

@@ -1,11 +1,13 @@
 #include "drink/KivoRoot.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "drink/GameplayExtensions.h"
 #include "platform/data/Json.h"
 #include "platform/scene/Engine.h"
 #include "platform/time/Tween.h"
+#include "platform/ui/PolygonMask.h"
 #include "platform/ui/TextureImage.h"
 
 namespace kivo {
@@ -88,9 +90,54 @@ void KivoRoot::Refill() {
 
 void KivoRoot::Update() {
     if (!isDrinking) return;
-    const float dt = engine::Engine::Get().Clock().deltaTime;
-    fillingRootTrans->SetLocalPosition(fillingRootTrans->LocalPosition() - engine::Vec3{0, 256 * dt, 0});
-    currentDrinkOffset = fillingRootTrans->LocalPosition().y;
+    ShowDrunkTo(currentDrinkOffset - drinkRate * engine::Engine::Get().Clock().deltaTime);
+}
+
+namespace {
+// The share of a picture's height, from its bottom, up to its highest row that shows.
+float ShownTopShare(const engine::Texture& texture) {
+    const int w = texture.Width(), h = texture.Height();
+    if (w <= 0 || h <= 0) return 1;
+    const std::vector<uint8_t> bytes = texture.GetPixels32(0, 0, w, h);
+    const uint8_t trace = engine::Texture::ToByte(0.02f);
+    // Rows run bottom-up.
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = 0; x < w; ++x)
+            if (bytes[(static_cast<size_t>(y) * w + x) * 4 + 3] > trace) return static_cast<float>(y + 1) / h;
+    return 0;
+}
+}  // namespace
+
+float KivoRoot::FillingTravel() {
+    if (fillingTravel >= 0) return fillingTravel;
+    // How far the filling sinks before what shows of its top has gone below the cup's inside.
+    float top = -std::numeric_limits<float>::max();
+    std::vector<std::pair<const engine::Texture*, float>> shares;  // a few pictures, many layers
+    for (const auto& layer : fillingRootTrans->Children()) {
+        if (layer->IsPendingDestroy()) continue;
+        float share = 1;
+        if (const auto* image = layer->GetComponent<engine::TextureImage>(); image && image->GetTexture()) {
+            const engine::Texture* texture = image->GetTexture().get();
+            auto known = std::find_if(shares.begin(), shares.end(), [texture](const auto& s) { return s.first == texture; });
+            if (known == shares.end()) known = shares.insert(shares.end(), {texture, ShownTopShare(*texture)});
+            share = known->second;
+        }
+        top = std::max(top, layer->LocalPosition().y + layer->Size().y * (share - 0.5f));
+    }
+    if (top == -std::numeric_limits<float>::max()) return 0;
+    float bottom = -cupSize.y / 2;
+    if (const engine::Element* inside = fillingRootTrans->Parent())
+        if (const auto* mask = inside->GetComponent<engine::PolygonMask>(); mask && !mask->Points().empty()) {
+            bottom = std::numeric_limits<float>::max();
+            for (engine::Vec2 p : mask->Points()) bottom = std::min(bottom, p.y);
+        }
+    fillingTravel = std::max(top * fillingRootTrans->LocalScale().y - bottom, 0.0f);
+    return fillingTravel;
+}
+
+void KivoRoot::ShowDrunkTo(float offset) {
+    currentDrinkOffset = offset;
+    fillingRootTrans->SetLocalPosition({0, offset / -drunkOffset * FillingTravel(), 0});
 }
 
 void KivoRoot::LoadPaintLayers() {
@@ -121,6 +168,7 @@ engine::Routine KivoRoot::AddSnowLayer(engine::Color c, bool forceInstant) {
         image->SetColor(c);
     }
     layer->SetLocalPosition(layer->LocalPosition() + engine::Vec3{0, currentSnowHeight, 0});
+    fillingTravel = -1;
     // Drawn behind the layers already there, so each lower layer's crest overlaps the next.
     layer->SetAsFirstSibling();
     currentSnowHeight += snowOffset;

@@ -59,7 +59,13 @@ public:
     bool hasCupBeenSet() const;
     bool hasLidBeenSet() const;
     bool hasStrawBeenSet() const;
-    bool hasBeenDrunk() const { return currentDrinkOffset <= -870; }
+    // Drinking sinks the offset by drinkRate a second; at drunkOffset the cup counts as drunk, and
+    // that is the moment its filling is drawn gone from the cup.
+    static constexpr float drinkRate = 256;
+    static constexpr float drunkOffset = -870;
+    bool hasBeenDrunk() const { return currentDrinkOffset <= drunkOffset; }
+    // Shows the filling sunk to the offset, as drinking that far leaves it.
+    void ShowDrunkTo(float offset);
 
     // Stickers. They are the children of decalRootTrans, oldest first; the gestures act on the
     // newest, one-finger drags on the one under the finger.
@@ -123,6 +129,9 @@ public:
     bool isFilling = false;
     bool isDrinking = false;
     float currentDrinkOffset = 0;
+    // How far the filling root sinks for the whole filling to be drawn gone; -1 until worked out.
+    float FillingTravel();
+    float fillingTravel = -1;
     float currentSnowHeight = initialSnowHeight;
 
     // The two-finger gestures on the newest sticker, made in the creation step.

@@ -56,8 +56,9 @@ std::vector<std::unique_ptr<engine::Element>> BuildChillingMinigameScene() {
     ctrl->startBtn = ui::MakeButton(bars.bottom, "StartButton", "Textures/Chilling/StartButton", {0, 170},
                                     {280, 280}, [ctrl] { ctrl->StartClick(); });
 
-    roots.push_back(std::move(scene));
+    // The controller after the drink, so that it counts a cup in the frame that drinks it empty.
     roots.push_back(std::move(canvasRoot));
+    roots.push_back(std::move(scene));
     return roots;
 }
 

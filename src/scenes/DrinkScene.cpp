@@ -71,8 +71,9 @@ std::vector<std::unique_ptr<engine::Element>> BuildDrinkScene() {
     flash->SetEnabled(false);
     ctrl->flashImage = flash;
 
-    roots.push_back(std::move(scene));
+    // The controller after the drink, so that the slurp comes in the frame that drinks it empty.
     roots.push_back(std::move(canvasRoot));
+    roots.push_back(std::move(scene));
     return roots;
 }
 

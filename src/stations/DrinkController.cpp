@@ -114,7 +114,7 @@ void DrinkController::ShowThumbnail() {
     engine::Element& canvas = mainCanvas->Owner();
     // A white card round the drink as it shows now, with a copy of the drink on it, over everything.
     engine::DrawList shown;
-    const engine::Rect bounds = engine::SubtreePicture::CollectFitted(kivoRootScript->Owner(), {}, shown);
+    const engine::Rect bounds = engine::SubtreePicture::CollectFitted(kivoRootScript->Owner(), PictureRequest(), shown);
     if (bounds.width <= 0 || bounds.height <= 0) return;
     const engine::Vec2 low = canvas.InverseTransformPoint({bounds.x, bounds.y});
     const engine::Vec2 high = canvas.InverseTransformPoint({bounds.x + bounds.width, bounds.y + bounds.height});
@@ -134,7 +134,8 @@ void DrinkController::ShowThumbnail() {
     const engine::Vec2 at = canvas.InverseTransformPoint(kivoParentTrans->TransformPoint({0, 0}));
     stand->SetLocalPosition({at.x - centre.x, at.y - centre.y, 0});
     stand->SetLocalScale(kivoParentTrans->LocalScale());
-    eng.Instantiate(kivoRootPrefabPath, stand, false);
+    if (engine::Element* copy = eng.Instantiate(kivoRootPrefabPath, stand, false))
+        if (auto* drink = copy->GetComponent<KivoRoot>()) drink->ShowDrunkTo(kivoRootScript->currentDrinkOffset);
     for (engine::Graphic* g : card->GetComponentsInChildren<engine::Graphic>(true)) g->SetReceivesTouches(false);
     card->SetLocalScale({0.85f, 0.85f, 1});
     StartRoutine(FlyThumbnail(card));
@@ -163,6 +164,13 @@ std::string DrinkController::PictureFileName(double secondsSince1970) {
     return text;
 }
 
+engine::SubtreePicture::Request DrinkController::PictureRequest() const {
+    engine::SubtreePicture::Request request;
+    // The cup stands on the drink's own centre.
+    if (kivoRootScript) request.centreX = kivoRootScript->Owner().TransformPoint({0, 0}).x;
+    return request;
+}
+
 bool DrinkController::SaveDrinkPicture() {
     auto& eng = engine::Engine::Get();
     auto* pictures = eng.FindService<engine::SubtreePicture>();
@@ -187,11 +195,8 @@ bool DrinkController::SaveDrinkPicture() {
         return {};
     };
 
-    // The picture shows the drink full, however far it has been drunk.
-    engine::Element* filling = kivoRootScript->fillingRootTrans;
-    const engine::Vec3 drunk = filling ? filling->LocalPosition() : engine::Vec3{};
-    if (filling) filling->SetLocalPosition({0, 0, 0});
-    engine::SubtreePicture::Request request;
+    // The drink as it shows now, however far drunk, with the cup in the middle.
+    engine::SubtreePicture::Request request = PictureRequest();
     request.width = pictureWidth;
     request.height = pictureHeight;
     request.background = {1.0f, 0.984f, 0.949f, 1};
@@ -203,7 +208,6 @@ bool DrinkController::SaveDrinkPicture() {
         std::error_code ec;
         if (!ok && !fs::exists(fs::symlink_status(path, ec))) break;
     }
-    if (filling) filling->SetLocalPosition(drunk);
     if (ok) lastPicturePath = path.string();
     return ok;
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/SceneController.h"
+#include "platform/render/SubtreePicture.h"
 #include "platform/time/Routine.h"
 
 namespace engine {
@@ -54,6 +55,8 @@ protected:
 private:
     // True when the picture was written.
     bool SaveDrinkPicture();
+    // How the kept picture frames the drink: the cup in the middle, the straw fitted in beside.
+    engine::SubtreePicture::Request PictureRequest() const;
     void Flash();
     void ShowThumbnail();
     engine::Routine FlyThumbnail(engine::Element* card);

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <tuple>
+#include <vector>
 
 #include "GameHarness.h"
+#include "ScreenGeometry.h"
 #include "minigames/CleaningMinigameController.h"
 
 using namespace kivo;
@@ -130,6 +132,71 @@ TEST(NavigationTaps, ADoubleTapOnAnyControlGoesOneSceneOnAndClearsNothingMore) {
             game.StepSeconds(1.5f);
             EXPECT_EQ(game.Scene(), c.leadsTo);
             EXPECT_TRUE(Memory() == once) << "the second tap cleared something";
+        }
+    }
+}
+
+// The back key pressed twice in a row goes back one scene, not through the scene before's Previous.
+TEST(NavigationTaps, ADoubleBackGoesBackOneScene) {
+    const struct { const char* scene; const char* back; } ways[] = {
+        {"Drink", "Decorate"}, {"Decorate", "FlavorFill"}, {"ChillingMinigame", "Drink"}, {"FlavorFill", "CupLidSelect"}};
+    GameHarness game;
+    for (const auto& way : ways) {
+        for (int ms : {100, 400, 700}) {
+            SCOPED_TRACE(std::string(way.scene) + ", " + std::to_string(ms) + " ms apart");
+            KivoRoot::ResetDrinkMemory();
+            WholeDrink();
+            game.Load(way.scene);
+            game.Step();
+            game.Settle();
+            game.Back();
+            const auto once = Memory();
+            game.Step(ms * 60 / 1000 - 1);
+            game.Back();
+            game.StepSeconds(1);
+            EXPECT_EQ(game.Scene(), way.back);
+            EXPECT_TRUE(Memory() == once) << "the second press cleared something";
+        }
+    }
+}
+
+// However slow the double tap, it cannot throw work away: on every screen shape, no control that
+// does (Restart, a Previous that empties the drink, Delete, Undo) stands where the control that led
+// to its scene was.
+TEST(NavigationTaps, NoControlThatThrowsWorkAwayStandsWhereTheWayInWas) {
+    const struct {
+        const char* from;
+        std::string control;
+        const char* to;
+        std::vector<std::string> throwsAway;
+    } ways[] = {
+        {"FlavorFill", bottom + "PreviousButton", "CupLidSelect", {top + "PreviousButton", top + "UndoButton"}},
+        {"FlavorFill", bottom + "NextButton", "CleaningMinigame", {top + "PreviousButton"}},
+        {"CleaningMinigame", top + "NextButton", "Decorate",
+         {bottom + "PreviousButton", bottom + "DeleteButton", bottom + "UndoButton"}},
+        {"Drink", top + "PreviousButton", "Decorate",
+         {bottom + "PreviousButton", bottom + "DeleteButton", bottom + "UndoButton"}},
+        {"Decorate", top + "NextButton", "Drink", {bottom + "RestartButton"}},
+        {"ChillingMinigame", top + "PreviousButton", "Drink", {bottom + "RestartButton"}},
+    };
+    const struct { const char* profile; int width, height; } shapes[] = {
+        {"tablet", 1536, 2048}, {"phone", 1080, 1920}, {"notch", 1170, 2532}, {"tablet", 540, 720},
+    };
+    for (const auto& shape : shapes) {
+        GameHarness::Options options;
+        options.profile = shape.profile;
+        GameHarness game(options);
+        game.Device().SetScreenSize(shape.width, shape.height);
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(shape.profile) + " " + std::to_string(shape.width) + "x" +
+                         std::to_string(shape.height) + " " + way.from + " " + way.control);
+            game.Load(way.from);
+            game.Step();
+            const engine::Rect wayIn = screen::RectOf(game, way.control);
+            game.Load(way.to);
+            game.Step();
+            for (const std::string& path : way.throwsAway)
+                EXPECT_FALSE(screen::Overlap(wayIn, screen::RectOf(game, path))) << path;
         }
     }
 }

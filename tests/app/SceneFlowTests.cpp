@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/TextureImage.h"
 #include "scenes/UiKit.h"
+#include "platform/services/AppEvents.h"
 #include "support/AudioManager.h"
 
 using namespace kivo;
@@ -149,6 +150,9 @@ TEST_F(SceneFlow, BackKeyStandsAsideWhilePopupIsShownAndDoesNothingInMainMenu) {
     SceneController::currentSceneCtrl()->SwitchScene("Plain");
     game.Step();
     game.Back();
+    EXPECT_EQ(TestStation::backActions, 0) << "so soon, the press was meant for the scene before";
+    game.Settle();
+    game.Back();
     EXPECT_EQ(TestStation::backActions, 1);
 
     engine::Element* canvas = &SceneController::currentSceneCtrl()->mainCanvas->Owner();
@@ -190,5 +194,25 @@ TEST(SceneTable, TheScenesThatShowTheDrinkMakeOneAndTheOthersNone) {
         game.Step();
         EXPECT_EQ(SceneController::currentSceneCtrl()->kivoRoot() != nullptr, showsDrink) << scene;
         EXPECT_EQ(game.Eng().World().GetComponentsInChildren<KivoRoot>(true).empty(), !showsDrink) << scene;
+    }
+}
+
+// The system's own back (a browser's back button) leaves the game only from the main menu with
+// nothing open over it; everywhere else it is the game's back key.
+TEST(SceneFlowLeaving, TheGameMayBeLeftByTheSystemsBackOnlyFromTheBareMainMenu) {
+    GameHarness game;
+    const auto& events = game.Eng().GetService<engine::AppEvents>();
+    game.Load("MainMenu");
+    game.Step();
+    EXPECT_TRUE(events.MayLeave());
+    game.Tap("Canvas/SafeArea/BottomBar/InfoButton");
+    game.StepSeconds(0.7f);
+    EXPECT_FALSE(events.MayLeave()) << "a popup is open";
+    for (const std::string& scene : SceneNames()) {
+        if (scene == "MainMenu") continue;
+        game.Load(scene);
+        game.Step();
+        PopupController::popupShown = false;
+        EXPECT_FALSE(events.MayLeave()) << scene;
     }
 }

@@ -6,6 +6,8 @@
 #include "GameHarness.h"
 #include "minigames/ChillingMinigameController.h"
 #include "minigames/ChillingScoresController.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/SubtreePicture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -110,7 +112,6 @@ TEST_F(Chilling, EachCupCountsOnceWithOneSlurpAndPausesTheClockForTheSwap) {
     StartGame();
     game.Input().Press(straw);
     StepUntil([&] { return Kivo().hasBeenDrunk(); });
-    game.Step();  // the controller sees the finished cup in the frame after the drink does
     EXPECT_EQ(Ctrl().currentCount, 1);
     EXPECT_EQ(Ctrl().counterText->GetText(), "1");
     EXPECT_EQ(Plays(game, "Slurp"), 1u);
@@ -179,4 +180,32 @@ TEST(ChillingClock, ShowsWholeMinutesAndSecondsOfTheTimeRoundedToTheMillisecond)
         {-61.5f, "01:01"}, {600, "10:00"},
     };
     for (auto c : cases) EXPECT_EQ(ChillingMinigameController::FormatClock(c.seconds), c.text) << c.seconds;
+}
+
+// A child lets go when the cup looks empty: the cup is drawn empty on the very frame it counts,
+// and before that some of the drink still shows.
+TEST_F(Chilling, TheCupLooksEmptyTheMomentItCounts) {
+    std::string full = "[";
+    for (int i = 0; i < 20; ++i) full += std::string(i ? "," : "") + "\"[0.9,0.2,0.4,1]\"";
+    KivoRoot::lastFillingJson = full + "]";
+    game.Load("ChillingMinigame");
+    game.Step();
+    StartGame();
+    game.Input().Press(straw);
+    const engine::Element& inside = *game.Find("Canvas/KivoParent/KivoRoot/FillingMask");
+    auto shows = [&] {
+        engine::DrawList list;
+        return engine::SubtreePicture::CollectFitted(inside, {}, list).width > 0;
+    };
+    ASSERT_TRUE(shows());
+    int frame = 0, emptyAt = -1, countedAt = -1;
+    while (countedAt < 0 && frame < 6 * 60) {
+        game.Step();
+        ++frame;
+        if (emptyAt < 0 && !shows()) emptyAt = frame;
+        if (Ctrl().currentCount > 0) countedAt = frame;
+    }
+    game.Input().Release();
+    EXPECT_EQ(countedAt, emptyAt);
+    EXPECT_NEAR(countedAt / 60.0f, -KivoRoot::drunkOffset / KivoRoot::drinkRate, 0.1f);
 }

@@ -165,6 +165,7 @@ TEST_F(Scores, PreviousLeadsBackToTheChillingGameWhereANewGameCanStart) {
     game.Tap("Canvas/SafeArea/BottomBar/StartButton");
     game.StepSeconds(30.2f);
     ASSERT_EQ(game.Scene(), "ChillingScores");
+    game.Settle();
     game.Back();
     game.Step();
     EXPECT_EQ(game.Scene(), "ChillingMinigame");

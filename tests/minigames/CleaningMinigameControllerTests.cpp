@@ -267,13 +267,12 @@ TEST_F(Cleaning, PreviousByButtonOrBackKeyEmptiesTheFillingButNotWhileAPopupIsSh
 
     for (bool byKey : {true, false}) {
         Enter(redBlueRed);
+        game.Settle();
         game.Audio().ClearLog();
         if (byKey)
             game.Back();
-        else {
-            game.Settle();
+        else
             game.Tap(topBar + "PreviousButton");
-        }
         game.Step();
         EXPECT_EQ(game.Scene(), "FlavorFill") << byKey;
         EXPECT_EQ(KivoRoot::lastFillingJson, "[]") << byKey;

@@ -17,6 +17,7 @@ struct Panels : ::testing::Test {
         game->Eng().Scenes().Register("Station", BuildTwoListStation);
         game->Load("Station");
         game->Step();
+        game->Settle();
         station = game->Find("Station")->GetComponent<TwoListStation>();
         game->Audio().ClearLog();
     }

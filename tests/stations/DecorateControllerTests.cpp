@@ -2,6 +2,7 @@
 
 #include "CatalogFixture.h"
 #include "GameHarness.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextureImage.h"
 #include "platform/ui/Toggle.h"

@@ -9,6 +9,7 @@
 #include "GameHarness.h"
 #include "TempDir.h"
 #include "platform/data/Preferences.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/HeadlessSubtreePicture.h"
 #include "platform/services/PicturesFolder.h"
 #include "platform/ui/Image.h"
@@ -252,7 +253,54 @@ TEST(DrinkStationBackKey, DoesNothingWithoutABackKeyOrUnderAPopup) {
     EXPECT_EQ(android.Scene(), "Drink");
 }
 
-TEST_F(DrinkStation, TheCameraKeepsAPictureOfTheFullDrinkWithAShutterAndAFlash) {
+namespace {
+// Records what the drink looks like at the moment its picture is taken.
+class PictureWitness : public engine::SubtreePicture {
+public:
+    bool SavePng(const engine::Element& root, const Request& request, const std::string&) override {
+        const engine::Element* filling = root.Find("FillingMask/FillingRoot");
+        fillingAt = filling ? filling->LocalPosition().y : 1e9f;
+        engine::DrawList list;
+        framed = CollectFitted(root, request, list);
+        return true;
+    }
+    float fillingAt = 0;
+    engine::Rect framed;
+};
+}  // namespace
+
+// The picture is of the drink as it shows when the camera is tapped, the cup in its middle, and
+// the card that flies into the camera shows the same.
+TEST_F(DrinkStation, ThePictureShowsTheDrinkAsDrunkWithTheCupInTheMiddle) {
+    std::string full = "[";
+    for (int i = 0; i < 20; ++i) full += std::string(i ? "," : "") + "\"[0.9,0.2,0.4,1]\"";
+    KivoRoot::lastFillingJson = full + "]";
+    KivoRoot::lastDecalNameJson = R"(["DecalStar"])";
+    KivoRoot::lastDecalPosJson = R"(["[-100,0,0]"])";
+    KivoRoot::lastDecalRotJson = R"(["[0,0,0]"])";
+    KivoRoot::lastDecalScaleJson = R"(["[1.5,1.5,1]"])";
+    Enter(game);
+    auto witness = std::make_shared<PictureWitness>();
+    game.Eng().SetService<engine::SubtreePicture>(witness);
+    game.Input().Press(straw);
+    game.StepSeconds(1.5f);
+    game.Input().Release();
+    const float drunk = Kivo().fillingRootTrans->LocalPosition().y;
+    ASSERT_LT(drunk, -100);
+    game.Tap(bottom + "CameraButton");
+    EXPECT_EQ(witness->fillingAt, drunk);
+    const float cupX = Kivo().cupImage->Owner().TransformPoint({0, 0}).x;
+    EXPECT_NEAR(witness->framed.x + witness->framed.width / 2, cupX, 0.5f);
+    engine::DrawList list;
+    const engine::Rect straw = engine::SubtreePicture::CollectFitted(Kivo().strawImage->Owner(), {}, list);
+    EXPECT_GE(witness->framed.x + witness->framed.width, straw.x + straw.width - 0.5f) << "the straw is in the picture";
+    KivoRoot* copy = game.Find("Canvas/Thumbnail")->GetComponentInChildren<KivoRoot>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->currentDrinkOffset, Kivo().currentDrinkOffset);
+    EXPECT_NEAR(copy->fillingRootTrans->LocalPosition().y, drunk, 2) << "its slush pictures are its own";
+}
+
+TEST_F(DrinkStation, TheCameraKeepsAPictureOfTheDrinkWithAShutterAndAFlash) {
     auto& pictures = game.Eng().GetService<engine::HeadlessSubtreePicture>();
     game.Input().Press(straw);
     game.StepSeconds(1);

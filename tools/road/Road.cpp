@@ -2,7 +2,9 @@
 // headless, and prints the heap in use and the resident memory after the first drink and after
 // the last, so a leak that grows with every drink shows. Free heap is handed back to the system
 // before each reading, so the figures are what the game holds, not what the allocator keeps.
-//     kivo_road [DRINKS]
+// It rasterises nothing, as no renderer draws: the memory of a window that shows the pictures is
+// kivo_roadstall's (tools/bench/road.sh --drinks N).
+//     kivo_road [--drinks N | DRINKS]
 #include <malloc.h>
 #include <unistd.h>
 
@@ -39,12 +41,15 @@ Memory Measure() {
 
 int main(int argc, char** argv) {
     ToolArguments args("kivo_road",
-                       "usage: kivo_road [DRINKS]\n"
-                       "Plays the whole road of a drink (tools/shots/tour.txt) DRINKS times (10 or more, default\n"
+                       "usage: kivo_road [--drinks N | DRINKS]\n"
+                       "Plays the whole road of a drink (tools/shots/tour.txt) N times (10 or more, default\n"
                        "100) in one run, headless, and prints the heap and resident memory after the first drink and the last.\n",
                        argc, argv);
     int drinks = 100;
-    if (args.Next()) drinks = static_cast<int>(args.IntegerOf("DRINKS", args.Current(), 10, 1000000));
+    if (args.Next()) {
+        if (args.Current() == "--drinks") drinks = static_cast<int>(args.Integer(10, 1000000));
+        else drinks = static_cast<int>(args.IntegerOf("DRINKS", args.Current(), 10, 1000000));
+    }
     if (args.Next()) args.RefuseCurrent();
     std::ifstream file(std::string(KIVO_SOURCE_ASSETS) + "/../tools/shots/tour.txt");
     std::ostringstream text;

@@ -1,9 +1,11 @@
 // The browser test: the built site (tools/web/build.sh) in headless Chromium, played by touch
 // events alone. It waits for the first frame, plays the whole road of a drink (the screenshot
 // tour's script, tools/shots/tour.txt) with a pinch and a twist of a sticker on the way, keeps a
-// picture of each station at phone, tablet and landscape sizes, then checks that the saved game
-// outlives a reload, that a second tab is refused and that the game starts offline; last, a page
-// started with German as the browser's language speaks German.
+// picture of each station at phone, tablet and landscape sizes, double taps on the way and a pinch
+// beside the game's column of a landscape page, then checks that the saved game outlives a reload,
+// that the browser's back button goes back in the game and leaves only from its main menu, that a
+// second tab is refused and that the game starts offline; last, a page started with German as the
+// browser's language speaks German.
 //     node --experimental-websocket tools/web/test.mjs [SITE] [SHOTS]
 import fs from 'node:fs';
 import path from 'node:path';
@@ -96,6 +98,70 @@ async function pinchAndTwist(page, fingers) {
   check(Math.abs(turned) > 20, `a twist turns a sticker (by ${turned.toFixed(1)} degrees)`);
 }
 
+// Beside the game's column of a landscape page, on either side, two fingers still pinch the sticker.
+async function pinchBesideTheColumn(page, fingers) {
+  await page.size(...sizes.landscape);
+  await sleep(400);
+  const [width, height] = sizes.landscape;
+  // In on the left, out on the right (the sticker is already large).
+  for (const [x, d0, d1] of [[Math.round(width * 0.18), 120, 60], [Math.round(width * 0.78), 60, 120]]) {
+    const before = await where(page, sticker);
+    await fingers.two({ x, y: height / 2 }, d0, d1, 0, 0);
+    const after = await where(page, sticker);
+    const ratio = after.scale / before.scale;
+    check(d1 < d0 ? ratio < 0.77 : ratio > 1.3, `a pinch at x=${x} of a ${width}x${height} page, beside the game, scales the sticker (${before.scale.toFixed(2)} to ${after.scale.toFixed(2)})`);
+  }
+  await page.size(...sizes.phone);
+  await sleep(400);
+}
+
+// An impatient double tap on a control that leads on (the gap between the two taps in ms): the
+// game goes one scene on, and the second tap does nothing there.
+const doubleTaps = { '19-stickers-placed': [250, 'Drink'], '27-chilling-again': [600, 'Drink'] };
+async function doubleTap(page, fingers, element, gap, expected) {
+  const p = await where(page, element);
+  await fingers.down(p.x, p.y);
+  await fingers.up();
+  await sleep(gap - 68);
+  await fingers.down(p.x, p.y);
+  await fingers.up();
+  await sleep(900);
+  const now = await scene(page);
+  check(now === expected, `a double tap ${gap} ms apart on ${element} goes one scene on, to ${expected}${now === expected ? '' : ` (saw ${now})`}`);
+}
+
+// The browser's own back (a phone's back button), as the browser takes it.
+async function browserBack(page) {
+  const history = await page.send('Page.getNavigationHistory', {});
+  if (history.currentIndex < 1) return false;
+  await page.send('Page.navigateToHistoryEntry', { entryId: history.entries[history.currentIndex - 1].id });
+  await sleep(700);
+  return true;
+}
+const inTheGame = (page) => page.eval('typeof Module !== "undefined" && Module.kivoFrames > 0').catch(() => false);
+
+async function backButton(page, url) {
+  const fingers = new Fingers(page);
+  const tap = async (element, after = 900) => { const p = await where(page, element); await fingers.down(p.x, p.y); await fingers.up(); await sleep(after); };
+  await sleep(1000);  // Play answers once the menu has been seen a moment
+  await tap('Canvas/Play/PlayButton', 1200);
+  await tap('Canvas/SafeArea/TopBar/CupToggle');
+  await tap('Canvas/SafeArea/TopBar/CupList/Viewport/Content/OceanCup');
+  await tap('Canvas/SafeArea/TopBar/LidToggle');
+  await tap('Canvas/SafeArea/TopBar/LidList/Viewport/Content/CherryLid');
+  await tap('Canvas/SafeArea/BottomBar/NextButton', 1200);
+  check(await scene(page) === 'FlavorFill', 'a drink begun, at the flavour station');
+  await browserBack(page);
+  check(await inTheGame(page) && await scene(page) === 'CupLidSelect', `the browser's back goes back in the game, mid-drink (${await scene(page).catch(() => 'left')})`);
+  await sleep(300);
+  await browserBack(page);
+  check(await inTheGame(page) && await scene(page) === 'MainMenu', `and again, to the main menu (${await scene(page).catch(() => 'left')})`);
+  await sleep(300);
+  const stepped = await browserBack(page);
+  check(stepped && !(await inTheGame(page)), "from the main menu the browser's back leaves the page");
+  await start(page, url, 'the game again');
+}
+
 async function shoot(page, name, size) {
   fs.mkdirSync(path.join(shots, size), { recursive: true });
   await page.screenshot(path.join(shots, size, name + '.png'));
@@ -105,13 +171,17 @@ async function playRoad(page) {
   const fingers = new Fingers(page);
   const lines = fs.readFileSync(path.join(here, '../shots/tour.txt'), 'utf8').split('\n');
   const seen = {};
+  let lastShot = '';
   for (const raw of lines) {
     const line = raw.trim();
     if (!line || line.startsWith('#')) continue;
     const [verb] = line.split(' ', 1);
     const rest = line.slice(verb.length + 1);
     if (verb === 'wait') await sleep(parseFloat(rest) * 1000);
-    else if (verb === 'tap') { const p = await where(page, rest); await fingers.down(p.x, p.y); await fingers.up(); }
+    else if (verb === 'tap' && doubleTaps[lastShot]) {
+      await doubleTap(page, fingers, rest, ...doubleTaps[lastShot]);
+      lastShot = '';
+    } else if (verb === 'tap') { const p = await where(page, rest); await fingers.down(p.x, p.y); await fingers.up(); }
     else if (verb === 'press') { const p = await where(page, rest); await fingers.down(p.x, p.y); }
     else if (verb === 'release') await fingers.up();
     else if (verb === 'move') {
@@ -135,7 +205,11 @@ async function playRoad(page) {
       await page.send('Input.dispatchKeyEvent', { type: 'keyDown', key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 });
       await page.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 });
     } else if (verb === 'shot') {
-      if (rest === '19-stickers-placed') await pinchAndTwist(page, fingers);
+      if (rest === '19-stickers-placed') {
+        await pinchAndTwist(page, fingers);
+        await pinchBesideTheColumn(page, fingers);
+      }
+      lastShot = rest;
       seen[rest] = await scene(page);
       await shoot(page, rest, 'phone');
       if (stations.has(rest)) {
@@ -174,6 +248,8 @@ try {
   const names = JSON.parse(after.ChillingNames || '[]');
   check(after.CompletedDrinkCount === 2 && names.includes('Mia'),
     `the drink count and the named score outlive a reload (${after.CompletedDrinkCount}, ${after.ChillingNames})`);
+
+  await backButton(page, url);
 
   const second = await browser.newPage();
   pages.push(second);

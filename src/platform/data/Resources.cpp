@@ -404,16 +404,20 @@ void Resources::KeepOnly(const std::set<std::string>& scenes) {
     }
 }
 
+float Resources::EnlargedCap(const Picture& picture, float scale) {
+    const double declared = static_cast<double>(picture.info.width) * picture.info.height;
+    const double screen = static_cast<double>(referenceScreenPixels) * scale * scale;
+    const float fits = declared > 0 ? static_cast<float>(std::sqrt(screen / declared)) : 1;
+    return std::max(1.0f, fits);
+}
+
 void Resources::Enlarge(Picture& picture, float factor) {
     if (!(factor > growStep) || picture.rasterWidth == 0) return;
     // In steps, so that a sticker pinched smoothly larger is made again a few times, not every
     // frame; never larger than a screen's worth of pixels, nor past the largest side.
     float enlarged = picture.enlarged;
     while (enlarged < picture.enlarged * factor && enlarged < maxEnlarged) enlarged *= growStep;
-    const double declared = static_cast<double>(picture.info.width) * picture.info.height;
-    const double screen = static_cast<double>(referenceScreenPixels) * pixelScale * pixelScale;
-    const float fits = declared > 0 ? static_cast<float>(std::sqrt(screen / declared)) : 1;
-    enlarged = std::min({enlarged, maxEnlarged, std::max(1.0f, fits)});
+    enlarged = std::min({enlarged, maxEnlarged, EnlargedCap(picture, pixelScale)});
     if (!(enlarged > picture.enlarged * 1.01f)) return;
     picture.enlarged = enlarged;
     auto it = pictures.find(picture.path);
@@ -432,6 +436,8 @@ void Resources::SetPixelScale(float scale) {
         if (it == textures.end() || !it->second || it->second->HasPixels() || picture->rasterWidth == 0 ||
             picture->stale)
             continue;
+        // Made larger where it was shown larger: never past a screen's worth of this screen.
+        picture->enlarged = std::min(picture->enlarged, EnlargedCap(*picture, scale));
         const int w = ScaledSide(picture->info.width, scale * picture->enlarged);
         const int h = ScaledSide(picture->info.height, scale * picture->enlarged);
         // Sharper pixels for a larger screen; and for a much smaller one, smaller pixels, so that

@@ -78,7 +78,8 @@ public:
     // more than twice as large as it needs on each side, when they are made again smaller.
     // A picture drawn larger than it is laid out (a sticker pinched larger) is made again at the
     // size it shows, in steps of growStep, up to maxEnlarged times and at most a whole screen's
-    // pixels (referenceScreenPixels at the pixel scale); it stays that sharp while it is kept.
+    // pixels (referenceScreenPixels at the pixel scale); it stays that sharp while it is kept,
+    // unless a smaller screen comes, whose whole screen is then the most.
     void SetPixelScale(float scale);
     float PixelScale() const { return pixelScale; }
     static constexpr float growStep = 1.25f;
@@ -108,6 +109,8 @@ private:
     // Made ahead: only what makes it cheap to make again later (see SetPreparing).
     void MakeAhead(const std::shared_ptr<Picture>& picture, std::string bytes);
     void Enlarge(Picture& picture, float factor);
+    // The most a picture is made larger than laid out: a screen's worth of pixels at that scale.
+    static float EnlargedCap(const Picture& picture, float scale);
     std::string root;
     const TemplateRegistry& templates;
     bool verbose = false;

@@ -115,9 +115,18 @@ void EventSystem::SceneShown() {
     sceneShownAt = engine.Clock().unscaledTime;
     leadingTap = pendingLeadingTap;
     pendingLeadingTap.reset();
-    // Their presses belonged to the scene before; the new one hears nothing of them.
-    for (const auto& [id, state] : pointers) stalePointers.insert(id);
-    pointers.clear();
+    // Their presses belonged to the scene before: what of it stays (a kept-alive panel) is let go
+    // without a click, and the new scene hears nothing of them until they lift.
+    std::vector<int64_t> ids;
+    for (const auto& [id, state] : pointers) ids.push_back(id);
+    for (int64_t id : ids) {
+        if (auto it = pointers.find(id); it != pointers.end()) PointerWentUp(id, it->second.data.position, false);
+        stalePointers.insert(id);
+    }
+}
+
+bool EventSystem::SceneHasSettled() const {
+    return engine.Clock().unscaledTime - sceneShownAt >= sameSpotSettleSeconds;
 }
 
 bool EventSystem::HasSettled(const Element& control, const PointerEventData& press) const {
@@ -133,6 +142,12 @@ bool EventSystem::HasSettled(const Element& control, const PointerEventData& pre
 void EventSystem::HandleEvent(const InputEvent& event) {
     if (const auto* down = std::get_if<PointerDown>(&event)) {
         stalePointers.erase(down->id);
+        if (down->beside) {
+            // Nothing to press there; a press of the same finger that never lifted ends.
+            if (auto it = pointers.find(down->id); it != pointers.end())
+                PointerWentUp(down->id, it->second.data.position, false);
+            return;
+        }
         PointerWentDown(down->id, down->position);
     } else if (const auto* move = std::get_if<PointerMove>(&event)) {
         auto it = pointers.find(move->id);

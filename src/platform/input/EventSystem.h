@@ -59,6 +59,9 @@ public:
     bool IsPointerDown(int64_t id) const { return pointers.count(id) != 0; }
     // Whether a press on the control came late enough after the scene was shown to be meant for it.
     bool HasSettled(const Element& control, const PointerEventData& press) const;
+    // Whether a key that leads elsewhere (the back key) may act: a key is pressed again on its own
+    // spot, so it waits as long as a control under the tap that loaded the scene.
+    bool SceneHasSettled() const;
     // Called when a scene has been loaded: it counts as shown from now, pointers still down are
     // forgotten, and the tap that asked for the load (if one did) marks the spot that waits longer.
     void SceneShown();

@@ -212,7 +212,7 @@ void GestureManager::HandleEvent(const InputEvent& event) {
                    [&](const PointerDown& e) {
                        // A repeated down of a finger we know ends its old touch first.
                        PointerLifted(e.id);
-                       Element* hit = hitTest ? hitTest(e.position) : nullptr;
+                       Element* hit = hitTest && !e.beside ? hitTest(e.position) : nullptr;
                        if (hit && !LetsTouchesPass(*hit)) {
                            hidden.push_back(e.id);
                            return;

@@ -22,8 +22,8 @@ class Engine;
 // At finger down the hit test (by default the pointer-event system's raycast) names the
 // element under the finger. A finger on an element that carries none of the pass-through
 // component kinds (on itself or an ancestor, as pointer events bubble up) belongs to the UI: it
-// stays hidden from the recognizers until it lifts. Fingers on nothing, or with no hit test set,
-// are visible.
+// stays hidden from the recognizers until it lifts. Fingers on nothing, beside the game's area, or
+// with no hit test set, are visible.
 //
 // A mouse has one pointer, so a wheel notch is played as a whole two-finger gesture around the
 // mouse: two fingers go down far apart, move once to wake the recognizers (Began), once more by

@@ -9,7 +9,9 @@ namespace engine {
 
 // Input as values: the SDL backend and the tests produce the same events, so a test drives the
 // same path a finger does. Positions are screen pixels, origin bottom-left, y up.
-struct PointerDown { int64_t id = 0; Vec2 position; };
+// `beside`: a finger that went down beside the game's area of a wider window, where nothing of the
+// game can be tapped; only the two-finger gestures follow it.
+struct PointerDown { int64_t id = 0; Vec2 position; bool beside = false; };
 struct PointerMove { int64_t id = 0; Vec2 position; };
 struct PointerUp { int64_t id = 0; Vec2 position; };
 enum class Key { Back, Enter, Backspace, Escape };

@@ -102,6 +102,11 @@ Rect SubtreePicture::CollectFitted(const Element& root, const Request& request, 
         list.Clear();
         return {};
     }
+    if (request.centreX && std::isfinite(*request.centreX)) {
+        const float half = std::max(*request.centreX - all.xMin, all.xMax - *request.centreX);
+        all.xMin = *request.centreX - half;
+        all.xMax = *request.centreX + half;
+    }
     const float w = static_cast<float>(request.width), h = static_cast<float>(request.height);
     const float margin = std::clamp(request.margin, 0.0f, 0.45f) * std::min(w, h);
     const float bw = all.xMax - all.xMin, bh = all.yMax - all.yMin;

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "platform/math/Color.h"
@@ -21,6 +22,9 @@ public:
         // Free space round the subtree on each side, as a share of the picture's smaller side.
         float margin = 0.06f;
         Color background = Color::White();
+        // When set, the world x that stands in the middle of the picture (the subtree's main
+        // part, with what sticks out on one side fitted in as if it stuck out on both).
+        std::optional<float> centreX;
     };
 
     virtual ~SubtreePicture() = default;
@@ -31,8 +35,9 @@ public:
 
     // Collects the subtree's geometry as the renderer would draw it in the world, then moves and
     // scales it so that the bounds of what shows (the visible part of each picture, cut to any
-    // mask's clip) sit centred in the picture. Returns those bounds in world units; empty, with an
-    // empty list, when nothing of the subtree shows.
+    // mask's clip) sit centred in the picture, or centred on the request's centreX. Returns the
+    // part of the world that the picture frames, in world units; empty, with an empty list, when
+    // nothing of the subtree shows.
     static Rect CollectFitted(const Element& root, const Request& request, DrawList& list);
 };
 

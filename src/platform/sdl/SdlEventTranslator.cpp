@@ -17,7 +17,8 @@ void SdlEventTranslator::Translate(const SDL_Event& e, const WindowMetrics& m, s
     auto fingerAt = [&](float x, float y) {
         return Vec2{x * static_cast<float>(m.pixelWidth), (1.0f - y) * static_cast<float>(m.pixelHeight)} - origin;
     };
-    // A press in the bars beside the game area lands on nothing that is drawn there.
+    // A press in the bars beside the game area lands on nothing that is drawn there; a finger there
+    // still pinches and turns.
     auto inArea = [&](Vec2 p) { return p.x >= 0 && p.y >= 0 && p.x < areaSize.x && p.y < areaSize.y; };
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -48,7 +49,7 @@ void SdlEventTranslator::Translate(const SDL_Event& e, const WindowMetrics& m, s
         }
         case SDL_FINGERDOWN: {
             const Vec2 at = fingerAt(e.tfinger.x, e.tfinger.y);
-            if (inArea(at)) out.emplace_back(PointerDown{static_cast<int64_t>(e.tfinger.fingerId), at});
+            out.emplace_back(PointerDown{static_cast<int64_t>(e.tfinger.fingerId), at, !inArea(at)});
             return;
         }
         case SDL_FINGERMOTION:

@@ -10,6 +10,7 @@
 #include "platform/data/AtomicFile.h"
 #include "platform/data/Decoders.h"
 #include "platform/data/Resources.h"
+#include "platform/sdl/RenderTargetRelease.h"
 #include "platform/render/ConvexClip.h"
 #include "platform/scene/Engine.h"
 #include "platform/data/RasterSlot.h"
@@ -154,7 +155,7 @@ void SdlRenderer::Show(const DrawList& items, int width, int height) {
 
 bool SdlRenderer::EnsureKept(int width, int height) {
     if (kept && keptWidth == width && keptHeight == height) return true;
-    if (kept) SDL_DestroyTexture(kept);
+    RenderTargetRelease::Destroy(renderer, kept);
     kept = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, std::max(width, 1),
                              std::max(height, 1));
     if (!kept) return false;
@@ -179,7 +180,7 @@ void SdlRenderer::UpdateUnder(const DrawList& items, int width, int height) {
     underFrames = 0;
     if (underCandidate < underMinItems) return;
     if (under && (underWidth != width || underHeight != height)) {
-        SDL_DestroyTexture(under);
+        RenderTargetRelease::Destroy(renderer, under);
         under = nullptr;
     }
     if (!under) {
@@ -501,10 +502,11 @@ uint64_t SdlRenderer::CachedTextureBytes() const {
 }
 
 bool SdlRenderer::Superseded(const CachedTexture& entry) {
-    // Made again since (for another screen size): the old pixels, maybe a huge window's, go now,
-    // the new ones go up when it is next drawn.
+    // Made again since (for another screen size) and not drawn this frame, so that the new pixels
+    // wait in the slot: the old ones, maybe a huge window's, go now; the new ones go up when it is
+    // next drawn. What the screen keeps of it (a kept picture) stays as it is.
     const std::shared_ptr<RasterSlot> slot = entry.slot.lock();
-    return slot && slot->Deliveries() != entry.deliveries;
+    return slot && slot->Deliveries() != entry.deliveries && slot->Expecting();
 }
 
 void SdlRenderer::Sweep() {
@@ -512,8 +514,8 @@ void SdlRenderer::Sweep() {
         // A loaded picture stays while the loader keeps it (the scene, or one it leads to, holds
         // it); other textures while they are drawn.
         const CachedTexture& entry = it->second;
-        const bool undrawn = frame - entry.lastUsedFrame > keepUnusedFrames;
-        const bool unused = entry.fromRaster ? entry.slot.expired() || (undrawn && Superseded(entry)) : undrawn;
+        const bool unused = entry.fromRaster ? entry.slot.expired() || Superseded(entry)
+                                             : frame - entry.lastUsedFrame > keepUnusedFrames;
         if (unused) {
             SDL_DestroyTexture(it->second.sdl);
             it = cache.erase(it);

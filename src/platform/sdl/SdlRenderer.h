@@ -24,9 +24,9 @@ class Texture;
 // Each engine texture gets one SDL texture, uploaded whole the first time and afterwards only in
 // its dirty rectangle when its version changes; the renderer clears the texture's dirty area, so
 // one renderer at a time should draw a texture that keeps changing. The SDL texture of a loaded
-// picture is freed when the loader lets the picture go, or when it has gone undrawn for a while
-// and the loader has made it again since (for another screen size); those of other textures when
-// they have not been drawn for a while.
+// picture is freed when the loader lets the picture go, or when the loader has made it again (for
+// another screen size) and it was not drawn since; those of other textures when they have not
+// been drawn for a while.
 class SdlRenderer : public Renderer {
 public:
     // Draws into a window: a hardware renderer with vsync when SDL has one, else whatever SDL picks

@@ -23,6 +23,12 @@ public:
     int AddQuitListener(std::function<void()> listener) { return quit.Add(std::move(listener)); }
     void RemoveQuitListener(int id) { quit.Remove(id); }
 
+    // Whether the player may leave the application from where it is by the system's own back (a
+    // browser's back button), because its back key has nothing left to do there; the game says
+    // where. Without a say, it may.
+    void SetMayLeave(std::function<bool()> mayLeave) { this->mayLeave = std::move(mayLeave); }
+    bool MayLeave() const { return !mayLeave || mayLeave(); }
+
     // Before the first focus event the application counts as focused.
     bool HasFocus() const { return hasFocus; }
     bool IsQuitting() const { return quitRequested; }
@@ -30,6 +36,7 @@ public:
 private:
     ListenerList<bool> focus;
     ListenerList<> quit;
+    std::function<bool()> mayLeave;
     bool hasFocus = true;
     bool quitRequested = false;
 };

@@ -13,6 +13,7 @@
 #include "platform/scene/Element.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdl/WindowFrame.h"
+#include "platform/services/AppEvents.h"
 #include "platform/services/Device.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -188,6 +189,17 @@ EMSCRIPTEN_KEEPALIVE void kivo_web_type(const char* text, int backspaces) {
     if (!input) return;
     for (int i = 0; i < backspaces; ++i) input->Push(KeyDown{Key::Backspace});
     if (text[0] != '\0') input->Push(TextInput{text});
+}
+
+// The browser's back button (web/page.js), as the game's back key; 1 when the game has nothing to
+// go back to and the page may leave instead.
+EMSCRIPTEN_KEEPALIVE int kivo_web_back() {
+    using namespace engine;
+    if (!running.engine) return 1;
+    const AppEvents* events = running.engine->FindService<AppEvents>();
+    if (events && events->MayLeave()) return 1;
+    if (Input* input = running.engine->FindService<Input>()) input->Push(KeyDown{input->HasBackKey() ? Key::Back : Key::Escape});
+    return 0;
 }
 
 // The preferences as stored.

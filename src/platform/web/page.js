@@ -112,6 +112,27 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     document.addEventListener(type, unlock, true);
   });
 
+  // The browser's back button (Android's back, a swipe) is the game's back key: a step of the
+  // page's history stands in front of the game, and going back from it goes back in the game.
+  // Only where the game has nothing to go back to (its main menu) does back leave the page.
+  function keepBackInTheGame() {
+    if (!window.history || !history.pushState) return;
+    function arm() {
+      if (!(history.state && history.state.kivoBack)) history.pushState({ kivoBack: true }, '');
+    }
+    window.addEventListener('popstate', function () {
+      var leave = Module._kivo_web_back ? Module.ccall('kivo_web_back', 'number', [], []) : 1;
+      if (leave) history.back();
+      else arm();
+    });
+    // Again at each touch or key, where a browser takes no history step made without one.
+    ['touchend', 'pointerup', 'keydown'].forEach(function (type) {
+      document.addEventListener(type, arm, true);
+    });
+    arm();
+  }
+  keepBackInTheGame();
+
   // A phone's keyboard comes up only for a focused text field: a hidden one stands in while the
   // game asks for typing, and what is typed in it goes to the game. It keeps one character, so
   // that the keyboard's delete key has something to delete. (A computer's keys reach the game

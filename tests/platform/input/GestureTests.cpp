@@ -442,3 +442,26 @@ TEST_F(GestureTest, AFingerHeldAcrossASceneChangeDrivesNoGesture) {
     for (int i = 1; i <= 5; ++i) Move(1, {400.0f - 20 * i, 500});
     EXPECT_FALSE(scaleReport.states.empty()) << "once lifted and down again, it counts";
 }
+
+// Fingers beside the game's area of a wide window pinch as fingers on the game do, even where the
+// game's own hit test would give them to a control; the pointer-event system presses nothing there.
+TEST_F(GestureTest, FingersBesideTheGameAreaPinch) {
+    EventSystem::Install(fx.Eng());
+    Element* control = fx.Eng().World().CreateChild("Control");
+    control->AddComponent<Plain>();
+    gestures->SetHitTest([control](Vec2) { return control; });
+    gestures->AddRecognizer(scale);
+    Send(PointerDown{1, {-300, 500}, true});
+    Send(PointerDown{2, {-100, 500}, true});
+    for (int i = 1; i <= 5; ++i) {
+        Move(1, {-300.0f - 20 * i, 500});
+        Move(2, {-100.0f + 20 * i, 500});
+    }
+    ASSERT_FALSE(scaleReport.states.empty());
+    EXPECT_EQ(scaleReport.states.back(), State::Executing);
+    EXPECT_FALSE(fx.Eng().GetService<EventSystem>().IsPointerDown(1));
+    Up(1);
+    Up(2);
+    Down(3, {500, 500});
+    EXPECT_TRUE(gestures->IsHidden(3)) << "a finger on the control is the control's";
+}

@@ -531,8 +531,8 @@ TEST(LoadedPictureRenderTest, UploadsTheShownSizeKeepsNoPixelsAndGoesUpWholeOnce
     EXPECT_TRUE(Near(renderer->ReadPixel(50, 60), green));
 }
 
-// Back from a huge window, a picture that is held but not on screen is made again smaller: the
-// renderer's large copy goes once it has stayed undrawn a while, and the new one goes up when shown.
+// Back from a huge window, a picture that is held but not drawn again is made again smaller: the
+// renderer's large copy goes at once, and the new one goes up when it is drawn.
 TEST(LoadedPictureRenderTest, AnUndrawnCopyMadeAgainSinceIsFreed) {
     SvgAssets assets;
     EngineFixture fixture(assets.Config());
@@ -553,9 +553,6 @@ TEST(LoadedPictureRenderTest, AnUndrawnCopyMadeAgainSinceIsFreed) {
     e->SetActive(false);
     res.SetPixelScale(0.25f);
     res.FinishLoads();
-    for (uint64_t i = 0; i < SdlRenderer::keepUnusedFrames; ++i) renderer->RenderWorld(fixture.Eng().World());
-    EXPECT_EQ(renderer->CachedTextureCount(), 1u) << "kept a while: it may be shown again at once";
-    renderer->RenderWorld(fixture.Eng().World());
     renderer->RenderWorld(fixture.Eng().World());
     EXPECT_EQ(renderer->CachedTextureCount(), 0u);
     e->SetActive(true);

@@ -69,7 +69,7 @@ TEST(SdlEventTranslatorTest, MouseBecomesPointerInPixelsWithYUp) {
 }
 
 // A landscape window: the game area is the 3:4 middle of it and input lands in its pixels.
-TEST(SdlEventTranslatorTest, PointersMapIntoTheGameAreaAndPressesInTheBarsAreDropped) {
+TEST(SdlEventTranslatorTest, PointersMapIntoTheGameAreaAndFingersInTheBarsOnlyPinch) {
     WindowMetrics m{1600, 600, 1600, 600, false, 575, 0, 450, 600};
     const auto down = Translate(MouseButton(SDL_MOUSEBUTTONDOWN, 800, 300), m);
     ASSERT_EQ(down.size(), 1u);
@@ -83,8 +83,13 @@ TEST(SdlEventTranslatorTest, PointersMapIntoTheGameAreaAndPressesInTheBarsAreDro
     finger.tfinger.x = 0.5f;
     finger.tfinger.y = 0.5f;
     EXPECT_EQ(std::get<PointerDown>(Translate(finger, m)[0]).position, Vec2(225, 300));
+    EXPECT_FALSE(std::get<PointerDown>(Translate(finger, m)[0]).beside);
+    // A finger in a bar is handed on for the gestures alone.
     finger.tfinger.x = 0.1f;
-    EXPECT_TRUE(Translate(finger, m).empty());
+    const auto beside = Translate(finger, m);
+    ASSERT_EQ(beside.size(), 1u);
+    EXPECT_TRUE(std::get<PointerDown>(beside[0]).beside);
+    EXPECT_EQ(std::get<PointerDown>(beside[0]).position.x, 160 - 575);
     const auto resized = std::get<ScreenResized>(Translate(Window(SDL_WINDOWEVENT_SIZE_CHANGED), m)[0]);
     EXPECT_EQ(resized.width, 450);
     EXPECT_EQ(resized.height, 600);
