@@ -6,6 +6,10 @@ if(NOT IS_DIRECTORY "${KIVO_WEB_SOURCES}/SDL2")
   message(FATAL_ERROR "KIVO_WEB_SOURCES must name the unpacked library sources (tools/web/build.sh)")
 endif()
 set(SRC ${KIVO_WEB_SOURCES})
+# No folder of the build machine in the program (assertions name their files): two builds of the
+# same sources, wherever they are made, are the same bytes.
+add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=./ -ffile-prefix-map=${CMAKE_BINARY_DIR}/=./
+                    -ffile-prefix-map=${KIVO_WEB_SOURCES}/=./)
 add_subdirectory(tools/web/libs ${CMAKE_BINARY_DIR}/libs)
 
 add_library(kivo_web_sdl INTERFACE)
@@ -41,13 +45,26 @@ endfunction()
 function(kivo_web_program target)
   # The page's back button and its test and benchmark scripts ask the game through these
   # (web/WebApp.cpp).
-  kivo_web_page(${target} "_main,_kivo_web_scene,_kivo_web_point,_kivo_web_saved,_kivo_web_type,_kivo_web_text,_kivo_web_back")
+  kivo_web_page(${target} "_main,_kivo_web_scene,_kivo_web_point,_kivo_web_saved,_kivo_web_type,_kivo_web_text,_kivo_web_back,_kivo_web_assets_arrived")
   # The assets are packed at /assets, beside the program at /.
   target_compile_definitions(${target} PRIVATE KIVO_ASSETS_FROM_PROGRAM="assets")
-  # emcc packs the assets when it links: a changed asset must link again.
+  # emcc packs the assets when it links: a changed asset must link again. The sounds, most of the
+  # bytes and nothing the first frame needs (a page may sound only once it is touched), are a
+  # package of their own that the page fetches after its first frame (web/page.js).
   file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
-  target_link_options(${target} PRIVATE --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets --exclude-file "*.md")
+  target_link_options(${target} PRIVATE --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets "SHELL:--exclude-file *.md"
+                      "SHELL:--exclude-file */assets/Audio")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${asset_files})
+  file(GLOB sound_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/Audio/*)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  add_custom_command(OUTPUT ${target}-sounds.data ${target}-sounds.js
+    COMMAND Python3::Interpreter ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${target}-sounds.data
+            --preload ${CMAKE_SOURCE_DIR}/assets/Audio@/assets/Audio --exclude "*.md" --js-output=${target}-sounds.js
+    DEPENDS ${sound_files} VERBATIM)
+  add_custom_target(${target}_sounds DEPENDS ${target}-sounds.data ${target}-sounds.js)
+  add_dependencies(${target} ${target}_sounds)
+  file(WRITE ${CMAKE_BINARY_DIR}/${target}-later.js "Module.kivoLaterAssets = ['${target}-sounds.js'];\n")
+  target_link_options(${target} PRIVATE "SHELL:--pre-js ${CMAKE_BINARY_DIR}/${target}-later.js")
   # The benchmark's baseline, built the same way (tools/web/bench.mjs).
   add_executable(kivo_bare EXCLUDE_FROM_ALL tools/web/bare.cpp)
   target_link_libraries(kivo_bare PRIVATE SDL2)

@@ -74,6 +74,18 @@ console.log(`cold first frame: game ${ms(g.coldFirst)}, bare ${ms(b.coldFirst)}`
 console.log(`cold menu complete: game ${ms(g.coldMenu)} = ${(g.coldMenu.median / b.coldFirst.median).toFixed(2)}x bare first frame`);
 console.log(`warm first frame: game ${ms(g.warmFirst)}, bare ${ms(b.warmFirst)}`);
 console.log(`warm menu complete: game ${ms(g.warmMenu)} = ${(g.warmMenu.median / b.warmFirst.median).toFixed(2)}x bare first frame`);
+reportStartRatios(results);
+
+// The start against the bare page run by run (each run visits both, one after the other, in
+// fresh browsers), so that a busy moment of the machine weighs on both sides of one ratio.
+function reportStartRatios({ game, bare }) {
+  for (const [what, pick, target] of [['cold', (r) => r.cold, 1.3], ['warm', (r) => r.warm, 1.15]]) {
+    const ratios = game.map((g, i) => pick(g).menu / pick(bare[i]).first);
+    const st = stats(ratios);
+    console.log(`${what} first complete frame / bare first frame, run by run: ${st.median.toFixed(2)}x ` +
+      `(${st.min.toFixed(2)}-${st.max.toFixed(2)}), target at most ${target}x`);
+  }
+}
 
 await idleBench({ bare: bareSite, quad: process.argv[5] || 'build/web/quad-site', game: gameSite },
   { runs, seconds: Number(process.env.KIVO_IDLE_SECONDS || 10), port: Number(process.env.KIVO_WEB_PORT || 0) });

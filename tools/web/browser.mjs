@@ -14,7 +14,7 @@ export async function launch({ width = 390, height = 844 } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kivo-web-chromium-'));
   const args = ['--headless', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--no-default-browser-check', '--autoplay-policy=no-user-gesture-required',
+    '--no-default-browser-check',
     '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
     `--user-data-dir=${profile}`, '--remote-debugging-port=0', `--window-size=${width},${height}`, 'about:blank'];
   if (process.getuid && process.getuid() === 0) args.unshift('--no-sandbox');
@@ -85,6 +85,7 @@ export class Cdp {
     await page.send('Page.enable');
     await page.send('Runtime.enable');
     await page.send('Network.enable');
+    await page.send('Log.enable');
     return page;
   }
 }
@@ -95,13 +96,26 @@ export class Page {
     this.targetId = targetId;
     this.sessionId = sessionId;
     this.console = [];
+    // Every error and warning the page gave: its own, uncaught exceptions, and the browser's
+    // (interventions, deprecations, refused requests).
+    this.problems = [];
     this.events = [];
     cdp.on((msg) => {
       if (msg.sessionId !== sessionId) return;
-      if (msg.method === 'Runtime.consoleAPICalled')
-        this.console.push(`[${msg.params.type}] ` + msg.params.args.map((a) => a.value ?? a.description ?? '').join(' '));
-      else if (msg.method === 'Runtime.exceptionThrown')
-        this.console.push('[exception] ' + (msg.params.exceptionDetails.exception?.description || msg.params.exceptionDetails.text));
+      let line = null, problem = false;
+      if (msg.method === 'Runtime.consoleAPICalled') {
+        line = `[${msg.params.type}] ` + msg.params.args.map((a) => a.value ?? a.description ?? '').join(' ');
+        problem = ['error', 'warning', 'assert'].includes(msg.params.type);
+      } else if (msg.method === 'Runtime.exceptionThrown') {
+        line = '[exception] ' + (msg.params.exceptionDetails.exception?.description || msg.params.exceptionDetails.text);
+        problem = true;
+      } else if (msg.method === 'Log.entryAdded') {
+        const e = msg.params.entry;
+        line = `[${e.source} ${e.level}] ${e.text}${e.url ? ` (${e.url})` : ''}`;
+        problem = e.level === 'error' || e.level === 'warning';
+      }
+      if (line !== null) this.console.push(line);
+      if (problem) this.problems.push(line);
       this.events.push(msg);
     });
   }

@@ -3,12 +3,14 @@
 # serve: sets up a fresh Debian 12 from Debian packages only, fetches and compiles SDL2 and its
 # companions from Debian's source packages, then the game, icons, manifest and service worker.
 #     tools/web/build.sh [SITE]
+# KIVO_WEB_GAME_DIR: the game's build folder (default build/web/game); KIVO_WEB_JOBS: compile jobs
+# (default up to 6); KIVO_WEB_BARE=1: the benchmark's baseline page too (build/web/bare-site).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$(pwd)
 site="${1:-build/web/site}"
 work=build/web
-jobs=$(( $(nproc) < 6 ? $(nproc) : 6 ))
+jobs=${KIVO_WEB_JOBS:-$(( $(nproc) < 6 ? $(nproc) : 6 ))}
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
@@ -39,8 +41,9 @@ for s in "${sources[@]}"; do
 done
 if [ ${#need_fetch[@]} -gt 0 ]; then
     if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-        echo "web: adding deb-src lines for the library sources"
-        "${sudo_cmd[@]}" tee /etc/apt/sources.list.d/kivo-web-src.sources >/dev/null <<'SOURCES'
+        list=/etc/apt/sources.list.d/kivo-web-src.sources
+        echo "web: the library sources come from Debian's source packages; adding $list (remove it to undo):"
+        "${sudo_cmd[@]}" tee "$list" <<'SOURCES'
 Types: deb-src
 URIs: http://deb.debian.org/debian
 Suites: bookworm bookworm-updates
@@ -86,13 +89,14 @@ cmake --build "$work/host" -j"$jobs" --target kivo_rasterise_icon >/dev/null
 # The game. emcc at -O2 and up needs node to find its own modules.
 export NODE_PATH=/usr/share/nodejs
 # (The desktop's hardening flags are for ELF programs.)
-emcmake cmake -S . -B "$work/game" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKIVO_BUILD_TESTS=OFF \
+game="${KIVO_WEB_GAME_DIR:-$work/game}"
+emcmake cmake -S . -B "$game" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKIVO_BUILD_TESTS=OFF \
     -DKIVO_BUILD_TOOLS=OFF -DKIVO_HARDENING=OFF -DKIVO_WEB_SOURCES="$root/$src" >/dev/null
-cmake --build "$work/game" -j"$jobs" --target kivo
-bash tools/web/site.sh "$work/game" "$work/host/kivo_rasterise_icon" "$site"
+cmake --build "$game" -j"$jobs" --target kivo
+bash tools/web/site.sh "$game" "$work/host/kivo_rasterise_icon" "$site"
 if [ "${KIVO_WEB_BARE:-0}" = 1 ]; then  # the benchmark's baseline page
-    cmake --build "$work/game" -j"$jobs" --target kivo_bare
-    bash tools/web/site.sh "$work/game" "$work/host/kivo_rasterise_icon" "$work/bare-site" kivo_bare
-    cmake --build "$work/game" -j"$jobs" --target kivo_quad
-    bash tools/web/site.sh "$work/game" "$work/host/kivo_rasterise_icon" "$work/quad-site" kivo_quad
+    cmake --build "$game" -j"$jobs" --target kivo_bare
+    bash tools/web/site.sh "$game" "$work/host/kivo_rasterise_icon" "$work/bare-site" kivo_bare
+    cmake --build "$game" -j"$jobs" --target kivo_quad
+    bash tools/web/site.sh "$game" "$work/host/kivo_rasterise_icon" "$work/quad-site" kivo_quad
 fi

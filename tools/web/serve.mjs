@@ -20,7 +20,13 @@ export function serve(folder, port = 0, host = '127.0.0.1') {
   const gzipped = new Map();  // path -> { mtime, body }
   const sent = new Map();
   const server = http.createServer((req, res) => {
-    let name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    let name;
+    try {
+      name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    } catch (e) {
+      res.writeHead(400).end('bad request');  // a malformed address ends this request only
+      return;
+    }
     if (name.endsWith('/')) name += 'index.html';
     const file = path.join(root, path.normalize(name));
     if (!file.startsWith(root + path.sep)) { res.writeHead(403).end(); return; }

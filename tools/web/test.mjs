@@ -2,10 +2,13 @@
 // events alone. It waits for the first frame, plays the whole road of a drink (the screenshot
 // tour's script, tools/shots/tour.txt) with a pinch and a twist of a sticker on the way, keeps a
 // picture of each station at phone, tablet and landscape sizes, double taps on the way and a pinch
-// beside the game's column of a landscape page, then checks that the saved game outlives a reload,
+// beside the game's column of a landscape page, then checks that sound waits for the first touch,
+// that a hidden page costs nothing and comes back whole, that the saved game outlives a reload,
 // that the browser's back button goes back in the game and leaves only from its main menu, that a
-// second tab is refused and that the game starts offline; last, a page started with German as the
-// browser's language speaks German.
+// second tab is refused, that the game starts offline, that a new version is taken at the next
+// start and, by a page left open, at its next return to the main menu; then it plays the road
+// again on a tablet and in landscape; last, a page started with German as the browser's language
+// speaks German. Nothing the test does may bring an error or a warning to the console.
 //     node --experimental-websocket tools/web/test.mjs [SITE] [SHOTS]
 import fs from 'node:fs';
 import path from 'node:path';
@@ -47,6 +50,12 @@ const saved = async (page) => JSON.parse((await page.eval('UTF8ToString(Module._
 
 async function start(page, url, what = 'the first frame') {
   await page.send('Page.navigate', { url });
+  await page.waitFor('typeof Module !== "undefined" && Module.kivoFrames > 1', 90, what);
+}
+
+async function restart(page, what) {
+  await page.send('Page.reload', {});
+  await sleep(200);
   await page.waitFor('typeof Module !== "undefined" && Module.kivoFrames > 1', 90, what);
 }
 
@@ -167,7 +176,9 @@ async function shoot(page, name, size) {
   await page.screenshot(path.join(shots, size, name + '.png'));
 }
 
-async function playRoad(page) {
+// On the phone every station is also shown at the other sizes, turned mid-game; at another size
+// the road keeps that size.
+async function playRoad(page, size = 'phone') {
   const fingers = new Fingers(page);
   const lines = fs.readFileSync(path.join(here, '../shots/tour.txt'), 'utf8').split('\n');
   const seen = {};
@@ -207,12 +218,12 @@ async function playRoad(page) {
     } else if (verb === 'shot') {
       if (rest === '19-stickers-placed') {
         await pinchAndTwist(page, fingers);
-        await pinchBesideTheColumn(page, fingers);
+        if (size === 'phone') await pinchBesideTheColumn(page, fingers);
       }
       lastShot = rest;
       seen[rest] = await scene(page);
-      await shoot(page, rest, 'phone');
-      if (stations.has(rest)) {
+      await shoot(page, rest, size === 'phone' ? 'phone' : `${size}-road`);
+      if (size === 'phone' && stations.has(rest)) {
         for (const size of ['tablet', 'landscape']) {
           await page.size(...sizes[size]);
           await sleep(400);
@@ -224,7 +235,126 @@ async function playRoad(page) {
     } else throw new Error(`tour.txt: cannot play "${line}"`);
   }
   for (const [shot, expected] of Object.entries(sceneAt))
-    check(seen[shot] === expected, `${shot} shows ${expected}${seen[shot] === expected ? '' : ` (saw ${seen[shot]})`}`);
+    check(seen[shot] === expected, `${size}: ${shot} shows ${expected}${seen[shot] === expected ? '' : ` (saw ${seen[shot]})`}`);
+}
+
+// Counts what the page asks the browser to call later: timers and display frames.
+const countCallbacks = `window.kivoCallbacks = 0;
+  for (const name of ['setTimeout', 'setInterval', 'requestAnimationFrame']) {
+    const original = window[name];
+    window[name] = function () { window.kivoCallbacks++; return original.apply(this, arguments); };
+  }`;
+
+// Hides the page as a phone does when another app comes up: the browser's window goes down (a
+// full screen first goes back to a window, as the browser asks).
+async function setHidden(page, browser, hidden) {
+  const { windowId, bounds } = await browser.send('Browser.getWindowForTarget', { targetId: page.targetId });
+  if (hidden && bounds.windowState === 'fullscreen')
+    await browser.send('Browser.setWindowBounds', { windowId, bounds: { windowState: 'normal' } });
+  await browser.send('Browser.setWindowBounds', { windowId, bounds: { windowState: hidden ? 'minimized' : 'normal' } });
+  await page.waitFor(hidden ? 'document.hidden' : '!document.hidden', 10, hidden ? 'the page hidden' : 'the page shown');
+}
+
+async function hideAndShow(page, browser) {
+  const before = await scene(page);
+  await setHidden(page, browser, true);
+  await sleep(300);  // the last frame, with the loss of focus, and what it left to do
+  const hidden = await page.eval('({ frames: Module.kivoFrames, callbacks: kivoCallbacks, blocks: Module.kivoSoundBlocks })');
+  await sleep(1500);
+  const later = await page.eval(`({ frames: Module.kivoFrames, callbacks: kivoCallbacks, blocks: Module.kivoSoundBlocks,
+    sound: Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none',
+    events: FS.readFile('/kivo/analytics.jsonl', { encoding: 'utf8' }).trim().split('\\n').map((l) => JSON.parse(l).event) })`);
+  check(later.frames === hidden.frames && later.callbacks === hidden.callbacks,
+    `a hidden page draws no frame and sets no timer (${later.frames - hidden.frames} frames, ${later.callbacks - hidden.callbacks} callbacks in 1.5 s)`);
+  check(later.sound === 'suspended' && later.blocks === hidden.blocks,
+    `a hidden page's sound is paused (${later.sound}, ${later.blocks - hidden.blocks} blocks mixed)`);
+  check(later.events[later.events.length - 1] === 'SessionEnded', `hiding the page ends the session (${later.events.slice(-2)})`);
+  await setHidden(page, browser, false);
+  await sleep(500);
+  const back = await page.eval(`({ frames: Module.kivoFrames,
+    sound: Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none' })`);
+  check(back.frames > later.frames + 5 && back.sound === 'running' && await scene(page) === before,
+    `a page shown again draws, sounds and stays where it was (${back.frames - later.frames} frames, ${back.sound}, ${await scene(page)})`);
+}
+
+function checkConsole(pages, what) {
+  const problems = pages.flatMap((p) => p.problems);
+  check(problems.length === 0, `the console has no error or warning ${what}${problems.length ? ':\n  ' + problems.slice(0, 20).join('\n  ') : ''}`);
+}
+
+// A site of its own (its own address, so its own worker and storage) that the test publishes new
+// versions of while the game runs.
+async function checkUpdates(browser, pages) {
+  const folder = fs.mkdtempSync('/tmp/kivo-web-update-');
+  fs.cpSync(site, folder, { recursive: true });
+  const publish = (n) => {
+    const index = path.join(folder, 'index.html'), worker = path.join(folder, 'sw.js');
+    fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace(/(<meta name="kivo-test-version"[^>]*>)?<\/head>/,
+      `<meta name="kivo-test-version" content="${n}"></head>`));
+    fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/const version = '([0-9a-f]+)[^']*'/, `const version = '$1-${n}'`));
+  };
+  const { server, url } = await serve(folder);
+  const page = await browser.newPage();
+  pages.push(page);
+  let navigations = 0;
+  browser.on((msg) => { if (msg.sessionId === page.sessionId && msg.method === 'Page.frameNavigated' && !msg.params.frame.parentId) navigations++; });
+  const running = () => page.eval(`(document.querySelector('meta[name="kivo-test-version"]') || { content: '1' }).content`);
+  const waiting = () => page.waitFor('navigator.serviceWorker.getRegistration().then((r) => !!(r && r.waiting))', 60, 'the new version waiting');
+  try {
+    await page.size(...sizes.phone);
+    await start(page, url, 'the first version');
+    await page.waitFor('navigator.serviceWorker.controller !== null', 30, 'the service worker');
+    publish(2);
+    await restart(page, 'the start after a new version');
+    await waiting();
+    const before = navigations;
+    await sleep(1500);
+    check(await running(page) === '1' && navigations === before,
+      `the start that finds a new version plays the one it began with and does not start again (version ${await running(page)})`);
+    await restart(page, 'the next start');
+    const at = navigations;
+    await sleep(1500);
+    check(await running(page) === '2' && navigations === at, `the next start plays the new version at once (version ${await running(page)})`);
+
+    // A page left open: it learns of the new version when it shows again, keeps it through a
+    // station and takes it at the main menu.
+    publish(3);
+    await setHidden(page, browser, true);
+    await setHidden(page, browser, false);
+    await waiting();
+    const open = navigations;
+    const fingers = new Fingers(page);
+    const play = await where(page, 'Canvas/Play/PlayButton');
+    await fingers.down(play.x, play.y);
+    await fingers.up();
+    await page.waitFor(`UTF8ToString(Module._kivo_web_scene()) === 'CupLidSelect'`, 10, 'the cup and lid station');
+    await sleep(1500);
+    check(navigations === open && await running(page) === '2', 'a page left open keeps its version through a station');
+    await page.send('Input.dispatchKeyEvent', { type: 'keyDown', key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 });
+    await page.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 });
+    const taken = await page.waitFor(`(document.querySelector('meta[name="kivo-test-version"]') || {}).content === '3' &&
+      typeof Module !== 'undefined' && Module.kivoFrames > 1`, 30, 'the new version at the main menu').then(() => true, () => false);
+    check(taken && await scene(page) === 'MainMenu', `a page left open takes the new version at its return to the main menu (version ${await running(page)})`);
+  } finally {
+    await page.close();
+    server.close();
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// The whole road once more at another shape, on an address of its own (a fresh saved game).
+async function playRoadAt(browser, pages, size) {
+  const { server, url } = await serve(site);
+  const page = await browser.newPage();
+  pages.push(page);
+  try {
+    await page.size(...sizes[size]);
+    await start(page, url);
+    await playRoad(page, size);
+  } finally {
+    await page.close();
+    server.close();
+  }
 }
 
 const { server, url } = await serve(site);
@@ -234,10 +364,18 @@ let page;
 try {
   page = await browser.newPage();
   pages.push(page);
+  await page.send('Page.addScriptToEvaluateOnNewDocument', { source: countCallbacks });
   await page.size(...sizes.phone);
   await start(page, url);
   check(await scene(page) === 'MainMenu', 'the page draws the main menu');
+  check(await page.eval('!(Module.SDL2 && Module.SDL2.audioContext)'), 'the page makes no sound output before the first touch');
   await playRoad(page);
+  const sound = await page.eval('Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"');
+  const sounds = await page.eval(`FS.readdir('/assets/Audio').filter((f) => f.endsWith('.wav')).length`);
+  const blocks = await page.eval('Module.kivoSoundBlocks');
+  check(sound === 'running' && sounds > 0 && blocks > 0,
+    `sound plays once the page has been touched (${sound}, ${sounds} sounds fetched after the first frame, ${blocks} blocks mixed for the worklet)`);
+  await hideAndShow(page, browser);
   const before = await saved(page);
   check(before.CompletedDrinkCount === 2, `two entries into the drink station are counted (${before.CompletedDrinkCount})`);
 
@@ -266,6 +404,15 @@ try {
   const offline = await page.waitFor('typeof Module !== "undefined" && Module.kivoFrames > 1', 60, 'the offline start')
     .then(() => true, () => false);
   check(offline, 'the game starts with no network');
+  await page.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+
+  await checkUpdates(browser, pages);
+  checkConsole(pages, 'on the phone, at every station at every shape, hidden and shown, reloaded and updated');
+  for (const size of ['tablet', 'landscape']) {
+    const from = pages.length;
+    await playRoadAt(browser, pages, size);
+    checkConsole(pages.slice(from), `over the whole road on a ${size}`);
+  }
 
   // The person's own language: a page started with German as the browser's language shows the
   // game's dialogs in German, and so does the page's own message to a second tab.
@@ -299,6 +446,7 @@ try {
     '!document.getElementById("note").hidden && document.getElementById("note").textContent.startsWith("KIVO ist")',
     30, 'the German refusal').then(() => germanSecond.eval('document.getElementById("note").textContent'), () => '');
   check(germanNote.length > 0, `a second German tab is refused in German ("${germanNote}")`);
+  checkConsole(pages, 'in German');
 } catch (e) {
   failed++;
   console.log(`FAILED - ${e.message}`);

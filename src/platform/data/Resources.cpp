@@ -324,8 +324,10 @@ void Resources::Rasterise(const std::shared_ptr<Picture>& picture, std::string b
     if (!workers) workers = std::make_unique<WorkerPool>();
     ++pictureWork;
     picture->slot->Expect();
+    // Only where the job runs at once, in Post, on this thread.
+    auto* later = workers->Threads() == 0 ? &cacheWrites : nullptr;
     picture->ticket = workers->Post([slot = picture->slot, file = picture->file, bytes = std::move(bytes), info = picture->info,
-                   hash = picture->hash, w, h, cache = diskCache, verbose = verbose, path = picture->path]() mutable {
+                   hash = picture->hash, w, h, cache = diskCache, verbose = verbose, path = picture->path, later]() mutable {
         std::string error;
         Raster raster;
         fs::path toCache;
@@ -344,7 +346,8 @@ void Resources::Rasterise(const std::shared_ptr<Picture>& picture, std::string b
         }
         // The screen waits for the pixels, not for the cache: they go first, the entry after.
         slot->Deliver(raster);
-        EncodeCacheEntry(toCache, raster);
+        if (later) later->emplace_back(toCache.string(), std::move(raster));
+        else EncodeCacheEntry(toCache, raster);
     }, urgent);
 }
 
@@ -358,6 +361,10 @@ void Resources::Preload(const ObjectTemplate& objectTemplate) {
 }
 
 void Resources::RunPreloads() {
+    if (!cacheWrites.empty()) {
+        EncodeCacheEntry(cacheWrites.front().first, cacheWrites.front().second);
+        cacheWrites.pop_front();
+    }
     if (pendingPreloads.empty()) return;
     std::vector<std::pair<std::string, ObjectTemplate>> pending;
     pending.swap(pendingPreloads);
@@ -496,6 +503,7 @@ void Resources::ReturnFreedMemory() {
 
 void Resources::FinishLoads() {
     if (workers) workers->WaitIdle();
+    for (; !cacheWrites.empty(); cacheWrites.pop_front()) EncodeCacheEntry(cacheWrites.front().first, cacheWrites.front().second);
 }
 
 AudioClipPtr Resources::LoadAudioClip(const std::string& path) {
@@ -520,6 +528,12 @@ ObjectTemplate Resources::LoadTemplate(const std::string& path) const {
     ObjectTemplate result = templates.Find(path);
     if (!result && verbose) std::fprintf(stderr, "kivo: template \"%s\" not registered\n", path.c_str());
     return result;
+}
+
+void Resources::ForgetMissing() {
+    std::erase_if(texts, [](const auto& entry) { return !entry.second; });
+    std::erase_if(textures, [](const auto& entry) { return !entry.second; });
+    std::erase_if(clips, [](const auto& entry) { return !entry.second; });
 }
 
 void Resources::ClearCache() {

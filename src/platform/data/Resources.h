@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "platform/data/AudioClip.h"
 #include "platform/data/Decoders.h"
+#include "platform/data/RasterSlot.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/data/Texture.h"
 
@@ -97,6 +99,9 @@ public:
     AudioClipPtr LoadAudioClip(const std::string& path);
     ObjectTemplate LoadTemplate(const std::string& path) const;
     void ClearCache();
+    // Forgets every load that found nothing, keeping what was found: files that arrive later (a
+    // browser page fetches some after its first frame) are found when next asked for.
+    void ForgetMissing();
     // With verbose on, each failed load explains itself in one line on standard error.
     void SetVerbose(bool on) { verbose = on; }
     bool Verbose() const { return verbose; }
@@ -134,6 +139,10 @@ private:
     float pixelScale = 1;
     bool rasteriseOnLoad = false;
     std::string diskCache;
+    // Without worker threads (a browser page) making a picture blocks the frame: its cache entry
+    // then waits for the frames after (one written after each, in RunPreloads), so that encoding
+    // it never delays the picture itself.
+    std::deque<std::pair<std::string, Raster>> cacheWrites;
     // Whether this object still lives, for the pictures' remake requests that may outlive it.
     std::shared_ptr<int> alive = std::make_shared<int>(0);
     std::unique_ptr<WorkerPool> workers;

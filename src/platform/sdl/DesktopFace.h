@@ -15,6 +15,7 @@ public:
     void DescribeScreen(Device& device, const SdlWindow& window, const WindowMetrics& metrics) const override;
     bool OutOfSight(const SdlWindow& window) const override;
     bool WaitUntilBack(WindowFrame& frame) override;
+    bool SoundAllowed() const override { return true; }
     void Run(WindowFrame& frame) override;
 
 private:

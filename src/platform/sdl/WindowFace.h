@@ -35,6 +35,8 @@ public:
     // With the game gone out of sight: waits until it is back, or the game is to end, and says
     // true; false where the face cannot wait (a page is called again once it shows).
     virtual bool WaitUntilBack(WindowFrame& frame) = 0;
+    // Whether the sound device may open yet (it opens after the first frame, once it may).
+    virtual bool SoundAllowed() const = 0;
     // Calls the frame step until it says the game is to end; a page's never returns.
     virtual void Run(WindowFrame& frame) = 0;
 

@@ -74,6 +74,7 @@ bool WindowFrame::Step() {
     if (options.quitAfterFrames > 0 && frames >= options.quitAfterFrames) quit = true;
     if (quit) return false;
     if (frames == 1) AfterFirstFrame();
+    OpenSoundOnceAllowed();
     if (log.Verbose()) stats.Count(now, drawStart, window.Renderer());
     return true;
 }
@@ -148,9 +149,14 @@ void WindowFrame::RunEngineFrame(float dt) {
 void WindowFrame::AfterFirstFrame() {
     engine.Res().SetRasteriseOnLoad(true);
     log.MarkStart("other pictures asked for");
-    // Opening the device takes long (probing the sound servers): the window is shown first, and
-    // goes on while it opens.
-    if (mixer) mixer->OpenDeviceInBackground();
+}
+
+// Opening the device takes long (probing the sound servers): the window is shown first, and goes
+// on while it opens.
+void WindowFrame::OpenSoundOnceAllowed() {
+    if (!mixer || soundOpened || !face.SoundAllowed()) return;
+    mixer->OpenDeviceInBackground();
+    soundOpened = true;
     log.MarkStart("sound device asked for");
 }
 

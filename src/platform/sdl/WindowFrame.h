@@ -55,6 +55,7 @@ private:
     void ComeBack();
     void RunEngineFrame(float dt);
     void AfterFirstFrame();
+    void OpenSoundOnceAllowed();
     void NoteWindowPixels(uint64_t pixels);
     void ReleaseMemoryWhenDue();
 
@@ -79,6 +80,7 @@ private:
     // whether the window lost the keyboard or went out of sight.
     bool focused = false;
     bool away = false;
+    bool soundOpened = false;
     FrameStats stats;
     // After a much larger window, the pixels made for it are made again smaller and freed; the
     // allocator is then asked to give the freed memory back, a few seconds later, when that is done.

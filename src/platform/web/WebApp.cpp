@@ -29,6 +29,18 @@ EM_JS(void, TellFrameDrawn, (int frames), {
     if (Module.kivoFrameDrawn) Module.kivoFrameDrawn(frames);
 });
 
+EM_JS(void, TellSceneShown, (const char* name), {
+    if (Module.kivoSceneShown) Module.kivoSceneShown(UTF8ToString(name));
+});
+
+EM_JS(void, TellPageHidden, (int hidden), {
+    if (Module.kivoPageHidden) Module.kivoPageHidden(!!hidden);
+});
+
+EM_JS(int, PlayerHasTouched, (), {
+    return Module.kivoSoundAllowed ? 1 : 0;
+});
+
 struct Running {
     Engine* engine = nullptr;
     WindowFrame* frame = nullptr;
@@ -43,8 +55,18 @@ void Step(void*) {
     TellFrameDrawn(++running.frames);
 }
 
-EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent*, void*) {
-    Step(nullptr);
+// A hidden page costs nothing: the frame that tells the game it lost its focus is the last until
+// the page shows again, when one frame at once gives the focus back.
+EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* status, void*) {
+    if (status->hidden) {
+        Step(nullptr);
+        emscripten_pause_main_loop();
+        TellPageHidden(1);
+    } else {
+        TellPageHidden(0);
+        emscripten_resume_main_loop();
+        Step(nullptr);
+    }
     return EM_FALSE;
 }
 
@@ -72,8 +94,13 @@ void WebApp::InstallServices(Engine& engine, const DeviceProfile& profile, const
 }
 
 void WebApp::Run(WindowFrame& frame) {
-    running = {&frame.GameEngine(), &frame, &frame.Metrics(), 0};
+    Engine& engine = frame.GameEngine();
+    running = {&engine, &frame, &frame.Metrics(), 0};
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, VisibilityChanged);
+    // The page takes a new version only where the player loses nothing by it (web/page.js).
+    engine.Scenes().AddActiveSceneChangedListener(
+        [](const std::string&, const std::string& next) { TellSceneShown(next.c_str()); });
+    TellSceneShown(engine.Scenes().ActiveSceneName().c_str());
     // Leaving main unwinds the stack pointer past the caller's frames, whose locals the frames
     // go on using; before the first frame the page sets it back below them, for good, so that
     // nothing called later from the page writes over them.
@@ -86,6 +113,10 @@ void WebApp::Run(WindowFrame& frame) {
     });
     emscripten_set_main_loop_arg(Step, nullptr, 0, 1);
     __builtin_unreachable();
+}
+
+bool WebApp::SoundAllowed() const {
+    return PlayerHasTouched() != 0;
 }
 
 void WebApp::DescribeScreen(Device& device, const SdlWindow&, const WindowMetrics& metrics) const {
@@ -189,6 +220,13 @@ EMSCRIPTEN_KEEPALIVE void kivo_web_type(const char* text, int backspaces) {
     if (!input) return;
     for (int i = 0; i < backspaces; ++i) input->Push(KeyDown{Key::Backspace});
     if (text[0] != '\0') input->Push(TextInput{text});
+}
+
+// Assets the page fetched after the first frame are in: what the game missed of them is looked
+// for again.
+EMSCRIPTEN_KEEPALIVE void kivo_web_assets_arrived() {
+    using namespace engine;
+    if (running.engine) running.engine->Res().ForgetMissing();
 }
 
 // The browser's back button (web/page.js), as the game's back key; 1 when the game has nothing to

@@ -6,9 +6,11 @@
 
 namespace engine {
 
-// The window's program as a browser page has it: the page, not a loop, calls each frame step; the
-// page tells whether it is hidden and where its safe area lies; saves are copied to the page's
-// lasting storage; the page's test and benchmark scripts may ask the running game where things are.
+// The window's program as a browser page has it: the page, not a loop, calls each frame step, and
+// none while it is hidden; the page tells where its safe area lies and when sound may start; saves
+// are copied to the page's lasting storage; the page is told the scene shown (it takes a new
+// version only at a return to the first); its test and benchmark scripts may ask the running game
+// where things are.
 class WebApp : public WindowFace {
 public:
     // SDL's folder (the page names its own, which it keeps in IndexedDB).
@@ -22,6 +24,8 @@ public:
     void DescribeScreen(Device& device, const SdlWindow& window, const WindowMetrics& metrics) const override;
     bool OutOfSight(const SdlWindow& window) const override;
     bool WaitUntilBack(WindowFrame&) override { return false; }
+    // Browsers let a page make sound only once the player has touched it (or pressed a key).
+    bool SoundAllowed() const override;
     // Hands the frame step to the browser, to be called once a display refresh (and at once when
     // the page is hidden or shown, so that the game loses and regains its focus then). Never
     // returns: the caller's locals stay alive while the page runs.

@@ -89,14 +89,29 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     document.addEventListener(type, function (e) { e.preventDefault(); }, { passive: false });
   });
   document.addEventListener('touchmove', function (e) { e.preventDefault(); }, { passive: false });
+  // A touch that cannot be cancelled (the browser says so once it has begun to act on it) is not
+  // asked to be: asking changes nothing and costs a console warning a finger move.
+  if (typeof TouchEvent === 'function') {
+    var cancel = Event.prototype.preventDefault;
+    TouchEvent.prototype.preventDefault = function () { if (this.cancelable) cancel.call(this); };
+  }
 
-  // Browsers start sound only from a touch or a key: the first one resumes it, and a sound the
-  // game started a moment earlier (the tap's own) plays then, late rather than lost. The first
-  // touch also asks for the whole screen, upright.
+  // Browsers start sound only from a touch or a key: the first one makes the sound output (the
+  // game opens its device on it in the next frame), and a sound the game started a moment earlier
+  // (the tap's own) plays then, late rather than lost. The first touch also asks for the whole
+  // screen, upright.
   var askedFullscreen = false;
   function unlock(e) {
+    var Context = window.AudioContext || window.webkitAudioContext;
+    if (!Module.kivoSoundAllowed && Context) {
+      Module.SDL2 = Module.SDL2 || {};
+      if (!Module.SDL2.audioContext) {
+        try { Module.SDL2.audioContext = playThroughWorklet(new Context()); } catch (err) {}
+      }
+      Module.kivoSoundAllowed = true;
+    }
     var audio = Module.SDL2 && Module.SDL2.audioContext;
-    if (audio && audio.state === 'suspended') audio.resume();
+    if (audio && audio.state === 'suspended' && !document.hidden) audio.resume();
     var touch = e.type === 'touchend' || (e.pointerType && e.pointerType !== 'mouse');
     if (touch && !askedFullscreen && !Module.kivoNoFullscreen) {
       askedFullscreen = true;
@@ -111,6 +126,59 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (type) {
     document.addEventListener(type, unlock, true);
   });
+
+  // SDL's sound output asks the context for a ScriptProcessorNode, which browsers have deprecated
+  // (and say so in the console at every start). It gets a stand-in that takes the same pull from
+  // the main thread, a block at a time, and hands the blocks to an AudioWorklet (web/sound-worklet.js)
+  // that plays them on the audio thread, asking for more while it has about two blocks to play;
+  // where a page has no worklets (not a secure context) or the worklet cannot be loaded, the
+  // deprecated node itself.
+  Module.kivoSoundBlocks = 0;
+  function playThroughWorklet(context) {
+    if (!context.audioWorklet || typeof AudioWorkletNode !== 'function') return context;
+    var loaded = context.audioWorklet.addModule('sound-worklet.js');
+    loaded.catch(function () {});  // answered where the output is made
+    var createScriptProcessor = context.createScriptProcessor;
+    context.createScriptProcessor = function (frames, inputs, outputs) {
+      var channels = outputs || 2, node = null, closed = false;
+      var output = {
+        onaudioprocess: null,
+        connect: function () {},
+        disconnect: function () { closed = true; if (node) { node.port.onmessage = null; node.disconnect(); } }
+      };
+      function mix() {
+        var data = [];
+        for (var c = 0; c < channels; c++) data.push(new Float32Array(frames));
+        var buffer = { numberOfChannels: channels, length: frames, sampleRate: context.sampleRate,
+                       getChannelData: function (c) { return data[c]; } };
+        if (output.onaudioprocess) output.onaudioprocess({ outputBuffer: buffer });
+        Module.kivoSoundBlocks++;
+        return data;
+      }
+      loaded.then(function () {
+        if (closed) return;
+        node = new AudioWorkletNode(context, 'kivo-sound-output', {
+          numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [channels],
+          processorOptions: { blockFrames: frames, targetFrames: 2 * frames }
+        });
+        node.port.onmessage = function (e) {
+          for (var i = 0; i < e.data && !closed; i++) {
+            var data = mix();
+            node.port.postMessage(data, data.map(function (d) { return d.buffer; }));
+          }
+        };
+        node.connect(context.destination);
+      }, function () {
+        if (closed) return;
+        var real = createScriptProcessor.call(context, frames, inputs, outputs);
+        real.onaudioprocess = function (e) { if (output.onaudioprocess) output.onaudioprocess(e); };
+        real.connect(context.destination);
+        output.disconnect = function () { closed = true; real.disconnect(); };
+      });
+      return output;
+    };
+    return context;
+  }
 
   // The browser's back button (Android's back, a swipe) is the game's back key: a step of the
   // page's history stands in front of the game, and going back from it goes back in the game.
@@ -159,15 +227,54 @@ var Module = typeof Module !== 'undefined' ? Module : {};
 
   // Saves: the data folder lives in IndexedDB. It is read before the game starts and written
   // back after every file the game writes; a write asked for during one waits for it.
-  var flushing = false, again = false;
-  Module.kivoFlush = function () {
+  // `kept`, when given, is called once everything written so far is kept.
+  var flushing = false, again = false, whenKept = [];
+  Module.kivoFlush = function (kept) {
+    if (kept) whenKept.push(kept);
     if (flushing) { again = true; return; }
     flushing = true;
+    var waiting = whenKept;
+    whenKept = [];
     FS.syncfs(false, function (err) {
       flushing = false;
       if (err) console.warn('kivo: cannot keep the saved game: ' + err);
+      waiting.forEach(function (f) { f(); });
       if (again) { again = false; Module.kivoFlush(); }
     });
+  };
+
+  // Out of sight the sound stops with the frames, and what the game has written is kept at once:
+  // a page in the background may be ended without notice.
+  Module.kivoPageHidden = function (hidden) {
+    var audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (audio && hidden && audio.state === 'running') audio.suspend();
+    if (audio && !hidden && audio.state === 'suspended') audio.resume();
+    if (hidden) Module.kivoFlush();
+    else if (Module.kivoCheckForUpdate) Module.kivoCheckForUpdate();
+  };
+
+  // A new version of the game (the service worker in shell.html fetches it in the background)
+  // starts with the next start of the page. A page left open asks for one when it shows again and
+  // whenever the first scene comes back; one that has arrived is taken on such a return, where no
+  // drink is under way: once what the game wrote is kept, the page starts again on it.
+  var firstScene = null, starting = false;
+  Module.kivoSceneShown = function (name) {
+    if (firstScene === null) { firstScene = name; return; }
+    if (name !== firstScene || starting) return;
+    var worker = navigator.serviceWorker;
+    if (!worker || !worker.getRegistration) return;
+    worker.getRegistration().then(function (reg) {
+      if (!reg) return;
+      if (!reg.waiting) { Module.kivoCheckForUpdate(); return; }
+      starting = true;
+      Module.kivoFlush(function () { location.reload(); });
+    }).catch(function () {});
+  };
+  Module.kivoCheckForUpdate = function () {
+    var worker = navigator.serviceWorker;
+    if (navigator.onLine === false) return;  // nothing to learn, and a failed request in the console
+    if (worker && worker.getRegistration)
+      worker.getRegistration().then(function (reg) { if (reg) return reg.update(); }).catch(function () {});
   };
 
   // A kept picture goes to the share sheet where there is one for files, else downloads.
@@ -189,17 +296,43 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
   };
 
+  // What the first frame does not need (the sounds) is fetched after it, each package with its
+  // own loader; once in, the game looks again for what it missed of it meanwhile.
+  var laterPending = false;
+  function fetchLaterAssets() {
+    var later = Module.kivoLaterAssets || [];
+    if (!later.length) return;
+    laterPending = true;
+    later.forEach(function (src) {
+      var script = document.createElement('script');
+      script.src = src;
+      script.async = true;
+      document.body.appendChild(script);
+    });
+  }
+  Module.monitorRunDependencies = function (left) {
+    if (left !== 0 || !laterPending) return;
+    laterPending = false;
+    if (Module._kivo_web_assets_arrived) Module._kivo_web_assets_arrived();
+  };
+
   // Frames drawn, and when the first was (the test and the benchmark wait for it).
   Module.kivoFrames = 0;
   Module.kivoFrameDrawn = function (n) {
     Module.kivoFrames = n;
-    if (n === 1) Module.kivoFirstFrameAt = performance.now();
-    // The pictures made at the start (and soon after) go to the cache.
-    if (n === 60 || n === 600) Module.kivoFlush();
+    if (n === 1) {
+      Module.kivoFirstFrameAt = performance.now();
+      fetchLaterAssets();
+    }
+    // The pictures made at the start (and soon after: their cache entries are written one a
+    // frame) go to the cache.
+    if (n % 60 === 0 && n <= 600) Module.kivoFlush();
   };
 
-  Module.preRun = Module.preRun || [];
-  Module.preRun.push(function () {
+  // Storage is read, and the one-game lock asked for, while the program still downloads and
+  // compiles: the game starts once all three are done.
+  Module.preInit = Module.preInit || [];
+  Module.preInit.push(function () {
     ENV.KIVO_DATA_DIR = dataFolder;
     // The game's texts follow the browser's languages, best first, as LANGUAGE lists them on a
     // desktop (?lang=de in the address stands for the desktop's --lang, above).

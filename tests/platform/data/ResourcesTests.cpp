@@ -170,23 +170,34 @@ TEST_F(ResourcesTest, TextPrefersJsonOverTxt) {
     EXPECT_FALSE(Res().LoadTemplate("Prefabs/Missing"));
 }
 
-TEST_F(ResourcesTest, MissingResourceIsCachedAsNothingUntilClearCache) {
+TEST_F(ResourcesTest, MissingResourceIsCachedAsNothingUntilForgottenOrTheCacheIsCleared) {
     Resources& res = Res();
-    EXPECT_EQ(res.LoadTexture("Textures/Late"), nullptr);
-    EXPECT_EQ(res.LoadText("Late"), std::nullopt);
-    EXPECT_EQ(res.LoadAudioClip("Audio/Late"), nullptr);
+    WritePng(root / "Textures/Found.png", 1, 1, {0xFFFFFFFF});
+    for (const bool forgetOnly : {true, false}) {
+        SCOPED_TRACE(forgetOnly ? "ForgetMissing" : "ClearCache");
+        const std::string late = forgetOnly ? "Late" : "LateToo";
+        const TexturePtr found = res.LoadTexture("Textures/Found");
+        EXPECT_EQ(res.LoadTexture("Textures/" + late), nullptr);
+        EXPECT_EQ(res.LoadText(late), std::nullopt);
+        EXPECT_EQ(res.LoadAudioClip("Audio/" + late), nullptr);
 
-    WritePng(root / "Textures/Late.png", 1, 1, {0xFFFFFFFF});
-    WriteFile(root / "Late.txt", "here");
-    WriteFile(root / "Audio/Late.wav", Wav(1, 8000, 16, std::string(16, '\0')));
-    EXPECT_EQ(res.LoadTexture("Textures/Late"), nullptr);
-    EXPECT_EQ(res.LoadText("Late"), std::nullopt);
-    EXPECT_EQ(res.LoadAudioClip("Audio/Late"), nullptr);
+        WritePng(root / ("Textures/" + late + ".png"), 1, 1, {0xFFFFFFFF});
+        WriteFile(root / (late + ".txt"), "here");
+        WriteFile(root / ("Audio/" + late + ".wav"), Wav(1, 8000, 16, std::string(16, '\0')));
+        EXPECT_EQ(res.LoadTexture("Textures/" + late), nullptr);
+        EXPECT_EQ(res.LoadText(late), std::nullopt);
+        EXPECT_EQ(res.LoadAudioClip("Audio/" + late), nullptr);
 
-    res.ClearCache();
-    EXPECT_NE(res.LoadTexture("Textures/Late"), nullptr);
-    EXPECT_EQ(res.LoadText("Late"), "here");
-    EXPECT_NE(res.LoadAudioClip("Audio/Late"), nullptr);
+        if (forgetOnly) res.ForgetMissing();
+        else res.ClearCache();
+        EXPECT_NE(res.LoadTexture("Textures/" + late), nullptr);
+        EXPECT_EQ(res.LoadText(late), "here");
+        EXPECT_NE(res.LoadAudioClip("Audio/" + late), nullptr);
+        // Forgetting what was missing keeps what was found as it is.
+        if (forgetOnly) {
+            EXPECT_EQ(res.LoadTexture("Textures/Found"), found);
+        }
+    }
 }
 
 TEST_F(ResourcesTest, PicturesThatDeclareAnEnormousSizeAreRefusedBeforeDecoding) {

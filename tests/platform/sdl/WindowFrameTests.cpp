@@ -35,6 +35,7 @@ public:
     bool KeepWindowPicture() override { return false; }
     void DescribeScreen(Device&, const SdlWindow&, const WindowMetrics&) const override {}
     bool OutOfSight(const SdlWindow&) const override { return hidden; }
+    bool SoundAllowed() const override { return true; }
     bool WaitUntilBack(WindowFrame& frame) override {
         if (!waits) return false;
         for (int waited = 1; !frame.Ending() && hidden; ++waited) {
@@ -49,9 +50,10 @@ private:
     bool waits = false;
 };
 
-// A window (SDL's dummy driver under the tests) and a headless game whose focus is written down.
+// A window of SDL's dummy driver and a headless game whose focus is written down.
 struct WindowFixture {
     explicit WindowFixture(bool waits) : face(waits) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         InstallHeadlessServices(engine, Device::Profile("tablet"));
