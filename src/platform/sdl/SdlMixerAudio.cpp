@@ -71,6 +71,8 @@ void SdlMixerAudio::OpenDeviceInBackground() {
             return nullptr;
         });
         if (openFailure) openError = SDL_GetError();
+        // What SDL keeps for a thread it did not start (the error text) would outlive it.
+        SDL_TLSCleanup();
         openerDone.store(true, std::memory_order_release);
     };
     try {
