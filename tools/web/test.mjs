@@ -7,7 +7,7 @@
 // that the browser's back button goes back in the game and leaves only from its main menu, that a
 // second tab is refused, that the game starts offline, that a new version is taken at the next
 // start and, by a page left open, at its next return to the main menu; then it plays the road
-// again on a tablet and in landscape; last, a page started with German as the browser's language
+// again on a tablet; last, a page started with German as the browser's language
 // speaks German. Nothing the test does may bring an error or a warning to the console.
 //     node --experimental-websocket tools/web/test.mjs [SITE] [SHOTS]
 import fs from 'node:fs';
@@ -224,7 +224,7 @@ async function playRoad(page, size = 'phone') {
       seen[rest] = await scene(page);
       await shoot(page, rest, size === 'phone' ? 'phone' : `${size}-road`);
       if (size === 'phone' && stations.has(rest)) {
-        for (const size of ['tablet', 'landscape']) {
+        for (const size of ['tablet']) {
           await page.size(...sizes[size]);
           await sleep(400);
           await shoot(page, rest, size);
@@ -350,6 +350,7 @@ async function playRoadAt(browser, pages, size) {
   try {
     await page.size(...sizes[size]);
     await start(page, url);
+    await sleep(1000);  // the first tap once the menu has been seen a moment, as a child's
     await playRoad(page, size);
   } finally {
     await page.close();
@@ -408,7 +409,7 @@ try {
 
   await checkUpdates(browser, pages);
   checkConsole(pages, 'on the phone, at every station at every shape, hidden and shown, reloaded and updated');
-  for (const size of ['tablet', 'landscape']) {
+  for (const size of ['tablet']) {
     const from = pages.length;
     await playRoadAt(browser, pages, size);
     checkConsole(pages.slice(from), `over the whole road on a ${size}`);

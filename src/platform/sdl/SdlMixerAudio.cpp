@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <system_error>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -60,26 +59,27 @@ std::shared_ptr<SdlMixerAudio> SdlMixerAudio::Create(Engine& engine, bool verbos
 void SdlMixerAudio::OpenDeviceInBackground() {
     if (device != Device::NotYet) return;
     device = Device::Opening;
-    auto open = [this] {
-        // SDL keeps its error text per thread: it is read here, where the open failed.
-        openFailure = WithStderrQuiet(!verbose, []() -> const char* {
-            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return "no audio subsystem";
-            if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-                SDL_QuitSubSystem(SDL_INIT_AUDIO);
-                return "no sound device";
-            }
-            return nullptr;
-        });
-        if (openFailure) openError = SDL_GetError();
-        // What SDL keeps for a thread it did not start (the error text) would outlive it.
-        SDL_TLSCleanup();
-        openerDone.store(true, std::memory_order_release);
-    };
-    try {
-        opener = std::thread(open);
-    } catch (const std::system_error&) {
-        open();  // no threads here (a browser page without them)
-    }
+    opener = SDL_CreateThread(
+        [](void* self) {
+            static_cast<SdlMixerAudio*>(self)->OpenOnThisThread();
+            return 0;
+        },
+        "kivo-sound-open", this);
+    if (!opener) OpenOnThisThread();  // no threads here (a browser page without them)
+}
+
+void SdlMixerAudio::OpenOnThisThread() {
+    // SDL keeps its error text per thread: it is read here, where the open failed.
+    openFailure = WithStderrQuiet(!verbose, []() -> const char* {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return "no audio subsystem";
+        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return "no sound device";
+        }
+        return nullptr;
+    });
+    if (openFailure) openError = SDL_GetError();
+    openerDone.store(true, std::memory_order_release);
 }
 
 void SdlMixerAudio::OpenDevice() {
@@ -90,7 +90,8 @@ void SdlMixerAudio::OpenDevice() {
 bool SdlMixerAudio::FinishOpening(bool wait) {
     if (device != Device::Opening) return true;
     if (!wait && !openerDone.load(std::memory_order_acquire)) return false;
-    if (opener.joinable()) opener.join();
+    if (opener) SDL_WaitThread(opener, nullptr);
+    opener = nullptr;
     if (openFailure) {
         // One line, always: a player without sound should know it is not the game's fault.
         if (verbose) std::fprintf(stderr, "kivo: %s (%s); the game plays silently\n", openFailure, openError.c_str());

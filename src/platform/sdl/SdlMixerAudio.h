@@ -3,13 +3,14 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/audio/AudioSystem.h"
 
 struct Mix_Chunk;
+
+struct SDL_Thread;
 
 namespace engine {
 
@@ -84,6 +85,8 @@ private:
     enum class Device { NotYet, Opening, Open, None };
     // Takes the opener's outcome once it is done (or, with `wait`, when it is); false while it runs.
     bool FinishOpening(bool wait);
+    // The opening itself, on the opener thread (or the caller's, where none can start).
+    void OpenOnThisThread();
     Mix_Chunk* ChunkFor(const AudioClipPtr& clip);
     bool Sounding(const Voice& voice) const;
     // Puts the voice on a free channel; false when there is none.
@@ -92,7 +95,9 @@ private:
 
     bool verbose = false;
     Device device = Device::NotYet;
-    std::thread opener;
+    // An SDL thread rather than a std::thread: SDL keeps its error text in storage of the thread
+    // that failed, and frees it only for threads it started itself.
+    SDL_Thread* opener = nullptr;
     std::atomic<bool> openerDone{false};
     const char* openFailure = nullptr;  // written by the opener before openerDone
     std::string openError;
