@@ -54,6 +54,13 @@ export class Cdp {
       socket.addEventListener('open', () => resolve());
       socket.addEventListener('error', (e) => reject(new Error('DevTools socket: ' + (e.message || e.type))));
     });
+    // A browser that goes away (a crash, a kill) fails what waits on it rather than hanging the run.
+    this.gone = null;
+    socket.addEventListener('close', () => {
+      this.gone = new Error('the browser went away (its DevTools connection closed)');
+      for (const { reject, method } of this.pending.values()) reject(new Error(`${method}: ${this.gone.message}`));
+      this.pending.clear();
+    });
     socket.addEventListener('message', (event) => {
       const msg = JSON.parse(typeof event.data === 'string' ? event.data : event.data.toString());
       if (msg.id && this.pending.has(msg.id)) {
@@ -71,6 +78,7 @@ export class Cdp {
     const message = { id, method, params };
     if (sessionId) message.sessionId = sessionId;
     return new Promise((resolve, reject) => {
+      if (this.gone) { reject(new Error(`${method}: ${this.gone.message}`)); return; }
       this.pending.set(id, { resolve, reject, method });
       this.socket.send(JSON.stringify(message));
     });
