@@ -4,7 +4,7 @@
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   message(FATAL_ERROR "KIVO_FUZZ needs clang (cmake --preset fuzz)")
 endif()
-set(KIVO_FUZZ_TARGETS Preferences Notifications Script Options Picture Wav ValueText Definitions)
+set(KIVO_FUZZ_TARGETS Preferences Notifications Script Options Picture Wav ValueText Definitions DrinkGallery)
 add_custom_target(kivo_fuzz_all)
 foreach(name IN LISTS KIVO_FUZZ_TARGETS)
   add_executable(fuzz_${name} tools/fuzz/${name}Fuzz.cpp)

@@ -11,6 +11,7 @@
 #include "scenes/CleaningMinigameScene.h"
 #include "scenes/CupLidSelectScene.h"
 #include "scenes/FlavorFillScene.h"
+#include "scenes/GalleryScene.h"
 #include "scenes/GlobalObjectPrefab.h"
 #include "scenes/DecorateScene.h"
 #include "scenes/DrinkScene.h"
@@ -39,6 +40,7 @@ const std::pair<const char*, std::vector<std::unique_ptr<engine::Element>> (*)()
     {"Drink", BuildDrinkScene},
     {"ChillingMinigame", BuildChillingMinigameScene},
     {"ChillingScores", BuildChillingScoresScene},
+    {"Gallery", BuildGalleryScene},
 };
 }  // namespace
 
@@ -79,7 +81,7 @@ void SetupGame(engine::Engine& engine) {
     // Where each scene's controls lead (Next, Previous, Restart, the chilling game and its board),
     // so that those scenes are ready before the tap.
     auto& scenes = engine.Scenes();
-    scenes.SetNeighbours("MainMenu", {"CupLidSelect"});
+    scenes.SetNeighbours("MainMenu", {"CupLidSelect", "Gallery"});
     scenes.SetNeighbours("CupLidSelect", {"FlavorFill", "MainMenu"});
     scenes.SetNeighbours("FlavorFill", {"CleaningMinigame", "CupLidSelect"});
     scenes.SetNeighbours("CleaningMinigame", {"Decorate", "FlavorFill"});
@@ -87,6 +89,7 @@ void SetupGame(engine::Engine& engine) {
     scenes.SetNeighbours("Drink", {"ChillingMinigame", "Decorate", "MainMenu"});
     scenes.SetNeighbours("ChillingMinigame", {"ChillingScores", "Drink"});
     scenes.SetNeighbours("ChillingScores", {"ChillingMinigame"});
+    scenes.SetNeighbours("Gallery", {"MainMenu", "Drink"});
 
     // Only the main menu with nothing open over it has no step back: there the system's back may
     // leave the game; everywhere else it is the game's back key.

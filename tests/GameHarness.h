@@ -6,6 +6,7 @@
 
 #include "GameSetup.h"
 #include "TempDir.h"
+#include "app/DrinkGallery.h"
 #include "app/GlobalObject.h"
 #include "app/SceneController.h"
 #include "drink/KivoRoot.h"
@@ -16,10 +17,12 @@
 #include "platform/audio/HeadlessAudio.h"
 #include "platform/input/InputDriver.h"
 #include "platform/services/RecordingAnalytics.h"
+#include "platform/services/GameDialogs.h"
 #include "platform/services/RecordingDialogs.h"
 #include "platform/services/RecordingNotifications.h"
 #include "platform/services/RecordingUrlOpener.h"
 #include "platform/desktop/Services.h"
+#include "support/MessageDialogController.h"
 #include "support/ParentalGateController.h"
 #include "support/PopupController.h"
 
@@ -36,6 +39,8 @@ public:
         int memoryMB = 0;  // 0: the profile's
         std::string assetsRoot{};  // empty: the game's own assets
         bool verbose = false;
+        // The dialogs as a window shows them, the game's own popups, instead of recording them.
+        bool gameDialogs = false;
     };
 
     GameHarness() : GameHarness(Options{}) {}
@@ -45,6 +50,7 @@ public:
           input(eng, {}, 1.0f / 60) {
         kivo::SceneController::ResetRunState();
         kivo::KivoRoot::ResetDrinkMemory();
+        kivo::DrinkGallery::ResetRunState();
         kivo::PopupController::popupShown = false;
         // The game as specified; a test of the grown-ups' question turns it on itself.
         kivo::ParentalGateController::isEnabled = false;
@@ -60,6 +66,11 @@ public:
         engine::EventSystem::Install(eng);
         engine::GestureManager::Install(eng);
         kivo::SetupGame(eng);
+        if (options.gameDialogs) {
+            auto dialogs = std::make_shared<engine::GameDialogs>();
+            dialogs->SetPresenter(kivo::MessageDialogController::Present);
+            eng.SetService<engine::Dialogs>(dialogs);
+        }
     }
 
     engine::Engine& Eng() { return eng; }

@@ -1,6 +1,7 @@
 #include "app/MainMenuController.h"
 
 #include "BuildSettings.h"
+#include "app/DrinkGallery.h"
 #include "platform/input/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/scene/Engine.h"
@@ -30,6 +31,8 @@ void MainMenuController::Update() {
 }
 
 void MainMenuController::Start() {
+    // Whatever comes next is a drink of its own in the gallery.
+    DrinkGallery::NewRoad();
     // The switches show the stored volumes; setting them without notifying stores nothing.
     if (auto* audio = AudioManager::instance()) {
         if (musicToggle) musicToggle->SetIsOnWithoutNotify(audio->musicVolume() > 0);
@@ -40,6 +43,11 @@ void MainMenuController::Start() {
 void MainMenuController::PlayClick() {
     PlayButtonSound();
     SwitchScene("CupLidSelect");
+}
+
+void MainMenuController::GalleryClick() {
+    PlayButtonSound();
+    SwitchScene("Gallery");
 }
 
 void MainMenuController::MoreGamesClick() {

@@ -13,6 +13,7 @@ namespace kivo {
 class MainMenuController : public SceneController {
 public:
     void PlayClick();
+    void GalleryClick();
     void MoreGamesClick();
     void InfoClick();
     void PrivacyPolicyDown();

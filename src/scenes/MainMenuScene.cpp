@@ -84,6 +84,9 @@ std::vector<std::unique_ptr<engine::Element>> BuildMainMenuScene() {
     play->AddComponent<Pulse>();
     ui::MakeSettlingButton(play, "PlayButton", "Textures/MainMenu/PlayButton", {0, 0}, {460, 460},
                    [ctrl] { ctrl->PlayClick(); });
+    // Beside Play, the child's own drinks on a shelf.
+    ui::MakeButton(canvas, "GalleryButton", "Textures/MainMenu/GalleryButton", {470, -330}, {260, 260},
+                   [ctrl] { ctrl->GalleryClick(); });
 
     engine::Image* awning = ui::MakeImage(canvas, "Awning", "Textures/MainMenu/Awning", {0, 0}, {ui::referenceSize.x, 240});
     awning->Owner().SetAnchors({0, 1}, {1, 1});

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "app/DrinkGallery.h"
 #include "app/GlobalObject.h"
 #include "drink/KivoRoot.h"
 #include "platform/input/Camera.h"
@@ -33,6 +34,7 @@ void DrinkController::Start() {
     prefs.SetInt(kCompletedDrinkCount, count);
     prefs.Save();
     if (count % 3 == 0) GlobalObject::ShowRatingPopup();
+    if (kivoRootScript) DrinkGallery::KeepShownDrink(*kivoRootScript);
 }
 
 void DrinkController::Update() {
@@ -89,24 +91,14 @@ void DrinkController::RefillClick() {
 void DrinkController::CameraClick() {
     PlayButtonSound();
     PlayGameSound(AudioManager::kSoundShutterKey);
-    lastPicturePath.clear();
+    lastPicturePath = kivoRootScript ? SaveDrinkPicture(*kivoRootScript) : std::string();
     // Only a picture that was kept is shown as kept.
-    if (!SaveDrinkPicture()) return;
+    if (lastPicturePath.empty()) return;
     Flash();
     ShowThumbnail();
 }
 
-void DrinkController::Flash() {
-    if (!flashImage) return;
-    // A short white flash over the whole screen, as a camera gives.
-    engine::Color c = flashImage->GetColor();
-    flashImage->SetColor({c.r, c.g, c.b, 0.85f});
-    flashImage->SetEnabled(true);
-    engine::Graphic* flash = flashImage;
-    engine::Engine::Get().Tweens().ColorTo(*flash, {c.r, c.g, c.b, 0}, flashDuration)->OnComplete([flash] {
-        flash->SetEnabled(false);
-    });
-}
+void DrinkController::Flash() { CameraFlash(flashImage, flashDuration); }
 
 void DrinkController::ShowThumbnail() {
     if (!mainCanvas || !kivoRootScript || !kivoParentTrans) return;
@@ -114,7 +106,7 @@ void DrinkController::ShowThumbnail() {
     engine::Element& canvas = mainCanvas->Owner();
     // A white card round the drink as it shows now, with a copy of the drink on it, over everything.
     engine::DrawList shown;
-    const engine::Rect bounds = engine::SubtreePicture::CollectFitted(kivoRootScript->Owner(), PictureRequest(), shown);
+    const engine::Rect bounds = engine::SubtreePicture::CollectFitted(kivoRootScript->Owner(), PictureRequest(*kivoRootScript), shown);
     if (bounds.width <= 0 || bounds.height <= 0) return;
     const engine::Vec2 low = canvas.InverseTransformPoint({bounds.x, bounds.y});
     const engine::Vec2 high = canvas.InverseTransformPoint({bounds.x + bounds.width, bounds.y + bounds.height});
@@ -164,21 +156,21 @@ std::string DrinkController::PictureFileName(double secondsSince1970) {
     return text;
 }
 
-engine::SubtreePicture::Request DrinkController::PictureRequest() const {
+engine::SubtreePicture::Request DrinkController::PictureRequest(const KivoRoot& drink) {
     engine::SubtreePicture::Request request;
     // The cup stands on the drink's own centre.
-    if (kivoRootScript) request.centreX = kivoRootScript->Owner().TransformPoint({0, 0}).x;
+    request.centreX = drink.Owner().TransformPoint({0, 0}).x;
     return request;
 }
 
-bool DrinkController::SaveDrinkPicture() {
+std::string DrinkController::SaveDrinkPicture(KivoRoot& drink) {
     auto& eng = engine::Engine::Get();
     auto* pictures = eng.FindService<engine::SubtreePicture>();
-    if (!pictures || !kivoRootScript) return false;
+    if (!pictures) return {};
     std::string folder;
     if (auto* where = eng.FindService<engine::PicturesFolder>()) folder = where->Path();
     if (folder.empty()) folder = eng.Config().dataFolder;
-    if (folder.empty()) return false;
+    if (folder.empty()) return {};
 
     // Never over a picture already there, whatever the clock says (a clock stopped or set back
     // names every picture alike): the first free name, numbered on from the time's own.
@@ -196,7 +188,7 @@ bool DrinkController::SaveDrinkPicture() {
     };
 
     // The drink as it shows now, however far drunk, with the cup in the middle.
-    engine::SubtreePicture::Request request = PictureRequest();
+    engine::SubtreePicture::Request request = PictureRequest(drink);
     request.width = pictureWidth;
     request.height = pictureHeight;
     request.background = {1.0f, 0.984f, 0.949f, 1};
@@ -204,12 +196,11 @@ bool DrinkController::SaveDrinkPicture() {
     fs::path path;
     // Another game may take the same name in the meantime: then the next one.
     for (int tries = 0; !ok && tries < 8 && !(path = nextFreeName()).empty(); ++tries, ++number) {
-        ok = pictures->SavePng(kivoRootScript->Owner(), request, path.string());
+        ok = pictures->SavePng(drink.Owner(), request, path.string());
         std::error_code ec;
         if (!ok && !fs::exists(fs::symlink_status(path, ec))) break;
     }
-    if (ok) lastPicturePath = path.string();
-    return ok;
+    return ok ? path.string() : std::string();
 }
 
 }  // namespace kivo

@@ -36,6 +36,8 @@ public:
 
     // "KIVO-2026-12-24-101530.png": local date and time of the moment given in seconds since 1970.
     static std::string PictureFileName(double secondsSince1970);
+    // Keeps a picture of the drink, full, where kept pictures go; the file written, or empty.
+    static std::string SaveDrinkPicture(KivoRoot& drink);
 
     // Scene-configured.
     engine::Image* instructionImage = nullptr;
@@ -53,10 +55,8 @@ protected:
     void BackAction() override { PreviousClick(); }
 
 private:
-    // True when the picture was written.
-    bool SaveDrinkPicture();
     // How the kept picture frames the drink: the cup in the middle, the straw fitted in beside.
-    engine::SubtreePicture::Request PictureRequest() const;
+    static engine::SubtreePicture::Request PictureRequest(const KivoRoot& drink);
     void Flash();
     void ShowThumbnail();
     engine::Routine FlyThumbnail(engine::Element* card);

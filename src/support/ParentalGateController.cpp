@@ -11,8 +11,8 @@ namespace kivo {
 
 bool ParentalGateController::isEnabled = settings::parentalGate;
 
-void ParentalGateController::Guard(std::function<void()> onPassed) {
-    if (!isEnabled) {
+void ParentalGateController::Guard(std::function<void()> onPassed, bool evenWhenOff) {
+    if (!isEnabled && !evenWhenOff) {
         if (onPassed) onPassed();
         return;
     }

@@ -24,7 +24,8 @@ public:
 
     // With the gate off, runs onPassed at once. With it on, opens the gate over the current
     // scene and runs onPassed only when the answer is right (never when no scene can show it).
-    static void Guard(std::function<void()> onPassed);
+    // With evenWhenOff, the gate opens whatever the setting (what only a grown-up may do).
+    static void Guard(std::function<void()> onPassed, bool evenWhenOff = false);
     // "forty-seven" for 47; for 0 to 99.
     static std::string NumberInWords(int number);
 

@@ -3,6 +3,7 @@
 #include "platform/services/Device.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/UrlOpener.h"
+#include "platform/ui/Graphic.h"
 #include "support/AudioManager.h"
 #include "support/ParentalGateController.h"
 
@@ -16,6 +17,16 @@ void PlayButtonSound() {
 
 void PlayGameSound(const char* clipName) {
     if (auto* audio = AudioManager::instance()) audio->PlaySound(clipName);
+}
+
+void CameraFlash(engine::Graphic* flash, float seconds) {
+    if (!flash) return;
+    const engine::Color c = flash->GetColor();
+    flash->SetColor({c.r, c.g, c.b, 0.85f});
+    flash->SetEnabled(true);
+    engine::Engine::Get().Tweens().ColorTo(*flash, {c.r, c.g, c.b, 0}, seconds)->OnComplete([flash] {
+        flash->SetEnabled(false);
+    });
 }
 
 void PlaySlurp() {

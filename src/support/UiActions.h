@@ -1,6 +1,14 @@
 #pragma once
 
+namespace engine {
+class Graphic;
+}
+
 namespace kivo {
+
+// A short white flash over the whole screen, as a camera gives: the graphic shows, fades out over
+// the seconds and is turned off.
+void CameraFlash(engine::Graphic* flash, float seconds);
 
 // The press sound every control makes before it acts.
 void PlayButtonSound();

@@ -36,6 +36,7 @@ GameHarness::Options Profile(const char* name) {
 const char* const controls[] = {
     "Canvas/Play/PlayButton", "Canvas/SafeArea/BottomBar/InfoButton", "Canvas/SafeArea/BottomBar/MoreGamesButton",
     "Canvas/SafeArea/BottomBar/PrivacyButton", "Canvas/SafeArea/TopBar/MusicToggle", "Canvas/SafeArea/TopBar/SoundToggle",
+    "Canvas/GalleryButton",
 };
 
 }  // namespace
@@ -68,10 +69,12 @@ TEST(MainMenuScene, DecorationsStayInSightAndClearOfTheControls) {
     }
 }
 
-// No control sits on the awning or on the logo, on any shape.
-TEST(MainMenuScene, ControlsKeepOffTheAwningAndTheLogo) {
+// No control sits on the awning, on the logo or on another control, and each shows whole in the
+// safe area, on any shape: no tap meant for one lands on another.
+TEST(MainMenuScene, ControlsKeepOffTheAwningTheLogoAndEachOther) {
     const struct { const char* profile; int width, height; } cases[] = {
         {"tablet", 1536, 2048}, {"phone", 1080, 1920}, {"notch", 1170, 2532}, {"tablet", 600, 1000},
+        {"phone", 900, 1950},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.profile) + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
@@ -80,9 +83,19 @@ TEST(MainMenuScene, ControlsKeepOffTheAwningAndTheLogo) {
         game.Load("MainMenu");
         game.Step(2);
         const Rect awning = ScreenRect(game, "Canvas/Awning"), logo = ScreenRect(game, "Canvas/Logo", 0.9f);
+        const Rect safe = game.Device().SafeArea();
         for (const char* control : controls) {
-            EXPECT_FALSE(Overlap(ScreenRect(game, control), awning)) << control;
-            EXPECT_FALSE(Overlap(ScreenRect(game, control), logo)) << control;
+            const Rect r = ScreenRect(game, control);
+            EXPECT_FALSE(Overlap(r, awning)) << control;
+            EXPECT_FALSE(Overlap(r, logo)) << control;
+            EXPECT_GE(r.x, safe.x - 1) << control;
+            EXPECT_GE(r.y, safe.y - 1) << control;
+            EXPECT_LE(r.x + r.width, safe.x + safe.width + 1) << control;
+            EXPECT_LE(r.y + r.height, safe.y + safe.height + 1) << control;
+            for (const char* other : controls)
+                if (other != control) {
+                    EXPECT_FALSE(Overlap(r, ScreenRect(game, other))) << control << " on " << other;
+                }
         }
     }
 }

@@ -54,6 +54,7 @@ MODULES = [
     "decorate",
     "drink_station",
     "flavor_fill",
+    "gallery",
     "main_menu",
     "parental_gate",
     "popups",

@@ -6,8 +6,9 @@
 //   kivo_killtest --kivo PATH --polite
 //
 // The game runs headless (screenshot mode) on a data folder of its own, playing scripts that
-// save often: the sound switches of the main menu, and a chilling game that ends in a named
-// score. Each run is killed with SIGKILL at a random moment of its life.
+// save often: the sound switches of the main menu, a chilling game that ends in a named score,
+// and a drink kept in the gallery. Each run is killed with SIGKILL at a random moment of its
+// life, or, for half the gallery's runs, the moment a new drink's folder appears.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -87,10 +88,29 @@ tap Canvas/SafeArea/TopBar/PreviousButton
 wait 0.6
 tap Canvas/SafeArea/BottomBar/RestartButton
 wait 0.6
+tap Canvas/GalleryButton
+wait 0.7
+tap Canvas/SafeArea/Grid/Content/Drink0
+wait 0.4
+tap Canvas/SafeArea/TopBar/BackButton
+wait 0.2
+tap Canvas/SafeArea/TopBar/BackButton
+wait 0.4
 tap Canvas/SafeArea/TopBar/SoundToggle
 wait 0.1
 tap Canvas/SafeArea/TopBar/MusicToggle
 wait 0.2
+)";
+
+// The shortest road to a kept drink: a straw and the drink station, which looks at the gallery
+// and keeps the drink there. Its kills are aimed at the moment the drink's folder appears.
+const char* const galleryScript = R"(wait 0.3
+tap Canvas/SafeArea/TopBar/StrawToggle
+wait 0.6
+tap Canvas/SafeArea/TopBar/StrawScrollView/Viewport/Content/StrawLemon
+wait 0.6
+tap Canvas/SafeArea/TopBar/NextButton
+wait 0.6
 )";
 
 struct Script {
@@ -164,6 +184,8 @@ struct Snapshot {
     size_t scoreRows = 0;
     size_t analyticsLines = 0;
     std::set<std::string> temporaries;
+    size_t drinks = 0;  // whole drinks in the gallery
+    std::set<std::string> unfinishedDrinks;  // drink folders without their drink file
     std::vector<std::string> faults;
 };
 
@@ -236,6 +258,31 @@ Snapshot Look(const fs::path& data) {
         }
         if (!text->empty() && text->back() != '\n') s.faults.push_back("analytics.jsonl ends in a partial line");
     }
+    // The gallery: every drink whose drink file is there is whole; a folder without one is a write
+    // cut short, never shown, and cleared once the gallery looks.
+    const fs::path drinks = data / "drinks";
+    for (const auto& entry : fs::directory_iterator(drinks, ec)) {
+        const fs::path dir = entry.path();
+        const std::string name = dir.filename().string();
+        if (!fs::exists(dir / "drink.json")) {
+            s.unfinishedDrinks.insert(name);
+            continue;
+        }
+        const std::optional<std::string> text = ReadText(dir / "drink.json");
+        const Json drink = text ? Json::parse(*text, nullptr, false) : Json();
+        if (!drink.is_object() || drink.value("kind", "") != "KIVO drink") {
+            s.faults.push_back("the drink file of " + name + " is not whole");
+            continue;
+        }
+        auto png = [&](const char* file) {
+            const std::optional<std::string> bytes = ReadText(dir / file);
+            return bytes && bytes->size() > 8 && bytes->compare(0, 8, "\x89PNG\r\n\x1a\n", 8) == 0;
+        };
+        if (!png("Thumbnail.png")) s.faults.push_back("the thumbnail of " + name + " is not whole");
+        if (drink.value("paintCup", false) && !png("PaintCup.png")) s.faults.push_back("the paint of " + name + " is missing");
+        ++s.drinks;
+    }
+    if (s.drinks > 100) s.faults.push_back("more than a hundred drinks kept");
     // A file the game could not read is kept aside: one means a save was seen half done.
     for (const std::string& bad : FilesWith(data, ".bad-")) s.faults.push_back(bad + " was moved aside");
     for (const std::string& tmp : FilesWith(data, ".tmp-")) s.temporaries.insert(tmp);
@@ -247,11 +294,13 @@ void Compare(const Snapshot& before, const Snapshot& after, std::vector<std::str
     if (before.hasPreferences && !after.hasPreferences) faults.push_back("preferences.json vanished");
     if (after.completedDrinks < before.completedDrinks) faults.push_back("CompletedDrinkCount went back");
     if (after.scoreRows < before.scoreRows) faults.push_back("the score table lost rows");
+    if (after.drinks < before.drinks) faults.push_back("the gallery lost a drink");
     // A run that got as far as its first scene had the folder to itself and cleared what the
     // last one left half-written.
-    if (after.analyticsLines > before.analyticsLines)
+    if (after.analyticsLines > before.analyticsLines) {
         for (const std::string& tmp : before.temporaries)
             if (after.temporaries.count(tmp)) faults.push_back(tmp + " outlived the next start");
+    }
 }
 
 fs::path MakeFolder(const Options& options) {
@@ -281,6 +330,8 @@ bool RunToTheEnd(const Options& options, const fs::path& root, Script& script, s
     }
     Snapshot s = Look(root / "data");
     for (const std::string& tmp : s.temporaries) faults.push_back(tmp + " left by a run that ended well");
+    // An unfinished drink is never shown; the gallery clears it once it has looked.
+    for (const std::string& drink : s.unfinishedDrinks) faults.push_back("the unfinished drink " + drink + " outlived a whole run");
     faults.insert(faults.end(), s.faults.begin(), s.faults.end());
     return true;
 }
@@ -288,9 +339,11 @@ bool RunToTheEnd(const Options& options, const fs::path& root, Script& script, s
 int KillLoop(const Options& options) {
     const fs::path root = MakeFolder(options);
     std::vector<Script> scripts{{"menu", (root / "menu.txt").string(), "", 0},
-                                {"chilling", (root / "chilling.txt").string(), "Decorate", 0}};
+                                {"chilling", (root / "chilling.txt").string(), "Decorate", 0},
+                                {"gallery", (root / "gallery.txt").string(), "Decorate", 0}};
     WriteText(scripts[0].file, menuScript);
     WriteText(scripts[1].file, chillingScript);
+    WriteText(scripts[2].file, galleryScript);
     std::vector<std::string> faults;
     const auto start = Clock::now();
     for (Script& script : scripts)
@@ -301,7 +354,7 @@ int KillLoop(const Options& options) {
 
     std::mt19937 random(options.seed);
     Snapshot before = Look(root / "data");
-    int kills = 0, endedFirst = 0, midWrite = 0, failedKills = 0;
+    int kills = 0, endedFirst = 0, midWrite = 0, failedKills = 0, midDrink = 0;
     while (kills < options.kills) {
         Script& script = scripts[std::uniform_int_distribution<size_t>(0, scripts.size() - 1)(random)];
         const double delay = std::uniform_real_distribution<double>(0, script.seconds * 1.05)(random);
@@ -315,9 +368,14 @@ int KillLoop(const Options& options) {
         const auto started = Clock::now();
         int status = 0;
         bool ended = false;
-        while (!ended && Seconds(started) < delay) {
+        // Half the gallery's runs are killed as soon as a new drink's folder appears, while its
+        // files are being written.
+        const bool aimed = script.name == "gallery" && std::uniform_int_distribution<int>(0, 1)(random) == 1;
+        const size_t folders = aimed ? FilesWith(root / "data" / "drinks", "drink-").size() : 0;
+        while (!ended && Seconds(started) < (aimed ? script.seconds * 1.5 : delay)) {
             ended = waitpid(pid, &status, WNOHANG) == pid;
-            if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (aimed && FilesWith(root / "data" / "drinks", "drink-").size() > folders) break;
+            if (!ended) std::this_thread::sleep_for(std::chrono::microseconds(aimed ? 50 : 1000));
         }
         const bool killed = !ended && ::kill(pid, SIGKILL) == 0;
         if (killed) status = Wait(pid);
@@ -332,6 +390,7 @@ int KillLoop(const Options& options) {
         std::vector<std::string> found = after.faults;
         Compare(before, after, found);
         if (!after.temporaries.empty()) ++midWrite;
+        if (after.unfinishedDrinks.size() > before.unfinishedDrinks.size()) ++midDrink;
         if (!found.empty()) ++failedKills;
         for (const std::string& f : found)
             std::fprintf(stderr, "killtest: after %s at %.3f s: %s\n", script.name.c_str(), delay, f.c_str());
@@ -345,15 +404,16 @@ int KillLoop(const Options& options) {
         before = std::move(after);
     }
     // The next start clears what the last kill left.
-    Script& last = scripts[0];
+    // The gallery's run: it also looks at the gallery, which clears a drink cut short.
+    Script& last = scripts[2];
     std::vector<std::string> endFaults;
     RunToTheEnd(options, root, last, endFaults);
     for (const std::string& f : endFaults) std::fprintf(stderr, "killtest: after the last start: %s\n", f.c_str());
 
     std::printf(
-        "killtest: %d kills (%d while a save was half written), %d runs ended before their kill, %d kills "
-        "with faults, %zu faults after the last start, %.1f s\n",
-        kills, midWrite, endedFirst, failedKills, endFaults.size(), Seconds(start));
+        "killtest: %d kills (%d while a save was half written, %d while a drink was being kept), %d runs ended "
+        "before their kill, %d kills with faults, %zu faults after the last start, %.1f s\n",
+        kills, midWrite, midDrink, endedFirst, failedKills, endFaults.size(), Seconds(start));
     if (failedKills == 0 && endFaults.empty() && options.folder.empty()) fs::remove_all(root);
     return failedKills == 0 && endFaults.empty() ? 0 : 1;
 }

@@ -56,7 +56,9 @@ int main(int argc, char** argv) {
     text << file.rdbuf();
     const auto script = engine::ScreenshotScript::Parse(text.str(), "tour.txt");
 
-    GameHarness game;
+    GameHarness::Options options;
+    options.gameDialogs = true;  // the road answers the rating prompt, as in a window
+    GameHarness game(options);
     game.Load("MainMenu");
     game.Step();
     Memory afterFirst, afterSecond, afterTenth;

@@ -3,12 +3,13 @@
 // tour's script, tools/shots/tour.txt) with a pinch and a twist of a sticker on the way, keeps a
 // picture of each station at phone, tablet and landscape sizes, double taps on the way and a pinch
 // beside the game's column of a landscape page, then checks that sound waits for the first touch,
-// that a hidden page costs nothing and comes back whole, that the saved game outlives a reload,
-// that the browser's back button goes back in the game and leaves only from its main menu, that a
-// second tab is refused, that the game starts offline, that a new version is taken at the next
-// start and, by a page left open, at its next return to the main menu; then it plays the road
-// again on a tablet; last, a page started with German as the browser's language
-// speaks German. Nothing the test does may bring an error or a warning to the console.
+// that a hidden page costs nothing and comes back whole, that the saved game and the gallery's
+// drink outlive a reload, that the browser's back button goes back in the game and leaves only
+// from its main menu, that a second tab is refused, that the game starts offline, that a new
+// version is taken at the next start and, by a page left open, at its next return to the main
+// menu; then it plays the road again on a tablet; last, a page started with German as the
+// browser's language speaks German. Nothing the test does may bring an error or a warning to the
+// console.
 //     node --experimental-websocket tools/web/test.mjs [SITE] [SHOTS]
 import fs from 'node:fs';
 import path from 'node:path';
@@ -26,7 +27,8 @@ const sceneAt = {
   '01-main-menu': 'MainMenu', '02-info-popup': 'MainMenu', '04-cup-lid-station': 'CupLidSelect',
   '08-flavor-station': 'FlavorFill', '13-cleaning': 'CleaningMinigame', '16-decorate': 'Decorate',
   '20-drink-station': 'Drink', '22-chilling-ready': 'ChillingMinigame', '25-scores-new-entry': 'ChillingScores',
-  '27-chilling-again': 'ChillingMinigame', '28-main-menu-again': 'MainMenu',
+  '27-chilling-again': 'ChillingMinigame', '28-main-menu-again': 'MainMenu', '03b-gallery-empty': 'Gallery',
+  '29-gallery': 'Gallery', '30-gallery-drink': 'Gallery', '31-drink-again': 'Drink',
 };
 // Pinch and twist act on the newest sticker.
 const sticker = 'Canvas/KivoParent/KivoRoot/DecalRoot/DecalStar';
@@ -223,6 +225,11 @@ async function playRoad(page, size = 'phone') {
       lastShot = rest;
       seen[rest] = await scene(page);
       await shoot(page, rest, size === 'phone' ? 'phone' : `${size}-road`);
+      if (rest === '31-drink-again') {
+        // Drinking again is the third completed drink (the tour then puts the prompt off).
+        const later = await where(page, 'Canvas/MessageDialog/Panel/Choice2').catch(() => null);
+        check(!!later, `drinking again from the gallery counts: the third drink asks for a rating (${size})`);
+      }
       if (size === 'phone' && stations.has(rest)) {
         for (const size of ['tablet']) {
           await page.size(...sizes[size]);
@@ -378,15 +385,33 @@ try {
     `sound plays once the page has been touched (${sound}, ${sounds} sounds fetched after the first frame, ${blocks} blocks mixed for the worklet)`);
   await hideAndShow(page, browser);
   const before = await saved(page);
-  check(before.CompletedDrinkCount === 2, `two entries into the drink station are counted (${before.CompletedDrinkCount})`);
+  check(before.CompletedDrinkCount === 3,
+    `three entries into the drink station are counted, one of them drinking again (${before.CompletedDrinkCount})`);
 
   await page.send('Page.reload', {});
   await sleep(200);
   await page.waitFor('typeof Module !== "undefined" && Module.kivoFrames > 1', 90, 'the reloaded game');
   const after = await saved(page);
   const names = JSON.parse(after.ChillingNames || '[]');
-  check(after.CompletedDrinkCount === 2 && names.includes('Mia'),
+  check(after.CompletedDrinkCount === 3 && names.includes('Mia'),
     `the drink count and the named score outlive a reload (${after.CompletedDrinkCount}, ${after.ChillingNames})`);
+  // The drink made before the reload stands in the gallery, once, and opens big.
+  {
+    const fingers = new Fingers(page);
+    const tap = async (element) => { const p = await where(page, element); await fingers.down(p.x, p.y); await fingers.up(); };
+    await tap('Canvas/GalleryButton');
+    await sleep(800);
+    const tiles = await page.eval(`UTF8ToString(Module.ccall('kivo_web_point', 'number', ['string'], ['Canvas/SafeArea/Grid/Content/Drink1']))`);
+    check(await scene(page) === 'Gallery' && !tiles, 'the gallery after a reload holds the one drink made');
+    await tap('Canvas/SafeArea/Grid/Content/Drink0');
+    await sleep(600);
+    check(!!(await where(page, 'Canvas/Viewer/KivoParent/KivoRoot').catch(() => null)), 'the kept drink opens big after a reload');
+    await shoot(page, '34-gallery-after-reload', 'phone');
+    await tap('Canvas/SafeArea/TopBar/BackButton');
+    await sleep(300);
+    await tap('Canvas/SafeArea/TopBar/BackButton');
+    await sleep(600);
+  }
 
   await backButton(page, url);
 

@@ -142,6 +142,10 @@ AtomicFile::NewFile AtomicFile::WriteNew(const std::string& path, const std::str
 
 void AtomicFile::SetAfterWrite(std::function<void()> hook) { AfterWrite() = std::move(hook); }
 
+void AtomicFile::Changed() {
+    if (AfterWrite()) AfterWrite()();
+}
+
 bool AtomicFile::IsTemporaryName(const std::string& name) {
     // mkstemp's six letters and digits right after the mark, at the very end.
     const size_t mark = name.rfind(temporaryMark);

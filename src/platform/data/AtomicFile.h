@@ -23,6 +23,8 @@ public:
     static NewFile WriteNew(const std::string& path, const std::string& text, Access access = Access::Private);
     // Runs after every successful Write (a browser page copies its files to lasting storage).
     static void SetAfterWrite(std::function<void()> hook);
+    // Runs that hook for a change made otherwise: a file renamed or removed.
+    static void Changed();
     // Removes the temporary files of Write that a run killed while writing left in the folder:
     // only names of exactly that form, only those last written before `before` (the time the
     // folder's DataFolderLock was taken, or this run began), and never one that a writer still

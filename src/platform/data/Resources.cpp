@@ -242,14 +242,50 @@ TexturePtr Resources::LoadPicture(const std::string& path, std::string& error) {
         error = "cannot read " + *file;
         return nullptr;
     }
+    return MakePicture(path, *file, std::move(*bytes), error, rasteriseOnLoad, false);
+}
+
+TexturePtr Resources::LoadPictureFile(const std::string& file) {
+    if (auto it = textures.find(file); it != textures.end() && it->second) return it->second;
+    std::string error = "not a .png file";
+    TexturePtr result;
+    try {
+        std::optional<std::string> bytes;
+        if (EndsWith(file, ".png") && fs::path(file).is_absolute()) {
+            error = "cannot read it";
+            bytes = ReadBytes(file, maxOutsidePicture);
+        }
+        // Made at once, also while a scene is built ahead: what it is asked for is what opens it.
+        if (bytes) result = MakePicture(file, file, std::move(*bytes), error, true, true);
+    } catch (const std::exception& e) {
+        error = e.what();
+        result = nullptr;
+    }
+    if (!result) {
+        if (verbose) std::fprintf(stderr, "kivo: picture '%s' not loaded: %s\n", file.c_str(), error.c_str());
+        return nullptr;
+    }
+    textures[file] = result;
+    return result;
+}
+
+void Resources::Release(const std::string& pathOrFile) {
+    auto it = textures.find(pathOrFile);
+    if (it == textures.end() || (it->second && it->second.use_count() > 1)) return;
+    textures.erase(it);
+    pictures.erase(pathOrFile);
+}
+
+TexturePtr Resources::MakePicture(const std::string& path, const std::string& file, std::string bytes,
+                                  std::string& error, bool rasterise, bool evenAhead) {
     // Checked here, at once, so that a bad file gives nothing rather than a picture that fails later.
-    const std::optional<PictureInfo> info = InspectPicture(*file, *bytes, error);
+    const std::optional<PictureInfo> info = InspectPicture(file, bytes, error);
     if (!info) return nullptr;
     auto picture = std::make_shared<Picture>();
     picture->path = path;
-    picture->file = *file;
+    picture->file = file;
     picture->info = *info;
-    picture->hash = ContentHash(*bytes);
+    picture->hash = ContentHash(bytes);
     picture->slot = std::make_shared<RasterSlot>();
     // Copy on read: the picture at its declared size, made once on the main thread. At scale 1
     // the workers' raster is that very picture: wait for it rather than decode twice.
@@ -279,9 +315,9 @@ TexturePtr Resources::LoadPicture(const std::string& path, std::string& error) {
         if (!p || !alive.lock()) return;
         Enlarge(*p, factor);
     });
-    if (rasteriseOnLoad) {
-        if (preparing) MakeAhead(picture, std::move(*bytes));
-        else Rasterise(picture, std::move(*bytes), true);
+    if (rasterise) {
+        if (preparing && !evenAhead) MakeAhead(picture, std::move(bytes));
+        else Rasterise(picture, std::move(bytes), !preparing);
     }
     return texture;
 }

@@ -42,6 +42,14 @@ public:
     // loader's worker threads at the size the screen shows them (the pixel scale) and handed to
     // the renderer; reading them gives them at the declared size (see Texture).
     TexturePtr LoadTexture(const std::string& path);
+    // A .png file outside the assets (one the game wrote), loaded as LoadTexture loads a picture
+    // and cached under its absolute path, its pixels made on the workers as soon as it loads.
+    // Nothing when it is missing, larger than maxOutsidePicture or does not pass the checks.
+    TexturePtr LoadPictureFile(const std::string& file);
+    static constexpr std::uintmax_t maxOutsidePicture = 4u << 20;
+    // Forgets a cached picture that nothing else holds any more, with its pixels (a list that
+    // lets go of what has scrolled away); one still held stays.
+    void Release(const std::string& pathOrFile);
     // Loads the pictures a template will show, so that instantiating it later does not wait: it
     // is built once, detached, and kept for the scene that asked for it (see KeepOnly). What a
     // scene can open, it preloads. The build happens in RunPreloads, which the engine runs after
@@ -109,6 +117,10 @@ public:
 private:
     std::optional<std::string> FindFile(const std::string& path, std::initializer_list<const char*> extensions) const;
     TexturePtr LoadPicture(const std::string& path, std::string& error);
+    // With rasterise, its pixels are asked of the workers now; while building ahead only with
+    // evenAhead (otherwise as MakeAhead says).
+    TexturePtr MakePicture(const std::string& path, const std::string& file, std::string bytes, std::string& error,
+                           bool rasterise, bool evenAhead);
     struct Picture;
     void Rasterise(const std::shared_ptr<Picture>& picture, std::string bytes, bool urgent);
     // Made ahead: only what makes it cheap to make again later (see SetPreparing).

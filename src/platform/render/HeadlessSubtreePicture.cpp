@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/data/AtomicFile.h"
+#include "platform/data/Decoders.h"
 #include "platform/render/DrawList.h"
 
 namespace engine {
@@ -18,6 +19,20 @@ bool HeadlessSubtreePicture::SavePng(const Element& root, const Request& request
                                     AtomicFile::Access::Shared) == AtomicFile::NewFile::Written;
     saved.push_back(entry);
     return entry.ok;
+}
+
+std::string HeadlessSubtreePicture::DrawPng(const Element& root, const Request& request) {
+    DrawList list;
+    Saved entry{"", request, 0, CollectFitted(root, request, list), false};
+    entry.drawItems = list.items.size();
+    entry.ok = !list.items.empty() && request.width > 0 && request.height > 0;
+    drawn.push_back(entry);
+    if (!entry.ok) return {};
+    const Color c = request.background;
+    const uint8_t pixel[4] = {Texture::ToByte(c.r), Texture::ToByte(c.g), Texture::ToByte(c.b), Texture::ToByte(c.a)};
+    std::vector<uint8_t> rgba(static_cast<size_t>(request.width) * request.height * 4);
+    for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = pixel[i % 4];
+    return EncodePng(rgba.data(), request.width, request.height);
 }
 
 }  // namespace engine

@@ -19,8 +19,11 @@ public:
         bool ok = false;
     };
     bool SavePng(const Element& root, const Request& request, const std::string& path) override;
+    // A picture of the request's size in its background colour, recorded in `drawn`.
+    std::string DrawPng(const Element& root, const Request& request) override;
 
     std::vector<Saved> saved;
+    std::vector<Saved> drawn;
 };
 
 }  // namespace engine

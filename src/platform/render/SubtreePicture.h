@@ -32,6 +32,13 @@ public:
     // reason is explained on standard error). An existing file is never replaced: a path that
     // is taken gives false.
     virtual bool SavePng(const Element& root, const Request& request, const std::string& path) = 0;
+    // The same picture as PNG file bytes, for the game to keep where it likes; offered to nobody.
+    // Empty when nothing could be drawn (and from a service that draws only files).
+    virtual std::string DrawPng(const Element& root, const Request& request) {
+        (void)root;
+        (void)request;
+        return {};
+    }
 
     // Collects the subtree's geometry as the renderer would draw it in the world, then moves and
     // scales it so that the bounds of what shows (the visible part of each picture, cut to any

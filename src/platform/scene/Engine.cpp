@@ -233,7 +233,10 @@ void Engine::LoadSceneNow(const std::string& name) {
 void Engine::PerformSceneLoad(const std::string& name) {
     // Going where the road leads back from: the pictures of the scene left stay until it is built
     // ahead again, rather than be made anew.
+    // What an earlier change held is in use again or no longer wanted: only the scene left now is
+    // held (a run that never builds ahead, headless, would otherwise hold every scene's pictures).
     const auto& next = scenes.Neighbours(name);
+    resources.LetGoOfHeld();
     if (std::find(next.begin(), next.end(), scenes.activeName) != next.end()) resources.HoldPicturesInUse();
     std::vector<Element*> leaving;
     for (auto& child : world->children)

@@ -525,9 +525,12 @@ void SdlRenderer::Sweep() {
     }
 }
 
-bool SdlRenderer::SavePng(const std::string& path, bool keepExisting) const {
+std::string SdlRenderer::EncodeFrame() const {
     const int w = TargetWidth(), h = TargetHeight();
-    if (w <= 0 || h <= 0) return SDL_SetError("nothing to write") == 0;
+    if (w <= 0 || h <= 0) {
+        SDL_SetError("nothing to write");
+        return {};
+    }
     const int pitch = w * 4;
     std::vector<uint8_t> rgba(static_cast<size_t>(pitch) * h);
     int read = -1;
@@ -540,7 +543,7 @@ bool SdlRenderer::SavePng(const std::string& path, bool keepExisting) const {
     } else {
         read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), pitch);
     }
-    if (read != 0) return false;
+    if (read != 0) return {};
     // SDL's rows run top-down, a texture's bottom-up.
     std::vector<uint8_t> row(static_cast<size_t>(pitch));
     for (int y = 0; y < h / 2; ++y) {
@@ -550,8 +553,14 @@ bool SdlRenderer::SavePng(const std::string& path, bool keepExisting) const {
         std::memcpy(top, bottom, pitch);
         std::memcpy(bottom, row.data(), pitch);
     }
-    const std::string png = EncodePng(rgba.data(), w, h);
-    if (png.empty()) return SDL_SetError("the picture could not be encoded") == 0;
+    std::string png = EncodePng(rgba.data(), w, h);
+    if (png.empty()) SDL_SetError("the picture could not be encoded");
+    return png;
+}
+
+bool SdlRenderer::SavePng(const std::string& path, bool keepExisting) const {
+    const std::string png = EncodeFrame();
+    if (png.empty()) return false;
     // Into a folder that is there (none is made), whole or not at all: a full disk leaves no half
     // picture under the name, and no temporary.
     std::error_code ec;

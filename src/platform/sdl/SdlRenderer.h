@@ -89,6 +89,8 @@ public:
     // SDL_GetError) when it cannot be written. With keepExisting, never over a file already
     // there (false, and nothing written, when path is taken).
     bool SavePng(const std::string& path, bool keepExisting = false) const;
+    // The last frame as PNG file bytes; empty (and SDL_GetError) when it cannot be read.
+    std::string EncodeFrame() const;
     // A pixel of the last offscreen frame, (0, 0) at the bottom-left; clear outside the target or
     // for a window.
     Color ReadPixel(int x, int y) const;

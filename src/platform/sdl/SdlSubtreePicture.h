@@ -9,6 +9,7 @@ class SdlSubtreePicture : public SubtreePicture {
 public:
     explicit SdlSubtreePicture(bool verbose) : verbose(verbose) {}
     bool SavePng(const Element& root, const Request& request, const std::string& path) override;
+    std::string DrawPng(const Element& root, const Request& request) override;
 
 private:
     bool verbose;

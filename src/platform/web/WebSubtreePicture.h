@@ -11,6 +11,7 @@ class WebSubtreePicture : public SubtreePicture {
 public:
     explicit WebSubtreePicture(std::shared_ptr<SubtreePicture> drawer) : drawer(std::move(drawer)) {}
     bool SavePng(const Element& root, const Request& request, const std::string& path) override;
+    std::string DrawPng(const Element& root, const Request& request) override { return drawer->DrawPng(root, request); }
 
 private:
     std::shared_ptr<SubtreePicture> drawer;

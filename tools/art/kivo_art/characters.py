@@ -1,7 +1,7 @@
 """The smiling characters that turn up in several scenes."""
 
 from .candy import inked, inked_line
-from .palette import CHERRY, INK, MUTED, WHITE
+from .palette import BLUE, CHERRY, INK, MUTED, WHITE
 from .svg import circle, ellipse, num, path, polygon, pts, rect, rounded_rect_d
 
 
@@ -72,3 +72,23 @@ def slush_cup(svg, x, cy_top, w, h, layers, tilt=0.0, straw=CHERRY):
         svg.add(e)
     if tilt:
         svg.add("</g>")
+
+
+def hand(cx, cy, s):
+    """A pointing hand, the finger up and to the left."""
+    skin = ("#FFE1C2", "#FFCB8F", "#E9A56B")
+    out = []
+    palm = rounded_rect_d(cx - s * 0.42, cy - s * 0.05, s * 0.84, s * 0.78, s * 0.3)
+    finger = pts([(cx - s * 0.2, cy + s * 0.05), (cx - s * 0.2, cy - s * 0.78)])
+    out += inked_line(finger, skin[1], s * 0.26)
+    out += inked(palm, skin[1])
+    for k in range(3):
+        x = cx - s * 0.02 + k * s * 0.16
+        out.append(path(pts([(x, cy + s * 0.05), (x, cy + s * 0.25)]), fill="none", stroke=skin[2], stroke_width=8,
+                        stroke_linecap="round"))
+    thumb = pts([(cx - s * 0.42, cy + s * 0.35), (cx - s * 0.62, cy + s * 0.15)])
+    out += inked_line(thumb, skin[1], s * 0.2)
+    out.append(ellipse(cx - s * 0.28, cy - s * 0.62, s * 0.06, s * 0.1, fill=WHITE, opacity=0.6))
+    # A blue cuff.
+    out += inked(rounded_rect_d(cx - s * 0.46, cy + s * 0.68, s * 0.92, s * 0.3, s * 0.12), BLUE[1])
+    return out

@@ -9,6 +9,7 @@ stamp or eraser paints.
 import math
 
 from .candy import candy_circle, candy_rounded_rect, inked, inked_line, round_button_svg, with_shadow
+from .characters import hand
 from .common import undo_button
 from .palette import BLUE, CHERRY, CREAM, GRAPE, ICE, INK, LEMON, LIME, MUTED, ORANGE, OUTLINE, WHITE
 from .svg import Svg, circle, ellipse, heart_d, num, path, polygon, pts, rect, rounded_rect_d, sparkle_d, star_d
@@ -387,26 +388,6 @@ def lid_category():
     svg.add(rect(30, 112, S - 60, 22, 10, fill=INK))
     svg.add(rect(38, 116, S - 76, 12, 6, fill=ICE[1]))
     return svg
-
-
-def hand(cx, cy, s):
-    """A pointing hand, the finger up and to the left."""
-    skin = ("#FFE1C2", "#FFCB8F", "#E9A56B")
-    out = []
-    palm = rounded_rect_d(cx - s * 0.42, cy - s * 0.05, s * 0.84, s * 0.78, s * 0.3)
-    finger = pts([(cx - s * 0.2, cy + s * 0.05), (cx - s * 0.2, cy - s * 0.78)])
-    out += inked_line(finger, skin[1], s * 0.26)
-    out += inked(palm, skin[1])
-    for k in range(3):
-        x = cx - s * 0.02 + k * s * 0.16
-        out.append(path(pts([(x, cy + s * 0.05), (x, cy + s * 0.25)]), fill="none", stroke=skin[2], stroke_width=8,
-                        stroke_linecap="round"))
-    thumb = pts([(cx - s * 0.42, cy + s * 0.35), (cx - s * 0.62, cy + s * 0.15)])
-    out += inked_line(thumb, skin[1], s * 0.2)
-    out.append(ellipse(cx - s * 0.28, cy - s * 0.62, s * 0.06, s * 0.1, fill=WHITE, opacity=0.6))
-    # A blue cuff.
-    out += inked(rounded_rect_d(cx - s * 0.46, cy + s * 0.68, s * 0.92, s * 0.3, s * 0.12), BLUE[1])
-    return out
 
 
 def instruction():
