@@ -231,7 +231,7 @@ async function playRoad(page, size = 'phone') {
         check(!!later, `drinking again from the gallery counts: the third drink asks for a rating (${size})`);
       }
       if (size === 'phone' && stations.has(rest)) {
-        for (const size of ['tablet']) {
+        for (const size of ['tablet', 'landscape']) {
           await page.size(...sizes[size]);
           await sleep(400);
           await shoot(page, rest, size);

@@ -329,8 +329,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     if (n % 60 === 0 && n <= 600) Module.kivoFlush();
   };
 
-  // Storage is read, and the one-game lock asked for, while the program still downloads and
-  // compiles: the game starts once all three are done.
+  // Storage is read while the program still downloads and compiles.
   Module.preInit = Module.preInit || [];
   Module.preInit.push(function () {
     ENV.KIVO_DATA_DIR = dataFolder;
@@ -352,6 +351,11 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       if (err) console.warn('kivo: the saved game could not be read (' + err + '); starting fresh');
       removeRunDependency('kivo-storage');
     });
+  });
+  // The lock is asked for once the assets are in (the refusal is told in the page's language,
+  // from the game's own catalogues).
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
     // One game at a time, as the desktop refuses a second on one data folder: the lock is held
     // for the life of the page.
     if (navigator.locks && navigator.locks.request) {
