@@ -180,6 +180,25 @@ async function shoot(page, name, size) {
 
 // On the phone every station is also shown at the other sizes, turned mid-game; at another size
 // the road keeps that size.
+// The grown-ups' question: a number in words, tapped as digits.
+async function answerGate(page, fingers) {
+  const gate = 'Canvas/ParentalGatePopup/Panel';
+  await page.waitFor(`UTF8ToString(Module.ccall('kivo_web_text', 'number', ['string'], ['${gate}/Question']))`,
+    10, 'the grown-ups\' question');
+  const words = await text(page, `${gate}/Question`);
+  const small = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten', 'eleven',
+    'twelve', 'thirteen', 'fourteen', 'fifteen', 'sixteen', 'seventeen', 'eighteen', 'nineteen'];
+  const tens = ['', '', 'twenty', 'thirty', 'forty', 'fifty', 'sixty', 'seventy', 'eighty', 'ninety'];
+  const number = words.split('-').reduce((n, w) => n + (tens.includes(w) && w ? 10 * tens.indexOf(w) : small.indexOf(w)), 0);
+  for (const digit of String(number)) {
+    const key = await where(page, `${gate}/Keys/Key${digit}`);
+    await fingers.down(key.x, key.y);
+    await fingers.up();
+    await sleep(250);
+  }
+  await sleep(1000);  // the gate goes, the prompt comes
+}
+
 async function playRoad(page, size = 'phone') {
   const fingers = new Fingers(page);
   const lines = fs.readFileSync(path.join(here, '../shots/tour.txt'), 'utf8').split('\n');
@@ -226,7 +245,9 @@ async function playRoad(page, size = 'phone') {
       seen[rest] = await scene(page);
       await shoot(page, rest, size === 'phone' ? 'phone' : `${size}-road`);
       if (rest === '31-drink-again') {
-        // Drinking again is the third completed drink (the tour then puts the prompt off).
+        // Drinking again is the third completed drink (the tour then puts the prompt off). The
+        // prompt is for grown-ups: its gate comes first, answered as a grown-up answers it.
+        await answerGate(page, fingers);
         const later = await where(page, 'Canvas/MessageDialog/Panel/Choice2').catch(() => null);
         check(!!later, `drinking again from the gallery counts: the third drink asks for a rating (${size})`);
       }
