@@ -1,5 +1,7 @@
 #include "platform/data/SvgWork.h"
 
+#include "platform/data/SvgAttributes.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -149,32 +151,10 @@ struct Inherited {
     bool stroked = false;
 };
 
-struct Attributes {
-    std::vector<std::pair<std::string_view, std::string_view>> list;
-    std::optional<std::string_view> Get(std::string_view name) const {
-        for (const auto& [n, v] : list)
-            if (n == name) return v;
-        return std::nullopt;
-    }
-};
+using Attributes = SvgAttributes;
 
 Attributes ReadAttributes(std::string_view tag) {
-    Attributes a;
-    for (size_t i = 0; i < tag.size();) {
-        while (i < tag.size() && (IsSpace(tag[i]) || tag[i] == '/')) ++i;
-        const size_t nameStart = i;
-        while (i < tag.size() && !IsSpace(tag[i]) && tag[i] != '=') ++i;
-        const std::string_view name = tag.substr(nameStart, i - nameStart);
-        while (i < tag.size() && IsSpace(tag[i])) ++i;
-        if (i >= tag.size() || tag[i] != '=') continue;
-        ++i;
-        while (i < tag.size() && IsSpace(tag[i])) ++i;
-        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) break;
-        const size_t close = tag.find(tag[i], i + 1);
-        if (close == std::string_view::npos) break;
-        a.list.emplace_back(name, tag.substr(i + 1, close - i - 1));
-        i = close + 1;
-    }
+    Attributes a = SvgAttributes::Read(tag);
     // Declarations in a style attribute count as attributes of their own.
     if (const auto style = a.Get("style")) {
         for (size_t i = 0; i < style->size();) {

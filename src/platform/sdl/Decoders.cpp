@@ -1,4 +1,5 @@
 #include "platform/data/Decoders.h"
+#include "platform/data/SvgAttributes.h"
 #include "platform/data/SvgWork.h"
 
 #include <SDL.h>
@@ -166,21 +167,8 @@ std::optional<PictureInfo> InspectSvg(std::string_view b, std::string& error) {
     }
     const std::string_view tag = b.substr(at + 4, end - at - 4);
     std::optional<std::string_view> width, height, viewBox;
-    for (size_t i = 0; i < tag.size();) {
-        while (i < tag.size() && (IsSpace(tag[i]) || tag[i] == '/')) ++i;
-        const size_t nameStart = i;
-        while (i < tag.size() && !IsSpace(tag[i]) && tag[i] != '=') ++i;
-        const std::string_view name = tag.substr(nameStart, i - nameStart);
-        while (i < tag.size() && IsSpace(tag[i])) ++i;
-        if (i >= tag.size() || tag[i] != '=') continue;
-        ++i;
-        while (i < tag.size() && IsSpace(tag[i])) ++i;
-        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) break;
-        const char quote = tag[i++];
-        const size_t close = tag.find(quote, i);
-        if (close == std::string_view::npos) break;
-        const std::string_view value = tag.substr(i, close - i);
-        i = close + 1;
+    // A name given twice counts with its last value.
+    for (const auto& [name, value] : SvgAttributes::Read(tag).list) {
         if (name == "width") width = value;
         if (name == "height") height = value;
         if (name == "viewBox") viewBox = value;
