@@ -12,20 +12,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-/* With --sound (first), the default sound device is opened once the frame is presented and
- * closed again, as kivo opens it after its first frame: the anchor of a start that opens sound. */
-static void OpenSound(void) {
-    SDL_AudioSpec want, got;
-    SDL_zero(want);
-    want.freq = 44100;
-    want.format = AUDIO_S16SYS;
-    want.channels = 2;
-    want.samples = 1024;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(NULL, 0, &want, &got, 0);
-    if (device) SDL_CloseAudioDevice(device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
+#include "bare.h"
 
 static int Make(const char* out, const char* source, int width, int height) {
     SDL_Surface* loaded = IMG_Load(source);
@@ -53,12 +40,7 @@ static void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, int width, in
 }
 
 int main(int argc, char** argv) {
-    int sound = 0;
-    if (argc > 1 && strcmp(argv[1], "--sound") == 0) {
-        sound = 1;
-        ++argv;
-        --argc;
-    }
+    int sound = TakeSoundOption(&argc, &argv);
     if (argc == 6 && strcmp(argv[1], "--make") == 0) return Make(argv[2], argv[3], atoi(argv[4]), atoi(argv[5]));
     double idleSeconds = 0;
     if (argc > 2 && strcmp(argv[1], "--idle") == 0) {
@@ -73,15 +55,10 @@ int main(int argc, char** argv) {
     int width = argc > 3 ? atoi(argv[2]) : 729;
     int height = argc > 3 ? atoi(argv[3]) : 972;
     if (width <= 0 || height <= 0) return 2;
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        fprintf(stderr, "bare_quad: %s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer =
-        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : NULL;
-    SDL_Surface* loaded = renderer ? IMG_Load(argv[1]) : NULL;
+    SDL_Window* window = NULL;
+    SDL_Renderer* renderer = OpenWindow("bare_quad", width, height, &window);
+    if (!renderer) return 1;
+    SDL_Surface* loaded = IMG_Load(argv[1]);
     SDL_Surface* picture = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : NULL;
     SDL_Texture* texture =
         picture ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture->w, picture->h) : NULL;

@@ -5,20 +5,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-/* With --sound (first), the default sound device is opened once the frame is presented and
- * closed again, as kivo opens it after its first frame: the anchor of a start that opens sound. */
-static void OpenSound(void) {
-    SDL_AudioSpec want, got;
-    SDL_zero(want);
-    want.freq = 44100;
-    want.format = AUDIO_S16SYS;
-    want.channels = 2;
-    want.samples = 1024;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(NULL, 0, &want, &got, 0);
-    if (device) SDL_CloseAudioDevice(device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
+#include "bare.h"
 
 static const char usage[] = "usage: bare_window [--sound] [WIDTH [HEIGHT]]   (pixels, default 729 972)\n";
 
@@ -29,12 +16,7 @@ static int Size(const char* text) {
 }
 
 int main(int argc, char** argv) {
-    int sound = 0;
-    if (argc > 1 && strcmp(argv[1], "--sound") == 0) {
-        sound = 1;
-        ++argv;
-        --argc;
-    }
+    const int sound = TakeSoundOption(&argc, &argv);
     if (argc > 1 && (strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0)) {
         fputs(usage, stdout);
         return 0;
@@ -45,18 +27,9 @@ int main(int argc, char** argv) {
         fprintf(stderr, "bare_window: WIDTH and HEIGHT want whole numbers from 1 to 16384\n%s", usage);
         return 2;
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        fprintf(stderr, "bare_window: %s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer =
-        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : NULL;
-    if (!renderer) {
-        fprintf(stderr, "bare_window: %s\n", SDL_GetError());
-        return 1;
-    }
+    SDL_Window* window = NULL;
+    SDL_Renderer* renderer = OpenWindow("bare_window", width, height, &window);
+    if (!renderer) return 1;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
     }

@@ -1,5 +1,7 @@
 // SdlApp's side of the data folder: which folder, its lock, and what the player is told when
 // nothing can be kept.
+#include <SDL.h>
+
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -9,22 +11,10 @@
 #include "platform/data/Preferences.h"
 #include "platform/data/Translations.h"
 #include "platform/desktop/AppQuit.h"
-#include "platform/desktop/UserFolders.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdl/SdlApp.h"
 
 namespace engine {
-
-std::string SdlApp::DefaultDataFolder() {
-#ifdef __EMSCRIPTEN__
-    char* prefPath = SDL_GetPrefPath("KIVO Studio", "KIVO");
-    const std::string folder = prefPath ? prefPath : "";
-    SDL_free(prefPath);
-    return folder;
-#else
-    return UserFolders::GameDataFolder(UserFolders::SystemEnvironment());
-#endif
-}
 
 bool SdlApp::LockDataFolder(std::string& folder) {
     if (folder.empty()) {

@@ -4,6 +4,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "platform/data/AtomicFile.h"
@@ -11,11 +12,16 @@
 #include "platform/input/InputDriver.h"
 #include "platform/scene/Element.h"
 #include "platform/scene/Engine.h"
+#include "platform/sdl/WindowFrame.h"
 #include "platform/services/AppEvents.h"
+#include "platform/services/Device.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "platform/web/WebServices.h"
 
 namespace engine {
+
+std::unique_ptr<WindowFace> WindowFace::ForThisBuild() { return std::make_unique<WebApp>(); }
 
 namespace {
 
@@ -37,14 +43,14 @@ EM_JS(int, PlayerHasTouched, (), {
 
 struct Running {
     Engine* engine = nullptr;
-    std::function<bool()> frame;
-    const SdlApp::WindowMetrics* metrics = nullptr;
+    WindowFrame* frame = nullptr;
+    const WindowMetrics* metrics = nullptr;
     int frames = 0;
 };
 Running running;
 
 void Step(void*) {
-    running.frame();
+    running.frame->Step();
     // The page counts the frames drawn (its benchmark and test wait for the first).
     TellFrameDrawn(++running.frames);
 }
@@ -68,7 +74,7 @@ EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* status, vo
 struct PageMap {
     double sx = 1, sy = 1, left = 0, bottom = 0, height = 0;
 };
-PageMap Map(const SdlApp::WindowMetrics& m) {
+PageMap Map(const WindowMetrics& m) {
     PageMap p;
     p.sx = m.pixelWidth > 0 ? static_cast<double>(m.windowWidth) / m.pixelWidth : 1;
     p.sy = m.pixelHeight > 0 ? static_cast<double>(m.windowHeight) / m.pixelHeight : 1;
@@ -82,8 +88,14 @@ std::string answer;
 
 }  // namespace
 
-void WebApp::RunFrames(Engine& engine, std::function<bool()> frame, const SdlApp::WindowMetrics& metrics) {
-    running = {&engine, std::move(frame), &metrics, 0};
+void WebApp::InstallServices(Engine& engine, const DeviceProfile& profile, const std::string& dataFolder,
+                             bool verbose) {
+    InstallWebServices(engine, profile, dataFolder, verbose);
+}
+
+void WebApp::Run(WindowFrame& frame) {
+    Engine& engine = frame.GameEngine();
+    running = {&engine, &frame, &frame.Metrics(), 0};
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, VisibilityChanged);
     // The page takes a new version only where the player loses nothing by it (web/page.js).
     engine.Scenes().AddActiveSceneChangedListener(
@@ -103,16 +115,22 @@ void WebApp::RunFrames(Engine& engine, std::function<bool()> frame, const SdlApp
     __builtin_unreachable();
 }
 
-bool WebApp::SoundAllowed() {
+bool WebApp::SoundAllowed() const {
     return PlayerHasTouched() != 0;
 }
 
-bool WebApp::PageHidden() {
+void WebApp::DescribeScreen(Device& device, const SdlWindow&, const WindowMetrics& metrics) const {
+    device.SetSafeArea(SafeArea(metrics));
+    device.SetTouchScreen(TouchScreen());
+    device.SetPixelsPerInch(PixelsPerInch(metrics));
+}
+
+bool WebApp::OutOfSight(const SdlWindow&) const {
     EmscriptenVisibilityChangeEvent status{};
     return emscripten_get_visibility_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.hidden;
 }
 
-bool WebApp::KeepCanvasPicture() {
+bool WebApp::KeepWindowPicture() {
     // The canvas's own getContext, with the attribute added; SDL asks it for the context.
     return EM_ASM_INT({
         var canvas = Module.canvas;
@@ -127,7 +145,7 @@ bool WebApp::KeepCanvasPicture() {
     }) != 0;
 }
 
-Rect WebApp::SafeArea(const SdlApp::WindowMetrics& m) {
+Rect WebApp::SafeArea(const WindowMetrics& m) {
     const double top = EM_ASM_DOUBLE({ return Module.kivoInset ? Module.kivoInset('top') : 0; });
     const double right = EM_ASM_DOUBLE({ return Module.kivoInset ? Module.kivoInset('right') : 0; });
     const double bottom = EM_ASM_DOUBLE({ return Module.kivoInset ? Module.kivoInset('bottom') : 0; });
@@ -149,7 +167,7 @@ bool WebApp::TouchScreen() {
     return EM_ASM_INT({ return window.matchMedia && window.matchMedia('(pointer: coarse)').matches ? 1 : 0; }) != 0;
 }
 
-float WebApp::PixelsPerInch(const SdlApp::WindowMetrics& m) {
+float WebApp::PixelsPerInch(const WindowMetrics& m) {
     const double perPagePixel = m.windowWidth > 0 ? static_cast<double>(m.pixelWidth) / m.windowWidth : 1;
     return static_cast<float>((TouchScreen() ? 160.0 : 96.0) * perPagePixel);
 }
@@ -173,7 +191,7 @@ EMSCRIPTEN_KEEPALIVE const char* kivo_web_point(const char* path) {
     using namespace engine;
     answer.clear();
     if (!running.engine || !running.metrics) return "";
-    const SdlApp::WindowMetrics& m = *running.metrics;
+    const WindowMetrics& m = *running.metrics;
     const PageMap p = Map(m);
     const int areaW = m.areaWidth > 0 ? m.areaWidth : m.pixelWidth;
     const int areaH = m.areaHeight > 0 ? m.areaHeight : m.pixelHeight;

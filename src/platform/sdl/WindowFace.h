@@ -1,0 +1,48 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/sdl/WindowMetrics.h"
+
+namespace engine {
+
+class Device;
+class Engine;
+class SdlWindow;
+class WindowFrame;
+struct DeviceProfile;
+
+// What the window's program does its own way on each face: the desktop's window (DesktopFace)
+// or the browser's page (web/WebApp). Everything else, from the start to the frame step, is
+// shared; the build links one face.
+class WindowFace {
+public:
+    // This build's face.
+    static std::unique_ptr<WindowFace> ForThisBuild();
+    virtual ~WindowFace() = default;
+
+    // The per-user data folder; empty when none is known.
+    virtual std::string DefaultDataFolder() const = 0;
+    virtual void InstallServices(Engine& engine, const DeviceProfile& profile, const std::string& dataFolder,
+                                 bool verbose) = 0;
+    // Called before the window opens: whether the window will keep its picture between frames.
+    virtual bool KeepWindowPicture() = 0;
+    // Tells the device what the face knows of the screen beyond its size, once it is measured:
+    // touch or mouse, pixels per inch, a safe area.
+    virtual void DescribeScreen(Device& device, const SdlWindow& window, const WindowMetrics& metrics) const = 0;
+    // Whether the player can see the game now (a minimised window, a hidden page cannot).
+    virtual bool OutOfSight(const SdlWindow& window) const = 0;
+    // With the game gone out of sight: waits until it is back, or the game is to end, and says
+    // true; false where the face cannot wait (a page is called again once it shows).
+    virtual bool WaitUntilBack(WindowFrame& frame) = 0;
+    // Whether the sound device may open yet (it opens after the first frame, once it may).
+    virtual bool SoundAllowed() const = 0;
+    // Calls the frame step until it says the game is to end; a page's never returns.
+    virtual void Run(WindowFrame& frame) = 0;
+
+protected:
+    // SDL's per-user folder for the game, made if need be; empty when there is none.
+    static std::string SdlPrefFolder();
+};
+
+}  // namespace engine
