@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlMixerAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/scene/Engine.h"
+#include "platform/sdl/MixerLibrary.h"
 
 namespace engine {
 
@@ -44,7 +44,8 @@ auto WithStderrQuiet(bool quiet, Fn fn) {
 }
 }  // namespace
 
-void SdlMixerAudio::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+// Chunks are made only once the device is open, so the library is there to free them.
+void SdlMixerAudio::ChunkDeleter::operator()(Mix_Chunk* chunk) const { MixerLibrary::Get()->freeChunk(chunk); }
 
 std::shared_ptr<SdlMixerAudio> SdlMixerAudio::Create(Engine& engine, bool verbose) {
     auto audio = std::make_shared<SdlMixerAudio>(Private{}, verbose);
@@ -70,15 +71,24 @@ void SdlMixerAudio::OpenDeviceInBackground() {
 
 void SdlMixerAudio::OpenOnThisThread() {
     // SDL keeps its error text per thread: it is read here, where the open failed.
-    openFailure = WithStderrQuiet(!verbose, []() -> const char* {
+    std::string why;
+    const MixerLibrary* library = MixerLibrary::Get(&why);
+    if (!library) {
+        openFailure = "no sound library";
+        openError = why;
+        openerDone.store(true, std::memory_order_release);
+        return;
+    }
+    openFailure = WithStderrQuiet(!verbose, [library]() -> const char* {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return "no audio subsystem";
-        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        if (library->openAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return "no sound device";
         }
         return nullptr;
     });
     if (openFailure) openError = SDL_GetError();
+    else mix = library;
     openerDone.store(true, std::memory_order_release);
 }
 
@@ -100,10 +110,10 @@ bool SdlMixerAudio::FinishOpening(bool wait) {
         return true;
     }
     device = Device::Open;
-    Mix_QuerySpec(&deviceRate, &deviceFormat, &deviceChannels);
-    Mix_AllocateChannels(channelCount);
+    mix->querySpec(&deviceRate, &deviceFormat, &deviceChannels);
+    mix->allocateChannels(channelCount);
     for (auto it = voices.begin(); it != voices.end();) it = Play(it->second) ? std::next(it) : voices.erase(it);
-    if (suspended) Mix_Pause(-1);  // opened while the game was away: nothing sounds till it is back
+    if (suspended) mix->pause(-1);  // opened while the game was away: nothing sounds till it is back
     return true;
 }
 
@@ -113,9 +123,9 @@ SdlMixerAudio::~SdlMixerAudio() {
     voices.clear();
     FinishOpening(true);
     if (device != Device::Open) return;
-    Mix_HaltChannel(-1);
+    mix->haltChannel(-1);
     chunks.clear();
-    Mix_CloseAudio();
+    mix->closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -141,7 +151,7 @@ Mix_Chunk* SdlMixerAudio::ChunkFor(const AudioClipPtr& clip) {
     }
     cached.data.resize(length);
     // The chunk points into our buffer; the buffer lives as long as the cache entry.
-    cached.chunk.reset(Mix_QuickLoad_RAW(cached.data.data(), static_cast<Uint32>(length)));
+    cached.chunk.reset(mix->quickLoadRaw(cached.data.data(), static_cast<Uint32>(length)));
     if (!cached.chunk) return nullptr;
     Mix_Chunk* chunk = cached.chunk.get();
     chunks.emplace(clip.get(), std::move(cached));
@@ -149,17 +159,17 @@ Mix_Chunk* SdlMixerAudio::ChunkFor(const AudioClipPtr& clip) {
 }
 
 bool SdlMixerAudio::Sounding(const Voice& v) const {
-    if (v.channel >= 0) return Mix_Playing(v.channel) != 0;
+    if (v.channel >= 0) return mix->playing(v.channel) != 0;
     // Waiting for the device, a voice has not begun; silent, it lasts its clip's length.
     return device == Device::NotYet || device == Device::Opening || v.loop || v.position < v.clip->Length();
 }
 
 bool SdlMixerAudio::Play(Voice& v) {
     Mix_Chunk* chunk = ChunkFor(v.clip);
-    const int channel = chunk ? Mix_PlayChannel(-1, chunk, v.loop ? -1 : 0) : -1;
+    const int channel = chunk ? mix->playChannel(-1, chunk, v.loop ? -1 : 0) : -1;
     if (channel < 0) return false;
-    Mix_Volume(channel, MixerVolume(v.volume));
-    if (v.paused) Mix_Pause(channel);
+    mix->volume(channel, MixerVolume(v.volume));
+    if (v.paused) mix->pause(channel);
     v.channel = channel;
     v.position = 0;
     return true;
@@ -184,20 +194,20 @@ AudioSystem::VoiceId SdlMixerAudio::Start(const AudioClipPtr& clip, bool loop, f
 void SdlMixerAudio::Stop(VoiceId voice) {
     auto it = voices.find(voice);
     if (it == voices.end()) return;
-    if (it->second.channel >= 0) Mix_HaltChannel(it->second.channel);
+    if (it->second.channel >= 0) mix->haltChannel(it->second.channel);
     voices.erase(it);
 }
 
 void SdlMixerAudio::Pause(VoiceId voice) {
     if (auto it = voices.find(voice); it != voices.end()) {
-        if (it->second.channel >= 0) Mix_Pause(it->second.channel);
+        if (it->second.channel >= 0) mix->pause(it->second.channel);
         it->second.paused = true;
     }
 }
 
 void SdlMixerAudio::Resume(VoiceId voice) {
     if (auto it = voices.find(voice); it != voices.end()) {
-        if (it->second.channel >= 0) Mix_Resume(it->second.channel);
+        if (it->second.channel >= 0) mix->resume(it->second.channel);
         it->second.paused = false;
     }
 }
@@ -205,7 +215,7 @@ void SdlMixerAudio::Resume(VoiceId voice) {
 void SdlMixerAudio::SetVolume(VoiceId voice, float volume) {
     if (auto it = voices.find(voice); it != voices.end()) {
         it->second.volume = volume;
-        if (it->second.channel >= 0) Mix_Volume(it->second.channel, MixerVolume(volume));
+        if (it->second.channel >= 0) mix->volume(it->second.channel, MixerVolume(volume));
     }
 }
 
@@ -228,12 +238,12 @@ void SdlMixerAudio::SetSuspended(bool away) {
     suspended = away;
     if (device != Device::Open) return;
     if (suspended) {
-        Mix_Pause(-1);
+        mix->pause(-1);
         return;
     }
-    Mix_Resume(-1);
+    mix->resume(-1);
     for (auto& [id, v] : voices)
-        if (v.paused) Mix_Pause(v.channel);
+        if (v.paused) mix->pause(v.channel);
 }
 
 void SdlMixerAudio::Poll(float seconds) {
