@@ -39,10 +39,12 @@ void WindowFrame::Start(const GameArea& expected, const std::string& profileName
                      renderer.HasVsync() ? "vsync" : "no vsync", metrics.pixelWidth, metrics.pixelHeight,
                      profileName.c_str());
     AppQuit::Launch(engine);
+    // Launching gave the game the focus; told twice, it would save its state twice before the
+    // first frame.
+    focused = true;
     period = window.RefreshPeriod();
     last = SDL_GetPerformanceCounter();
     stats = FrameStats(last);
-    Push(FocusChanged{true});
 }
 
 bool WindowFrame::Step() {
