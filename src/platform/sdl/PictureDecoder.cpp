@@ -4,24 +4,88 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <mutex>
 
-// The browser's build compiles SDL_image from its sources, whose rasteriser can draw part of a
-// picture; a system's SDL_image only draws it whole.
+// The browser's build compiles SDL_image from its sources, whose rasteriser can be driven a shape
+// at a time; a system's SDL_image only draws a picture whole. The rasteriser is built here as
+// SDL_image builds it, on SDL's own C functions, so that it draws the very same pixels.
 #if __has_include(<nanosvgrast.h>)
-#define KIVO_SVG_BANDS 1
+#define KIVO_SVG_STEPS 1
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Weverything"
+#define free SDL_free
+#define malloc SDL_malloc
+#define memcpy SDL_memcpy
+#define memset SDL_memset
+#define qsort SDL_qsort
+#define realloc SDL_realloc
+#define sscanf SDL_sscanf
+#define strchr SDL_strchr
+#define strcmp SDL_strcmp
+#define strncmp SDL_strncmp
+#define strncpy SDL_strlcpy
+#define strlen SDL_strlen
+#define strstr SDL_strstr
+#define strtol SDL_strtol
+#define strtoll SDL_strtoll
+#define acosf SDL_acosf
+#define atan2f SDL_atan2f
+#define cosf SDL_cosf
+#define ceilf SDL_ceilf
+#define fabs SDL_fabs
+#define fabsf SDL_fabsf
+#define floorf SDL_floorf
+#define fmodf SDL_fmodf
+#define pow SDL_pow
+#define sinf SDL_sinf
+#define sqrt SDL_sqrt
+#define sqrtf SDL_sqrtf
+#define tanf SDL_tanf
+#define roundf SDL_roundf
+#ifndef FLT_MAX
+#define FLT_MAX 3.402823466e+38F
+#endif
+#undef HAVE_STDIO_H
 #define NSVG_EXPORT static
 #define NANOSVG_IMPLEMENTATION
 #include <nanosvg.h>
 #define NANOSVGRAST_IMPLEMENTATION
 #include <nanosvgrast.h>
+#undef free
+#undef malloc
+#undef memcpy
+#undef memset
+#undef qsort
+#undef realloc
+#undef sscanf
+#undef strchr
+#undef strcmp
+#undef strncmp
+#undef strncpy
+#undef strlen
+#undef strstr
+#undef strtol
+#undef strtoll
+#undef acosf
+#undef atan2f
+#undef cosf
+#undef ceilf
+#undef fabs
+#undef fabsf
+#undef floorf
+#undef fmodf
+#undef pow
+#undef sinf
+#undef sqrt
+#undef sqrtf
+#undef tanf
+#undef roundf
 #pragma clang diagnostic pop
 #else
-#define KIVO_SVG_BANDS 0
+#define KIVO_SVG_STEPS 0
 #endif
 
 namespace engine {
@@ -73,13 +137,12 @@ struct PictureDecoder::State {
     std::vector<uint8_t> pixels;
     SurfacePtr loaded;
     SDL_Rect whole{0, 0, 0, 0};  // the part to stretch to the size asked for; empty: all of it
-#if KIVO_SVG_BANDS
+#if KIVO_SVG_STEPS
     std::string text;  // the parser writes into its input
     NSVGimage* image = nullptr;
     NSVGrasterizer* rasteriser = nullptr;
+    NSVGshape* shape = nullptr;  // the next to draw
     float scale = 1;
-    int row = 0;
-    std::vector<uint8_t> band;
     void FreeDrawing() {
         if (rasteriser) nsvgDeleteRasterizer(rasteriser);
         if (image) nsvgDelete(image);
@@ -88,7 +151,7 @@ struct PictureDecoder::State {
     }
     ~State() { FreeDrawing(); }
     // The drawing parsed, and the surface it is rasterised into, as SDL_image sizes it.
-    bool StartBands(int w, int h) {
+    bool StartDrawing(int w, int h) {
         text.assign(bytes.data(), bytes.size());
         image = nsvgParse(text.data(), "px", 96.0f);
         if (!image || image->width <= 0.0f || image->height <= 0.0f) {
@@ -101,31 +164,69 @@ struct PictureDecoder::State {
             return false;
         }
         scale = std::min(static_cast<float>(w) / image->width, static_cast<float>(h) / image->height);
-        loaded.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(std::ceil(image->width * scale)),
-                                                    static_cast<int>(std::ceil(image->height * scale)), 32,
+        loaded.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(SDL_ceilf(image->width * scale)),
+                                                    static_cast<int>(SDL_ceilf(image->height * scale)), 32,
                                                     SDL_PIXELFORMAT_RGBA32));
         if (!loaded) {
             error = SDL_GetError();
             return false;
         }
+        NSVGrasterizer* r = rasteriser;
+        r->bitmap = static_cast<unsigned char*>(loaded->pixels);
+        r->width = loaded->w;
+        r->height = loaded->h;
+        r->stride = loaded->pitch;
+        if (r->width > r->cscanline) {
+            r->cscanline = r->width;
+            r->scanline = static_cast<unsigned char*>(SDL_realloc(r->scanline, r->width));
+            if (!r->scanline) {
+                error = "out of memory";
+                return false;
+            }
+        }
+        for (int i = 0; i < r->height; i++) SDL_memset(&r->bitmap[i * r->stride], 0, r->width * 4);
+        shape = image->shapes;
         return true;
     }
-    // The next band of rows; whether more are left. Each band is drawn with the rows around it
-    // (two above, one below), so that the rasteriser's last pass, which looks at the neighbours of
-    // a pixel, sees in a band what it sees in the whole picture.
-    bool NextBand() {
-        const int w = loaded->w, h = loaded->h;
-        const int top = row, bottom = std::min(h, row + std::max(1, bandPixels / w));
-        const int above = std::min(2, top), below = bottom < h ? 1 : 0;
-        const int first = top - above, rows = bottom + below - first;
-        const size_t rowBytes = static_cast<size_t>(w) * 4;
-        band.resize(rowBytes * static_cast<size_t>(rows));
-        nsvgRasterize(rasteriser, image, 0, -static_cast<float>(first), scale, band.data(), w, rows, static_cast<int>(rowBytes));
-        for (int y = top; y < bottom; ++y)
-            std::memcpy(static_cast<uint8_t*>(loaded->pixels) + static_cast<size_t>(y) * loaded->pitch,
-                        band.data() + static_cast<size_t>(y - first) * rowBytes, rowBytes);
-        row = bottom;
-        return row < h;
+    // Draws shapes for about stepSeconds, in the rasteriser's own order and way (nsvgRasterize,
+    // its loop cut into parts); whether more are left.
+    bool NextShapes() {
+        NSVGrasterizer* r = rasteriser;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(stepSeconds);
+        auto draw = [&](NSVGpaint* paint, char fillRule, bool stroke) {
+            nsvg__resetPool(r);
+            r->freelist = nullptr;
+            r->nedges = 0;
+            if (stroke) nsvg__flattenShapeStroke(r, shape, scale);
+            else nsvg__flattenShape(r, shape, scale);
+            for (int i = 0; i < r->nedges; i++) {
+                NSVGedge* e = &r->edges[i];
+                e->x0 = 0.0f + e->x0;
+                e->y0 = (0.0f + e->y0) * NSVG__SUBSAMPLES;
+                e->x1 = 0.0f + e->x1;
+                e->y1 = (0.0f + e->y1) * NSVG__SUBSAMPLES;
+            }
+            if (r->nedges != 0) SDL_qsort(r->edges, r->nedges, sizeof(NSVGedge), nsvg__cmpEdge);
+            NSVGcachedPaint cache;
+            nsvg__initPaint(&cache, paint, shape->opacity);
+            nsvg__rasterizeSortedEdges(r, 0.0f, 0.0f, scale, &cache, fillRule);
+        };
+        while (shape) {
+            if (shape->flags & NSVG_FLAGS_VISIBLE) {
+                if (shape->fill.type != NSVG_PAINT_NONE) draw(&shape->fill, shape->fillRule, false);
+                if (shape->stroke.type != NSVG_PAINT_NONE && (shape->strokeWidth * scale) > 0.01f)
+                    draw(&shape->stroke, NSVG_FILLRULE_NONZERO, true);
+            }
+            shape = shape->next;
+            if (std::chrono::steady_clock::now() >= end) break;
+        }
+        if (shape) return true;
+        nsvg__unpremultiplyAlpha(r->bitmap, r->width, r->height, r->stride);
+        r->bitmap = nullptr;
+        r->width = 0;
+        r->height = 0;
+        r->stride = 0;
+        return false;
     }
 #endif
     // The drawing's size: it covers the size asked for (see Start), and is rasterised larger
@@ -151,13 +252,13 @@ void PictureDecoder::State::Start() {
         coverScale = std::max(static_cast<double>(width) / info.width, static_cast<double>(height) / info.height);
         coverWidth = std::min(static_cast<int>(std::ceil(info.width * coverScale - 1e-6)), maxPictureSide);
         coverHeight = std::min(static_cast<int>(std::ceil(info.height * coverScale - 1e-6)), maxPictureSide);
-#if KIVO_SVG_BANDS
-        if (!StartBands(std::max(coverWidth, width), std::max(coverHeight, height))) {
+#if KIVO_SVG_STEPS
+        if (!StartDrawing(std::max(coverWidth, width), std::max(coverHeight, height))) {
             FreeDrawing();
             loaded.reset();
             done = true;
         }
-        return;  // the bands follow
+        return;  // the shapes follow
 #else
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         if (!rw) {
@@ -186,7 +287,7 @@ void PictureDecoder::State::Start() {
 
 void PictureDecoder::State::Finish() {
     done = true;
-#if KIVO_SVG_BANDS
+#if KIVO_SVG_STEPS
     FreeDrawing();
 #endif
     if (!loaded) return;
@@ -230,7 +331,7 @@ PictureDecoder::PictureDecoder(std::string_view bytes, const PictureInfo& info, 
 
 PictureDecoder::~PictureDecoder() = default;
 
-bool PictureDecoder::Bands() { return KIVO_SVG_BANDS != 0; }
+bool PictureDecoder::Steps() { return KIVO_SVG_STEPS != 0; }
 
 bool PictureDecoder::Step() {
     State& s = *state;
@@ -240,8 +341,8 @@ bool PictureDecoder::Step() {
         s.Start();
         return !s.done;
     }
-#if KIVO_SVG_BANDS
-    if (!s.NextBand()) s.Finish();
+#if KIVO_SVG_STEPS
+    if (!s.NextShapes()) s.Finish();
 #endif
     return !s.done;
 }
