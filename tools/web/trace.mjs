@@ -121,7 +121,8 @@ function report(label, { events, profile }, whole) {
   for (const t of long) console.log(`  ${(t.dur / 1000).toFixed(1)} ms: ${inside(main, t.ts, t.ts + t.dur)}`);
   for (const g of gpu) {
     const busy = tasks(g).reduce((a, e) => a + e.dur / 1000, 0);
-    const span = (events.at(-1).ts - events[0].ts) / 1000;
+    const timed = events.filter((e) => e.ph === 'X');  // metadata events carry no time
+    const span = timed.length ? (Math.max(...timed.map((e) => e.ts + (e.dur || 0))) - Math.min(...timed.map((e) => e.ts))) / 1000 : 0;
     const longGpu = tasks(g).filter((e) => e.dur / 1000 > budgetMs);
     console.log(`GPU process main thread: busy ${busy.toFixed(0)} ms of ${span.toFixed(0)} ms; ${longGpu.length} tasks over ${budgetMs} ms` +
       (longGpu.length ? ` (longest ${Math.max(...longGpu.map((e) => e.dur / 1000)).toFixed(1)} ms: ${inside(g, longGpu[0].ts, longGpu[0].ts + longGpu[0].dur)})` : ''));
