@@ -122,7 +122,8 @@ function report(label, { events, profile }, whole) {
   for (const g of gpu) {
     const busy = tasks(g).reduce((a, e) => a + e.dur / 1000, 0);
     const timed = events.filter((e) => e.ph === 'X');  // metadata events carry no time
-    const span = timed.length ? (Math.max(...timed.map((e) => e.ts + (e.dur || 0))) - Math.min(...timed.map((e) => e.ts))) / 1000 : 0;
+    const span = timed.length ? (timed.reduce((a, e) => Math.max(a, e.ts + (e.dur || 0)), -Infinity) -
+      timed.reduce((a, e) => Math.min(a, e.ts), Infinity)) / 1000 : 0;
     const longGpu = tasks(g).filter((e) => e.dur / 1000 > budgetMs);
     console.log(`GPU process main thread: busy ${busy.toFixed(0)} ms of ${span.toFixed(0)} ms; ${longGpu.length} tasks over ${budgetMs} ms` +
       (longGpu.length ? ` (longest ${Math.max(...longGpu.map((e) => e.dur / 1000)).toFixed(1)} ms: ${inside(g, longGpu[0].ts, longGpu[0].ts + longGpu[0].dur)})` : ''));
