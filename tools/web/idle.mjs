@@ -16,7 +16,7 @@ const settleMs = 3000;
 const hz = 100;  // USER_HZ: /proc's ticks a second on Linux
 
 // Set up in the page before anything of it runs.
-const monitorScript = `(() => {
+export const monitorScript = `(() => {
   const m = { frames: 0, drawn: 0, dirty: false, last: 0, log: [] };
   window.kivoMonitor = m;
   for (const c of [self.WebGLRenderingContext, self.WebGL2RenderingContext]) {
@@ -83,8 +83,9 @@ async function idleRun(url, seconds, shape) {
   }
 }
 
-// The road by touch, as the browser test plays it, without its pictures.
-async function playRoad(page) {
+// The road by touch, as the browser test plays it, without its pictures. Each step runs inside
+// around(verb, rest, step) when given (tools/web/trace.mjs traces the taps that change scenes).
+export async function playRoad(page, around = (verb, rest, step) => step()) {
   const where = async (element) => {
     const text = await page.eval(`UTF8ToString(Module.ccall('kivo_web_point', 'number', ['string'], [${JSON.stringify(element)}]))`);
     if (!text) throw new Error(`no element at "${element}"`);
@@ -110,6 +111,9 @@ async function playRoad(page) {
     if (!line || line.startsWith('#')) continue;
     const [verb] = line.split(' ', 1);
     const rest = line.slice(verb.length + 1);
+    await around(verb, rest, () => step(verb, rest));
+  }
+  async function step(verb, rest) {
     if (verb === 'wait') await sleep(parseFloat(rest) * 1000);
     // A prompt that does not come (one behind the grown-ups' question) is passed by: this times
     // frames, the browser test checks the road.

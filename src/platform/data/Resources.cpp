@@ -15,6 +15,8 @@
 
 #include "platform/data/Decoders.h"
 #include "platform/data/FreeMemory.h"
+#include "platform/data/PictureDecoder.h"
+#include "platform/data/PngEncoder.h"
 #include "platform/data/RasterSlot.h"
 #include "platform/data/WorkerPool.h"
 #include "platform/scene/Element.h"
@@ -115,35 +117,81 @@ void EncodeCacheEntry(const fs::path& file, const Raster& raster) {
     }
 }
 
-// The worker's part: the picture at w x h, from the disk cache when it holds a sound entry, else
-// from the source; then `toCache` names the cache entry to write it to (empty: none).
-Raster MakeRaster(const std::string& file, std::string bytes, const PictureInfo& info, uint64_t hash, int w, int h,
-                  const std::string& cacheFolder, std::string& error, fs::path& toCache) {
-    Raster raster{w, h, {}};
-    const bool cached = !cacheFolder.empty() && info.format == PictureFormat::Svg;
-    const fs::path entry = cached ? fs::path(cacheFolder) / CacheName(hash, w, h) : fs::path();
-    if (cached) {
-        std::string ignored;
-        if (std::optional<std::string> png = ReadBytes(entry.string(), maxPictureFile)) {
-            const std::optional<PictureInfo> entryInfo = InspectPicture(entry.string(), *png, ignored);
-            if (entryInfo && entryInfo->width == w && entryInfo->height == h)
-                raster.rgba = DecodePicture(*png, *entryInfo, w, h, ignored);
-            if (!raster.rgba.empty()) return raster;
-            // A damaged entry: made again below and written over.
+// The picture's cache entry, written in steps (see WorkerPool::PostSteps).
+std::function<bool()> EncodeSteps(fs::path file, Raster raster) {
+    struct State {
+        fs::path file;
+        Raster raster;
+        std::unique_ptr<PngEncoder> encoder;
+    };
+    auto state = std::make_shared<State>(State{std::move(file), std::move(raster), nullptr});
+    return [state]() {
+        try {
+            State& s = *state;
+            if (!s.encoder) s.encoder = std::make_unique<PngEncoder>(s.raster.rgba.data(), s.raster.width, s.raster.height);
+            if (s.encoder->Step()) return true;
+            const std::string png = s.encoder->Take();
+            if (!png.empty()) WriteCacheEntry(s.file, png);
+        } catch (const std::exception&) {
+            // Only the time of rasterising again at the next start is lost.
         }
-    }
-    if (bytes.empty()) {
-        std::optional<std::string> read = ReadBytes(file, maxPictureFile);
-        if (!read) {
-            error = "cannot read " + file;
-            return raster;
-        }
-        bytes = std::move(*read);
-    }
-    raster.rgba = DecodePicture(bytes, info, w, h, error);
-    if (cached && !raster.rgba.empty() && ContentHash(bytes) == hash) toCache = entry;
-    return raster;
+        return false;
+    };
 }
+
+// The worker's part, in steps: the picture at w x h, from the disk cache when it holds a sound
+// entry, else from the source; then `toCache` names the cache entry to write it to (empty: none).
+// Step says whether more is left; then the raster is made.
+class RasterSteps {
+public:
+    RasterSteps(std::string file, std::string bytes, const PictureInfo& info, uint64_t hash, int w, int h,
+                const std::string& cacheFolder)
+        : raster{w, h, {}}, file(std::move(file)), bytes(std::move(bytes)), info(info), hash(hash),
+          cached(!cacheFolder.empty() && info.format == PictureFormat::Svg),
+          entry(cached ? fs::path(cacheFolder) / CacheName(hash, w, h) : fs::path()) {}
+    bool Step() {
+        if (!decoder) return Start();
+        if (decoder->Step()) return true;
+        raster.rgba = decoder->Take(error);
+        decoder.reset();
+        if (cached && !raster.rgba.empty() && ContentHash(bytes) == hash) toCache = entry;
+        return false;
+    }
+    Raster raster;
+    fs::path toCache;
+    std::string error;
+
+private:
+    bool Start() {
+        if (cached) {
+            std::string ignored;
+            if (std::optional<std::string> png = ReadBytes(entry.string(), maxPictureFile)) {
+                const std::optional<PictureInfo> entryInfo = InspectPicture(entry.string(), *png, ignored);
+                if (entryInfo && entryInfo->width == raster.width && entryInfo->height == raster.height)
+                    raster.rgba = DecodePicture(*png, *entryInfo, raster.width, raster.height, ignored);
+                if (!raster.rgba.empty()) return false;
+                // A damaged entry: made again below and written over.
+            }
+        }
+        if (bytes.empty()) {
+            std::optional<std::string> read = ReadBytes(file, maxPictureFile);
+            if (!read) {
+                error = "cannot read " + file;
+                return false;
+            }
+            bytes = std::move(*read);
+        }
+        decoder = std::make_unique<PictureDecoder>(bytes, info, raster.width, raster.height);
+        return true;
+    }
+    std::string file;
+    std::string bytes;
+    PictureInfo info;
+    uint64_t hash;
+    bool cached;
+    fs::path entry;
+    std::unique_ptr<PictureDecoder> decoder;
+};
 
 }  // namespace
 
@@ -342,16 +390,36 @@ void Resources::MakeAhead(const std::shared_ptr<Picture>& picture, std::string b
     if (!workers) workers = std::make_unique<WorkerPool>(workerThreads);
     ++pictureWork;
     const fs::path entry = fs::path(diskCache) / CacheName(picture->hash, picture->rasterWidth, picture->rasterHeight);
-    workers->Post([entry, bytes = std::move(bytes), info = picture->info, hash = picture->hash, w = picture->rasterWidth,
-                   h = picture->rasterHeight]() mutable {
-        std::error_code ec;
-        if (fs::exists(entry, ec)) return;
+    struct Ahead {
+        fs::path entry;
+        std::string bytes;
+        uint64_t hash;
+        std::unique_ptr<PictureDecoder> decoder;
+        std::function<bool()> encode;
+        bool checked = false;
+    };
+    auto ahead = std::make_shared<Ahead>(Ahead{entry, std::move(bytes), picture->hash, nullptr, {}, false});
+    ahead->decoder = std::make_unique<PictureDecoder>(ahead->bytes, picture->info, picture->rasterWidth, picture->rasterHeight);
+    // In steps: without threads, each frame's slice of this work stops inside a large drawing.
+    workers->PostSteps([ahead, w = picture->rasterWidth, h = picture->rasterHeight]() {
+        Ahead& a = *ahead;
         try {
+            if (a.encode) return a.encode();
+            if (!a.decoder) return false;
+            if (!a.checked) {
+                a.checked = true;
+                std::error_code ec;
+                if (fs::exists(a.entry, ec)) return false;
+            }
+            if (a.decoder->Step()) return true;
             std::string ignored;
-            Raster raster{w, h, DecodePicture(bytes, info, w, h, ignored)};
-            if (!raster.rgba.empty() && ContentHash(bytes) == hash) EncodeCacheEntry(entry, raster);
+            Raster raster{w, h, a.decoder->Take(ignored)};
+            a.decoder.reset();
+            if (raster.rgba.empty() || ContentHash(a.bytes) != a.hash) return false;
+            a.encode = EncodeSteps(a.entry, std::move(raster));
+            return true;
         } catch (const std::exception&) {
-            // Made on entry instead.
+            return false;  // made on entry instead
         }
     }, false);
 }
@@ -367,28 +435,27 @@ void Resources::Rasterise(const std::shared_ptr<Picture>& picture, std::string b
     picture->slot->Expect();
     // Without threads the job runs on this thread when the screen needs it: its cache entry waits.
     WorkerPool* later = workers->Threads() == 0 ? workers.get() : nullptr;
-    picture->ticket = workers->Post([slot = picture->slot, file = picture->file, bytes = std::move(bytes), info = picture->info,
-                   hash = picture->hash, w, h, cache = diskCache, verbose = verbose, path = picture->path, later]() mutable {
-        std::string error;
-        Raster raster;
-        fs::path toCache;
+    auto steps = std::make_shared<RasterSteps>(picture->file, std::move(bytes), picture->info, picture->hash, w, h, diskCache);
+    picture->ticket = workers->PostSteps([steps, slot = picture->slot, verbose = verbose, path = picture->path, later]() {
+        RasterSteps& job = *steps;
         try {
-            raster = MakeRaster(file, std::move(bytes), info, hash, w, h, cache, error, toCache);
+            if (job.Step()) return true;
         } catch (const std::exception& e) {
-            error = e.what();
-            raster = {};
-            toCache.clear();
+            job.error = e.what();
+            job.raster.rgba.clear();
+            job.toCache.clear();
         }
-        if (raster.rgba.empty() && verbose)
-            std::fprintf(stderr, "kivo: texture \"%s\" not decoded: %s\n", path.c_str(), error.c_str());
-        if (toCache.empty()) {
-            slot->Deliver(std::move(raster));
-            return;
+        if (job.raster.rgba.empty() && verbose)
+            std::fprintf(stderr, "kivo: texture \"%s\" not decoded: %s\n", path.c_str(), job.error.c_str());
+        if (job.toCache.empty()) {
+            slot->Deliver(std::move(job.raster));
+            return false;
         }
         // The screen waits for the pixels, not for the cache: they go first, the entry after.
-        slot->Deliver(raster);
-        if (later) later->Post([toCache, raster = std::move(raster)] { EncodeCacheEntry(toCache, raster); }, false);
-        else EncodeCacheEntry(toCache, raster);
+        slot->Deliver(job.raster);
+        if (later) later->PostSteps(EncodeSteps(job.toCache, std::move(job.raster)), false);
+        else EncodeCacheEntry(job.toCache, job.raster);
+        return false;
     }, urgent);
 }
 

@@ -32,24 +32,32 @@ WorkerPool::~WorkerPool() {
 }
 
 uint64_t WorkerPool::Post(std::function<void()> job, bool urgent) {
+    return PostSteps([job = std::move(job)] {
+        job();
+        return false;
+    }, urgent);
+}
+
+uint64_t WorkerPool::PostSteps(std::function<bool()> step, bool urgent) {
     uint64_t ticket = 0;
     {
         std::lock_guard lock(mutex);
         ticket = nextTicket++;
-        (urgent ? urgentJobs : laterJobs).push_back({ticket, std::move(job)});
+        (urgent ? urgentJobs : laterJobs).push_back({ticket, std::move(step), urgent});
     }
     wake.notify_one();
     return ticket;
 }
 
 void WorkerPool::Hurry(uint64_t ticket) {
-    std::function<void()> now;
+    Job now;
     {
         std::lock_guard lock(mutex);
         auto has = [&](const Job& j) { return j.ticket == ticket; };
         auto it = std::find_if(laterJobs.begin(), laterJobs.end(), has);
         if (!threads.empty()) {
             if (it == laterJobs.end()) return;
+            it->urgent = true;
             urgentJobs.push_back(std::move(*it));
             laterJobs.erase(it);
             return;
@@ -60,29 +68,40 @@ void WorkerPool::Hurry(uint64_t ticket) {
             it = std::find_if(urgentJobs.begin(), urgentJobs.end(), has);
             if (it == urgentJobs.end()) return;
         }
-        now = std::move(it->run);
+        now = std::move(*it);
         in->erase(it);
     }
-    now();  // outside the lock: it may post more
+    while (now.step()) {
+    }  // outside the lock: it may post more
 }
 
-std::function<void()> WorkerPool::TakeNext() {
+bool WorkerPool::TakeNext(Job& job) {
     std::lock_guard lock(mutex);
     std::deque<Job>& from = urgentJobs.empty() ? laterJobs : urgentJobs;
-    if (from.empty()) return {};
-    std::function<void()> job = std::move(from.front().run);
+    if (from.empty()) return false;
+    job = std::move(from.front());
     from.pop_front();
-    return job;
+    return true;
+}
+
+void WorkerPool::PutBack(Job job) {
+    std::lock_guard lock(mutex);
+    (job.urgent ? urgentJobs : laterJobs).push_front(std::move(job));
 }
 
 bool WorkerPool::RunFor(double seconds) {
     if (!threads.empty()) return false;
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    do {
-        std::function<void()> job = TakeNext();
-        if (!job) return false;
-        job();
-    } while (std::chrono::steady_clock::now() < end);
+    Job job;
+    while (TakeNext(job)) {
+        bool more = job.step();
+        while (more && std::chrono::steady_clock::now() < end) more = job.step();
+        if (more) {
+            PutBack(std::move(job));
+            break;
+        }
+        if (std::chrono::steady_clock::now() >= end) break;
+    }
     return Waiting();
 }
 
@@ -93,7 +112,10 @@ bool WorkerPool::Waiting() const {
 
 void WorkerPool::WaitIdle() {
     if (threads.empty()) {
-        while (std::function<void()> job = TakeNext()) job();
+        Job job;
+        while (TakeNext(job))
+            while (job.step()) {
+            }
         return;
     }
     std::unique_lock lock(mutex);
@@ -105,17 +127,18 @@ void WorkerPool::Work() {
     pthread_setname_np(pthread_self(), "kivo-loader");  // so that profiles tell the workers apart
 #endif
     for (;;) {
-        std::function<void()> job;
+        Job job;
         {
             std::unique_lock lock(mutex);
             wake.wait(lock, [&] { return stopping || !urgentJobs.empty() || !laterJobs.empty(); });
             if (stopping) return;
             std::deque<Job>& from = urgentJobs.empty() ? laterJobs : urgentJobs;
-            job = std::move(from.front().run);
+            job = std::move(from.front());
             from.pop_front();
             ++running;
         }
-        job();  // jobs catch what they throw: a picture that fails still delivers
+        while (job.step()) {
+        }  // jobs catch what they throw: a picture that fails still delivers
         {
             std::lock_guard lock(mutex);
             --running;

@@ -14,7 +14,8 @@ namespace engine {
 // engine's world; what it makes it hands over (RasterSlot). Destroying the pool drops the jobs not
 // started and waits for those running. Where no thread can be started (a browser page without
 // them) the jobs wait on the caller's thread: RunFor runs them in slices between frames, Hurry runs
-// one at once, WaitIdle all.
+// one at once, WaitIdle all. A long job may come in steps (PostSteps), so that a slice stops
+// inside it rather than run it all.
 class WorkerPool {
 public:
     // 0 threads: a small pool sized to the processors (one left for the main thread, at most 4);
@@ -27,6 +28,9 @@ public:
 
     // Returns the job's ticket, for Hurry.
     uint64_t Post(std::function<void()> job, bool urgent = true);
+    // A job in steps: each call does one and returns whether more are left. Between two steps,
+    // a slice of RunFor may end; the job then goes on first at the next one.
+    uint64_t PostSteps(std::function<bool()> step, bool urgent = true);
     // Moves a job that waits among the others to the end of the urgent ones; nothing when it has
     // started already. Without threads, runs it now (urgent or not).
     void Hurry(uint64_t ticket);
@@ -41,15 +45,18 @@ public:
 
 private:
     void Work();
-    // Without threads: the next waiting job, taken off its queue (an empty one when none).
-    std::function<void()> TakeNext();
+    struct Job {
+        uint64_t ticket;
+        std::function<bool()> step;
+        bool urgent;
+    };
+    // Without threads: the next waiting job, taken off its queue (none when none waits).
+    bool TakeNext(Job& job);
+    // Without threads: a job stopped between steps goes on before the others of its kind.
+    void PutBack(Job job);
     mutable std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable idle;
-    struct Job {
-        uint64_t ticket;
-        std::function<void()> run;
-    };
     std::deque<Job> urgentJobs;
     std::deque<Job> laterJobs;
     uint64_t nextTicket = 1;

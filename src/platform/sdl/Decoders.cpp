@@ -1,10 +1,10 @@
 #include "platform/data/Decoders.h"
+#include "platform/data/PictureDecoder.h"
+#include "platform/data/PngEncoder.h"
 #include "platform/data/SvgAttributes.h"
 #include "platform/data/SvgWork.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,16 +12,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <mutex>
 
 namespace engine {
 
 namespace {
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 bool EndsWith(const std::string& s, const char* suffix) {
     const size_t n = std::strlen(suffix);
@@ -40,10 +34,6 @@ uint32_t Le32(std::string_view b, size_t at) {
            (static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8) |
            (static_cast<uint32_t>(static_cast<uint8_t>(b[at + 2])) << 16) |
            (static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24);
-}
-
-std::string Be32Bytes(uint32_t v) {
-    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
 }
 
 std::string Quoted(std::string_view s) {
@@ -223,33 +213,6 @@ std::optional<PictureInfo> InspectSvg(std::string_view b, std::string& error) {
     return PictureInfo{PictureFormat::Svg, static_cast<int>(cw), static_cast<int>(ch)};
 }
 
-// A 32-bit surface's rows, bottom row first, as RGBA bytes: conversion and flip in one pass a row.
-std::vector<uint8_t> BottomUpRgba(SDL_Surface* s, std::string& error) {
-    std::vector<uint8_t> out(static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 4);
-    const int rowBytes = s->w * 4;
-    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) {
-        error = SDL_GetError();
-        return {};
-    }
-    for (int y = 0; y < s->h; ++y) {
-        const auto* src = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
-        uint8_t* dst = out.data() + static_cast<size_t>(s->h - 1 - y) * rowBytes;
-        if (SDL_ConvertPixels(s->w, 1, s->format->format, src, s->pitch, SDL_PIXELFORMAT_RGBA32, dst, rowBytes) != 0) {
-            error = SDL_GetError();
-            out.clear();
-            break;
-        }
-    }
-    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    return out;
-}
-
-void InitPngOnce() {
-    // SDL_image may load its PNG library on first use; do that once, not on two threads at a time.
-    static std::once_flag once;
-    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG); });
-}
-
 std::optional<std::string> ReadWhole(const std::string& file, std::uintmax_t limit, std::string& error) {
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
@@ -282,101 +245,10 @@ std::optional<PictureInfo> InspectPicture(const std::string& fileName, std::stri
 
 std::vector<uint8_t> DecodePicture(std::string_view bytes, const PictureInfo& info, int width, int height,
                                    std::string& error) {
-    if (width < 1 || height < 1 || width > maxPictureSide || height > maxPictureSide) {
-        error = "asked for " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
-        return {};
-    }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) {
-        error = SDL_GetError();
-        return {};
-    }
-    SurfacePtr loaded;
-    SDL_Rect whole{0, 0, 0, 0};  // the part to stretch to the size asked for; empty: all of it
-    if (info.format == PictureFormat::Svg) {
-        // The rasteriser keeps the picture's proportions, taking the smaller of the two scales,
-        // and leaves the rest of the asked size empty: a part-covered column or row along one
-        // edge, which shows as a dark line where the picture meets the window's edge or the
-        // bars. Drawn at the larger scale instead, it covers the whole size and is cut to it.
-        const double scale = std::max(static_cast<double>(width) / info.width, static_cast<double>(height) / info.height);
-        const int coverWidth = std::min(static_cast<int>(std::ceil(info.width * scale - 1e-6)), maxPictureSide);
-        const int coverHeight = std::min(static_cast<int>(std::ceil(info.height * scale - 1e-6)), maxPictureSide);
-        loaded.reset(IMG_LoadSizedSVG_RW(rw, std::max(coverWidth, width), std::max(coverHeight, height)));
-        // Cut by a pixel at most; a long, thin picture whose short side rounded up would lose
-        // the far end of its long side (a row's round end), so it is fitted by a stretch instead.
-        const bool cutShows = loaded && (loaded->w > width + 1 || loaded->h > height + 1);
-        // Only whole pixels of the picture are stretched, not its part-covered last column or row.
-        if (cutShows)
-            whole = {0, 0, std::min(loaded->w, static_cast<int>(std::floor(info.width * scale + 1e-6))),
-                     std::min(loaded->h, static_cast<int>(std::floor(info.height * scale + 1e-6)))};
-        if (loaded && !cutShows && (loaded->w > width || loaded->h > height)) {
-            SurfacePtr cut(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-            SDL_Rect keep{0, 0, width, height};
-            if (cut && SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE) == 0 &&
-                SDL_BlitSurface(loaded.get(), &keep, cut.get(), nullptr) == 0)
-                loaded = std::move(cut);
-        }
-    } else {
-        InitPngOnce();
-        loaded.reset(IMG_LoadPNG_RW(rw));
-    }
-    SDL_RWclose(rw);
-    if (!loaded) {
-        error = IMG_GetError();
-        return {};
-    }
-    if (loaded->w == width && loaded->h == height) return BottomUpRgba(loaded.get(), error);
-    // A PNG shown at another size, or an SVG fitted by a stretch.
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    SurfacePtr sized(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!rgba || !sized || SDL_SoftStretchLinear(rgba.get(), whole.w > 0 ? &whole : nullptr, sized.get(), nullptr) != 0) {
-        error = SDL_GetError();
-        return {};
-    }
-    return BottomUpRgba(sized.get(), error);
+    return PictureDecoder(bytes, info, width, height).Take(error);
 }
 
-std::string EncodePng(const uint8_t* rgba, int width, int height) {
-    if (width < 1 || height < 1 || width > maxPictureSide || height > maxPictureSide) return {};
-    // Written here rather than by SDL_image: its PNG writer compresses hard, which costs more than
-    // rasterising. Each row gets the "Sub" filter (every byte less the one a pixel to its left),
-    // so that flat colour becomes runs of zeros, and zlib only looks for runs.
-    const size_t rowBytes = static_cast<size_t>(width) * 4;
-    std::vector<uint8_t> rows((rowBytes + 1) * static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* src = rgba + static_cast<size_t>(height - 1 - y) * rowBytes;  // PNG rows run top-down
-        uint8_t* dst = rows.data() + static_cast<size_t>(y) * (rowBytes + 1);
-        dst[0] = 1;
-        for (size_t i = 0; i < rowBytes; ++i) dst[1 + i] = static_cast<uint8_t>(src[i] - (i >= 4 ? src[i - 4] : 0));
-    }
-    z_stream z{};
-    if (deflateInit2(&z, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return {};
-    std::string compressed(deflateBound(&z, static_cast<uLong>(rows.size())), '\0');
-    z.next_in = rows.data();
-    z.avail_in = static_cast<uInt>(rows.size());
-    z.next_out = reinterpret_cast<Bytef*>(compressed.data());
-    z.avail_out = static_cast<uInt>(compressed.size());
-    const int done = deflate(&z, Z_FINISH);
-    compressed.resize(z.total_out);
-    deflateEnd(&z);
-    if (done != Z_STREAM_END) return {};
-
-    std::string out("\x89PNG\r\n\x1a\n", 8);
-    auto chunk = [&](const char* type, const std::string& data) {
-        out += Be32Bytes(static_cast<uint32_t>(data.size()));
-        const size_t start = out.size();
-        out.append(type, 4);
-        out += data;
-        const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(out.data() + start), static_cast<uInt>(out.size() - start));
-        out += Be32Bytes(static_cast<uint32_t>(crc));
-    };
-    std::string header = Be32Bytes(static_cast<uint32_t>(width)) + Be32Bytes(static_cast<uint32_t>(height));
-    header += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, deflate, filtered rows, no interlace
-    chunk("IHDR", header);
-    chunk("IDAT", compressed);
-    chunk("IEND", {});
-    return out;
-}
+std::string EncodePng(const uint8_t* rgba, int width, int height) { return PngEncoder(rgba, width, height).Take(); }
 
 TexturePtr DecodeTexture(const std::string& file, std::string& error) {
     // A picture that may declare 8192 x 8192 needs no file larger than its raw pixels.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "platform/data/WorkerPool.h"
@@ -31,6 +33,40 @@ TEST(WorkerPoolTest, UrgentJobsAndHurriedOnesRunBeforeTheOthers) {
     release.set_value();
     pool.WaitIdle();
     EXPECT_EQ(order, (std::vector<int>{4, 2, 1, 3}));
+}
+
+TEST(WorkerPoolTest, WithoutThreadsASliceStopsInsideAJobInStepsAndGoesOnWithItFirst) {
+    WorkerPool pool(WorkerPool::noThreads);
+    std::vector<std::string> done;
+    // A slice of no time runs one step.
+    auto steps = [&](std::string name, int count) {
+        return [&done, name, count, left = count]() mutable {
+            done.push_back(name + std::to_string(count - left));
+            return --left > 0;
+        };
+    };
+    pool.PostSteps(steps("a", 5), false);
+    pool.Post([&] { done.push_back("b"); }, false);
+    EXPECT_TRUE(pool.RunFor(0));
+    EXPECT_TRUE(pool.RunFor(0));
+    EXPECT_EQ(done, (std::vector<std::string>{"a0", "a1"}));
+    const uint64_t urgent = pool.PostSteps(steps("u", 3));
+    EXPECT_TRUE(pool.RunFor(0));
+    EXPECT_TRUE(pool.RunFor(0));
+    EXPECT_EQ(done, (std::vector<std::string>{"a0", "a1", "u0", "u1"})) << "urgent work before a stopped job";
+    pool.Hurry(urgent);
+    EXPECT_EQ(done.back(), "u2") << "a hurried job runs to its end";
+    pool.WaitIdle();
+    EXPECT_EQ(done, (std::vector<std::string>{"a0", "a1", "u0", "u1", "u2", "a2", "a3", "a4", "b"}));
+    EXPECT_FALSE(pool.Waiting());
+}
+
+TEST(WorkerPoolTest, AThreadRunsAJobInStepsToItsEnd) {
+    WorkerPool pool(1);
+    std::atomic<int> steps{0};
+    pool.PostSteps([&] { return ++steps < 4; });
+    pool.WaitIdle();
+    EXPECT_EQ(steps, 4);
 }
 
 }  // namespace

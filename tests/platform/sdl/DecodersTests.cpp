@@ -5,9 +5,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "TempDir.h"
 #include "platform/data/Decoders.h"
+#include "platform/data/PngEncoder.h"
 
 namespace engine {
 namespace {
@@ -226,15 +228,26 @@ TEST_F(DecodersTest, ImaAdpcmWavIsDecodedToItsSamples) {
 
 TEST(EncodePngTest, WhatItWritesDecodesToTheSamePixels) {
     // Rows bottom-up; flat runs and a change within a row, alpha included.
-    const std::vector<uint8_t> pixels = {10, 20, 30, 255, 10, 20, 30, 255, 200, 0, 5, 128,
-                                         1,  2,  3,  0,   250, 251, 252, 253, 1, 2, 3, 0};
-    const std::string png = EncodePng(pixels.data(), 3, 2);
-    std::string error;
-    const std::optional<PictureInfo> info = InspectPicture("Entry.png", png, error);
-    ASSERT_TRUE(info) << error;
-    EXPECT_EQ(info->width, 3);
-    EXPECT_EQ(info->height, 2);
-    EXPECT_EQ(DecodePicture(png, *info, 3, 2, error), pixels) << error;
+    const std::vector<uint8_t> small = {10, 20, 30, 255, 10, 20, 30, 255, 200, 0, 5, 128,
+                                        1,  2,  3,  0,   250, 251, 252, 253, 1, 2, 3, 0};
+    // And one encoded in several steps, whose rows differ from each other.
+    const int wide = 700, tall = 2 * PngEncoder::stepBytes / (wide * 4) + 3;
+    std::vector<uint8_t> large(static_cast<size_t>(wide) * tall * 4);
+    for (size_t i = 0; i < large.size(); ++i) large[i] = static_cast<uint8_t>((i / 4 % wide < 350 ? i / 4 / wide : i) * 7);
+    for (const auto& [pixels, w, h] : {std::tuple{small, 3, 2}, std::tuple{large, wide, tall}}) {
+        PngEncoder encoder(pixels.data(), w, h);
+        int steps = 1;
+        while (encoder.Step()) ++steps;
+        EXPECT_EQ(steps, h == tall ? 3 : 1);
+        const std::string png = encoder.Take();
+        std::string error;
+        const std::optional<PictureInfo> info = InspectPicture("Entry.png", png, error);
+        ASSERT_TRUE(info) << error;
+        EXPECT_EQ(info->width, w);
+        EXPECT_EQ(info->height, h);
+        EXPECT_EQ(DecodePicture(png, *info, w, h, error), pixels) << error;
+        EXPECT_EQ(EncodePng(pixels.data(), w, h), png);
+    }
 }
 
 }  // namespace
