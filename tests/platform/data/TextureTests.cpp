@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/data/Texture.h"
 
@@ -163,6 +164,22 @@ TEST(TextureTest, CopyIsIndependent) {
     EXPECT_EQ(copy->GetPixel(0, 0), Color::Black());
     EXPECT_EQ(copy->GetPixel(1, 0), Color::White());
     EXPECT_EQ(copy->Name(), "Cup");
+}
+
+TEST(TextureTest, ALookAtALoadedPictureKeepsNoPixelsButAReadDoes) {
+    int reads = 0;
+    const Texture loaded(2, 1, nullptr, [&] {
+        ++reads;
+        return NumberedBlock(2, 1, 10);
+    });
+    EXPECT_EQ(loaded.ReadAllPixels32(), NumberedBlock(2, 1, 10));
+    EXPECT_FALSE(loaded.HasPixels()) << "a look keeps nothing";
+    EXPECT_EQ(Red(loaded, 1, 0), 11);
+    EXPECT_TRUE(loaded.HasPixels());
+    EXPECT_EQ(loaded.ReadAllPixels32(), NumberedBlock(2, 1, 10)) << "then the look is at the kept pixels";
+    EXPECT_EQ(reads, 2);
+    const Texture failing(1, 1, nullptr, []() -> std::vector<uint8_t> { throw std::runtime_error("gone"); });
+    EXPECT_EQ(failing.ReadAllPixels32(), std::vector<uint8_t>(4, 0)) << "a picture that cannot be read looks clear";
 }
 
 }  // namespace
