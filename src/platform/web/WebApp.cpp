@@ -145,6 +145,16 @@ bool WebApp::KeepWindowPicture() {
     }) != 0;
 }
 
+std::optional<std::pair<int, int>> WebApp::ExpectedPixels() const {
+    const double ratio = EM_ASM_DOUBLE({ return window.devicePixelRatio || 1; });
+    const double w = EM_ASM_DOUBLE({ return Module.canvas ? Module.canvas.getBoundingClientRect().width : 0; });
+    const double h = EM_ASM_DOUBLE({ return Module.canvas ? Module.canvas.getBoundingClientRect().height : 0; });
+    // SDL's own sum: the page's size in CSS pixels times the ratio, cut to whole pixels.
+    const int width = static_cast<int>(w * ratio), height = static_cast<int>(h * ratio);
+    if (width < 1 || height < 1) return std::nullopt;
+    return std::pair{width, height};
+}
+
 Rect WebApp::SafeArea(const WindowMetrics& m) {
     const double top = EM_ASM_DOUBLE({ return Module.kivoInset ? Module.kivoInset('top') : 0; });
     const double right = EM_ASM_DOUBLE({ return Module.kivoInset ? Module.kivoInset('right') : 0; });
