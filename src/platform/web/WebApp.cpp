@@ -131,13 +131,14 @@ bool WebApp::OutOfSight(const SdlWindow&) const {
 }
 
 bool WebApp::KeepWindowPicture() {
-    // The canvas's own getContext, with the attribute added; SDL asks it for the context.
+    // The canvas's own getContext, with the attribute added; SDL asks it for the context. Nor does
+    // the page's drawing buffer carry a depth buffer, which a 2D renderer never reads.
     return EM_ASM_INT({
         var canvas = Module.canvas;
         if (!canvas || canvas.kivoKeepsPicture) return canvas ? 1 : 0;
         var getContext = canvas.getContext;
         canvas.getContext = function(type, attributes) {
-            if (/webgl/.test(type)) attributes = Object.assign({}, attributes, {preserveDrawingBuffer: true});
+            if (/webgl/.test(type)) attributes = Object.assign({}, attributes, {preserveDrawingBuffer: true, depth: false});
             return getContext.call(canvas, type, attributes);
         };
         canvas.kivoKeepsPicture = true;
