@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "ShapedGame.h"
 #include "ScreenGeometry.h"
 #include "minigames/CleaningMinigameController.h"
 
@@ -179,17 +180,10 @@ TEST(NavigationTaps, NoControlThatThrowsWorkAwayStandsWhereTheWayInWas) {
         {"Decorate", top + "NextButton", "Drink", {bottom + "RestartButton"}},
         {"ChillingMinigame", top + "PreviousButton", "Drink", {bottom + "RestartButton"}},
     };
-    const struct { const char* profile; int width, height; } shapes[] = {
-        {"tablet", 1536, 2048}, {"phone", 1080, 1920}, {"notch", 1170, 2532}, {"tablet", 540, 720},
-    };
-    for (const auto& shape : shapes) {
-        GameHarness::Options options;
-        options.profile = shape.profile;
-        GameHarness game(options);
-        game.Device().SetScreenSize(shape.width, shape.height);
+    for (const auto& shape : ShapedGame::Devices({{"tablet", 540, 720}})) {
+        ShapedGame game(shape);
         for (const auto& way : ways) {
-            SCOPED_TRACE(std::string(shape.profile) + " " + std::to_string(shape.width) + "x" +
-                         std::to_string(shape.height) + " " + way.from + " " + way.control);
+            SCOPED_TRACE(shape.Name() + " " + way.from + " " + way.control);
             game.Load(way.from);
             game.Step();
             const engine::Rect wayIn = screen::RectOf(game, way.control);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameHarness.h"
+#include "ShapedGame.h"
 #include "UseLanguage.h"
 #include "ScreenGeometry.h"
 #include "minigames/ChillingMinigameController.h"
@@ -177,15 +178,9 @@ TEST_F(Scores, PreviousLeadsBackToTheChillingGameWhereANewGameCanStart) {
 // neither the way out, nor the trophy, nor the board; the tick finishes the name, which stays in
 // its row and is stored by Previous; leaving closes the keyboard so typing goes nowhere after.
 TEST(ChillingScoresNaming, TheNameFieldCoversNothingAndItsTickFinishes) {
-    const struct { const char* profile; int width, height; } shapes[] = {
-        {"tablet", 1536, 2048}, {"phone", 1080, 1920}, {"notch", 1170, 2532}, {"tablet", 540, 720}, {"phone", 390, 844},
-    };
-    for (const auto& shape : shapes) {
-        SCOPED_TRACE(std::string(shape.profile) + " " + std::to_string(shape.width) + "x" + std::to_string(shape.height));
-        GameHarness::Options options;
-        options.profile = shape.profile;
-        GameHarness game(options);
-        game.Device().SetScreenSize(shape.width, shape.height);
+    for (const auto& shape : ShapedGame::Devices({{"tablet", 540, 720}, {"phone", 390, 844}})) {
+        SCOPED_TRACE(shape.Name());
+        ShapedGame game(shape);
         engine::KeyboardField::Create(game.Eng());
         auto& keyboard = game.Eng().GetService<engine::HeadlessKeyboard>();
         game.Eng().Prefs().SetString(ChillingScoresController::kChillingScores, "[9,8]");
@@ -231,16 +226,10 @@ TEST_F(Scores, LeavingTheBoardClosesTheKeyboard) {
 // medal round, the place number ("10" too) inside its badge, the name and the score inside the
 // row, the score clear of the row's round end, and the row on the board and on the screen.
 TEST(ChillingScoresLayout, TheTableIsFittedToTheScreenShapeAndItsRowsKeepTheirShape) {
-    const struct { const char* profile; int width, height; } shapes[] = {
-        {"tablet", 1536, 2048}, {"phone", 1080, 1920}, {"notch", 1170, 2532},
-        {"tablet", 600, 1000}, {"tablet", 576, 768}, {"phone", 456, 608},  // the last two: landscape windows' columns
-    };
-    for (const auto& shape : shapes) {
-        SCOPED_TRACE(std::string(shape.profile) + " " + std::to_string(shape.width) + "x" + std::to_string(shape.height));
-        GameHarness::Options options;
-        options.profile = shape.profile;
-        GameHarness game(options);
-        game.Device().SetScreenSize(shape.width, shape.height);
+    // The last two: landscape windows' columns.
+    for (const auto& shape : ShapedGame::Devices({{"tablet", 600, 1000}, {"tablet", 576, 768}, {"phone", 456, 608}})) {
+        SCOPED_TRACE(shape.Name());
+        ShapedGame game(shape);
         game.Eng().Prefs().SetString(ChillingScoresController::kChillingScores, "[120,99,88,77,66,55,44,33,22,10]");
         game.Eng().Prefs().SetString(ChillingScoresController::kChillingNames,
                                      "[\"WWWWWWWWWWWW\",\"Mia\",\"Maximilian\",\"Leo\",\"Zoe\",\"Anna-Lena\",\"Ben\","

@@ -31,7 +31,7 @@ int Unmatched(const std::vector<int>& a, const std::vector<int>& b, std::string*
     int count = 0;
     for (int y : a)
         if (!std::binary_search(b.begin(), b.end(), y)) {
-            if (where && count < 6) *where += " " + std::to_string(y);
+            if (where && count < 6) *where += ' ' + std::to_string(y);
             ++count;
         }
     return count;

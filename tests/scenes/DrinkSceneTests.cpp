@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "GameHarness.h"
+#include "ShapedGame.h"
 #include "ScreenGeometry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/TextureImage.h"
@@ -49,19 +50,12 @@ float NearestPixel(const engine::TextureImage& image, const engine::Rect& target
 // dragged to, keeps more than a fingertip away from it.
 TEST(DrinkScene, RestartStaysAFingertipAwayFromTheDrink) {
     constexpr float fingertip = 100;  // reference units
-    const struct { const char* profile; int width, height; } shapes[] = {
-        {"tablet", 1536, 2048}, {"phone", 1080, 1920}, {"notch", 1170, 2532}, {"tablet", 540, 720},
-    };
     const std::vector<std::string> straws = Straws();
     ASSERT_FALSE(straws.empty());
-    for (const auto& shape : shapes) {
+    for (const auto& shape : ShapedGame::Devices({{"tablet", 540, 720}})) {
         for (const std::string& straw : straws) {
-            SCOPED_TRACE(std::string(shape.profile) + " " + std::to_string(shape.width) + "x" +
-                         std::to_string(shape.height) + " " + straw);
-            GameHarness::Options options;
-            options.profile = shape.profile;
-            GameHarness game(options);
-            game.Device().SetScreenSize(shape.width, shape.height);
+            SCOPED_TRACE(shape.Name() + " " + straw);
+            ShapedGame game(shape);
             KivoRoot::lastCupName = "CherryCup";
             KivoRoot::lastLidName = "CherryLid";
             KivoRoot::lastStrawName = straw;
@@ -81,15 +75,9 @@ TEST(DrinkScene, RestartStaysAFingertipAwayFromTheDrink) {
 // The umbrella and the sun are scenery a child looks at: on every screen shape they show whole,
 // inside the screen, and the sun keeps off the buttons.
 TEST(DrinkScene, TheSceneryShowsWholeOnEveryShape) {
-    const struct { const char* profile; int width, height; } shapes[] = {
-        {"tablet", 1536, 2048}, {"phone", 1080, 1920}, {"notch", 1170, 2532}, {"tablet", 600, 1000}, {"tablet", 675, 900},
-    };
-    for (const auto& shape : shapes) {
-        SCOPED_TRACE(std::string(shape.profile) + " " + std::to_string(shape.width) + "x" + std::to_string(shape.height));
-        GameHarness::Options options;
-        options.profile = shape.profile;
-        GameHarness game(options);
-        game.Device().SetScreenSize(shape.width, shape.height);
+    for (const auto& shape : ShapedGame::Devices({{"tablet", 600, 1000}, {"tablet", 675, 900}})) {
+        SCOPED_TRACE(shape.Name());
+        ShapedGame game(shape);
         game.Load("Drink");
         game.Step(2);
         const engine::Rect screenRect{0, 0, float(shape.width), float(shape.height)};

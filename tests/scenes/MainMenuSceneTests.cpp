@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GameHarness.h"
+#include "ShapedGame.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 
@@ -44,17 +45,13 @@ const char* const controls[] = {
 // The sun's face, the boat, the starfish and the beach ball show whole inside the safe area of
 // every shape, from the widest to the narrowest, and none of them sits under a control.
 TEST(MainMenuScene, DecorationsStayInSightAndClearOfTheControls) {
-    const struct { const char* profile; int width, height; } cases[] = {
-        {"tablet", 1536, 2048}, {"phone", 1080, 1920}, {"notch", 1170, 2532}, {"phone", 900, 1950},
-    };
     const std::pair<const char*, float> decorations[] = {
         {"Canvas/Decorations/Sun", 280.0f / 660},  // the face, not its rays
         {"Canvas/Boat", 1}, {"Canvas/Decorations/Starfish", 1}, {"Canvas/Decorations/BeachBall", 1},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.profile) + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
-        GameHarness game(Profile(c.profile));
-        game.Device().SetScreenSize(c.width, c.height);
+    for (const auto& shape : ShapedGame::Devices({{"phone", 900, 1950}})) {
+        SCOPED_TRACE(shape.Name());
+        ShapedGame game(shape);
         game.Load("MainMenu");
         game.Step(2);
         const Rect safe = game.Device().SafeArea();
@@ -72,14 +69,9 @@ TEST(MainMenuScene, DecorationsStayInSightAndClearOfTheControls) {
 // No control sits on the awning, on the logo or on another control, and each shows whole in the
 // safe area, on any shape: no tap meant for one lands on another.
 TEST(MainMenuScene, ControlsKeepOffTheAwningTheLogoAndEachOther) {
-    const struct { const char* profile; int width, height; } cases[] = {
-        {"tablet", 1536, 2048}, {"phone", 1080, 1920}, {"notch", 1170, 2532}, {"tablet", 600, 1000},
-        {"phone", 900, 1950},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.profile) + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
-        GameHarness game(Profile(c.profile));
-        game.Device().SetScreenSize(c.width, c.height);
+    for (const auto& shape : ShapedGame::Devices({{"tablet", 600, 1000}, {"phone", 900, 1950}})) {
+        SCOPED_TRACE(shape.Name());
+        ShapedGame game(shape);
         game.Load("MainMenu");
         game.Step(2);
         const Rect awning = ScreenRect(game, "Canvas/Awning"), logo = ScreenRect(game, "Canvas/Logo", 0.9f);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GameHarness.h"
+#include "ShapedGame.h"
 #include "ScreenGeometry.h"
 
 // The pictures that dress a scene at its edges show whole on every screen shape: no edge of the
@@ -16,17 +17,10 @@ TEST(Scenery, PropsAtTheEdgesShowWholeOnEveryShape) {
         {"Drink", "Canvas/Umbrella"},
         {"Drink", "Canvas/Sky/Sun"},
     };
-    const struct { const char* profile; int width, height; } shapes[] = {
-        {"tablet", 1536, 2048}, {"phone", 1080, 1920}, {"notch", 1170, 2532}, {"tablet", 600, 1000}, {"tablet", 675, 900},
-    };
-    for (const auto& shape : shapes) {
+    for (const auto& shape : ShapedGame::Devices({{"tablet", 600, 1000}, {"tablet", 675, 900}})) {
         for (const auto& p : props) {
-            SCOPED_TRACE(std::string(shape.profile) + " " + std::to_string(shape.width) + "x" +
-                         std::to_string(shape.height) + " " + p.scene);
-            GameHarness::Options options;
-            options.profile = shape.profile;
-            GameHarness game(options);
-            game.Device().SetScreenSize(shape.width, shape.height);
+            SCOPED_TRACE(shape.Name() + " " + p.scene);
+            ShapedGame game(shape);
             game.Load(p.scene);
             game.Step(2);
             const engine::Rect r = screen::RectOf(game, p.prop);

@@ -158,7 +158,7 @@ TEST_F(CatalogLoad, NamesThatLeaveTheTextureFolderAreSkippedAndNothingOutsideThe
 // station shows is cut, each said in one line.
 TEST_F(CatalogLoad, AHugeDefinitionFileIsRefusedAndALongOneCut) {
     std::string many = "[";
-    for (int i = 0; i < 600; ++i) many += (i ? "," : "") + std::string("{\"name\":\"Cup") + std::to_string(i) + "\"}";
+    for (int i = 0; i < 600; ++i) many += std::string(i ? "," : "") + "{\"name\":\"Cup" + std::to_string(i) + "\"}";
     assets.Write("Definitions/CupDefinitions.json", many + "]");
     std::string huge = "[";
     for (int i = 0; i < 100000; ++i) huge += R"({"name":"LidNumberLongName"},)";

@@ -1,5 +1,5 @@
 // The browser test: the built site (tools/web/build.sh) in headless Chromium, played by touch
-// events alone. It waits for the first frame, plays the whole road of a drink (the screenshot
+// events (a laptop's window by a mouse's clicks). It waits for the first frame, plays the whole road of a drink (the screenshot
 // tour's script, tools/shots/tour.txt) with a pinch and a twist of a sticker on the way, keeps a
 // picture of each station at phone, tablet and landscape sizes, double taps on the way and a pinch
 // beside the game's column of a landscape page, then checks that sound waits for the first touch,
@@ -7,9 +7,10 @@
 // drink outlive a reload, that the browser's back button goes back in the game and leaves only
 // from its main menu, that a second tab is refused, that the game starts offline, that a new
 // version is taken at the next start and, by a page left open, at its next return to the main
-// menu; then it plays the road again on a tablet; last, a page started with German as the
-// browser's language speaks German. Nothing the test does may bring an error or a warning to the
-// console.
+// menu; then it plays the road again on a tablet, and starts pages in landscape (a phone held
+// sideways asks to be turned, a tablet's and a laptop's play at once); last, a page started with
+// German as the browser's language speaks German. Nothing the test does may bring an error or a
+// warning to the console.
 //     node --experimental-websocket tools/web/test.mjs [SITE] [SHOTS]
 import fs from 'node:fs';
 import path from 'node:path';
@@ -19,7 +20,9 @@ import { serve } from './serve.mjs';
 const here = path.dirname(new URL(import.meta.url).pathname);
 const site = process.argv[2] || 'build/web/site';
 const shots = process.argv[3] || 'build/web/shots';
-const sizes = { phone: [390, 844, 2], tablet: [768, 1024, 2], landscape: [844, 390, 2] };
+// Landscape is a tablet held sideways: the game's column with room beside it. A phone held
+// sideways is asked to turn upright (startedSideways).
+const sizes = { phone: [390, 844, 2], tablet: [768, 1024, 2], landscape: [1024, 768, 2], phoneSideways: [844, 390, 2] };
 // Shots taken at every size: one picture of each station on the road.
 const stations = new Set(['01-main-menu', '04-cup-lid-station', '08-flavor-station', '13-cleaning', '16-decorate',
   '20-drink-station', '22-chilling-ready', '25-scores-new-entry']);
@@ -115,7 +118,7 @@ async function pinchBesideTheColumn(page, fingers) {
   await sleep(400);
   const [width, height] = sizes.landscape;
   // In on the left, out on the right (the sticker is already large).
-  for (const [x, d0, d1] of [[Math.round(width * 0.18), 120, 60], [Math.round(width * 0.78), 60, 120]]) {
+  for (const [x, d0, d1] of [[Math.round(width * 0.1), 120, 60], [Math.round(width * 0.9), 60, 120]]) {
     const before = await where(page, sticker);
     await fingers.two({ x, y: height / 2 }, d0, d1, 0, 0);
     const after = await where(page, sticker);
@@ -370,6 +373,58 @@ async function checkUpdates(browser, pages) {
   }
 }
 
+// Pages started in landscape, each on an address of its own (a fresh saved game): a phone held
+// sideways shows only the picture asking to turn it, which takes the taps, and turned upright it
+// plays at once; a tablet held sideways and a laptop's window, clicked with a mouse,
+// play from their start.
+async function startedSideways(browser, pages) {
+  const starts = [
+    { what: 'a phone held sideways', size: sizes.phoneSideways, turnsTo: sizes.phone },
+    { what: 'a tablet held sideways', size: sizes.landscape },
+    { what: "a laptop's window", size: [1280, 720, 1], mouse: true },
+  ];
+  for (const s of starts) {
+    const { server, url } = await serve(site);
+    const page = await browser.newPage();
+    pages.push(page);
+    try {
+      const [width, height, scale] = s.size;
+      if (s.mouse) {
+        await page.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: scale, mobile: false });
+      } else {
+        await page.size(...s.size);
+      }
+      await start(page, url, `the first frame on ${s.what}`);
+      await sleep(1000);  // the first tap once the menu has been seen a moment
+      const press = async () => {
+        const p = await where(page, 'Canvas/Play/PlayButton');
+        if (s.mouse) {
+          for (const type of ['mousePressed', 'mouseReleased'])
+            await page.send('Input.dispatchMouseEvent', { type, x: p.x, y: p.y, button: 'left', clickCount: 1 });
+        } else {
+          const fingers = new Fingers(page);
+          await fingers.down(p.x, p.y);
+          await fingers.up();
+        }
+        await sleep(1200);
+        return scene(page);
+      };
+      await shoot(page, '00-started', `started-${width}x${height}`);
+      if (s.turnsTo) {
+        const seen = await press();
+        check(seen === 'MainMenu', `${s.what}: a tap on Play reaches only the picture asking to turn it (${seen})`);
+        await page.size(...s.turnsTo);
+        await sleep(600);
+      }
+      const seen = await press();
+      check(seen === 'CupLidSelect', `${s.what}${s.turnsTo ? ', turned upright,' : ''} plays from its start: Play leads on (${seen})`);
+    } finally {
+      await page.close();
+      server.close();
+    }
+  }
+}
+
 // The whole road once more at another shape, on an address of its own (a fresh saved game).
 async function playRoadAt(browser, pages, size) {
   const { server, url } = await serve(site);
@@ -459,6 +514,11 @@ try {
     const from = pages.length;
     await playRoadAt(browser, pages, size);
     checkConsole(pages.slice(from), `over the whole road on a ${size}`);
+  }
+  {
+    const from = pages.length;
+    await startedSideways(browser, pages);
+    checkConsole(pages.slice(from), 'on pages started in landscape');
   }
 
   // The person's own language: a page started with German as the browser's language shows the

@@ -62,14 +62,14 @@ void SetBoth(Engine& engine, const std::shared_ptr<Double>& service) {
 }  // namespace
 
 void InstallDesktopServices(Engine& engine, const DeviceProfile& profile, const std::string& dataFolder,
-                            bool verbose) {
+                            bool verbose, std::function<void(bool on)> alsoOnTextInput) {
     Input& input = InstallDeviceAndInput(engine, profile);
     engine.SetService<AudioSystem>(SdlMixerAudio::Create(engine, verbose));
     engine.SetService<Analytics>(std::make_shared<DesktopAnalytics>(dataFolder));
     engine.SetService<Notifications>(std::make_shared<DesktopNotifications>(dataFolder));
     engine.SetService<Dialogs>(std::make_shared<GameDialogs>(verbose));
     engine.SetService<UrlOpener>(std::make_shared<SdlUrlOpener>(verbose));
-    auto keyboard = DesktopKeyboard::Create(input, SdlTextInputHook());
+    auto keyboard = DesktopKeyboard::Create(input, SdlTextInputHook(std::move(alsoOnTextInput)));
     keyboard->SetDrawable([](char32_t c) {
         const FontPtr font = Font::Load(Text::defaultFontPath);
         return !font || font->CanDraw(c);

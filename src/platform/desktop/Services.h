@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/services/Device.h"
@@ -14,8 +15,9 @@ class Engine;
 
 // The desktop program: SDL_mixer sound (silent if no device opens), files in the data folder
 // (none when it is empty), SDL message boxes and links, the physical keyboard as the on-screen one.
+// `alsoOnTextInput` hears the keyboard shown and hidden too (a browser page's own keyboard).
 void InstallDesktopServices(Engine& engine, const DeviceProfile& profile, const std::string& dataFolder,
-                            bool verbose);
+                            bool verbose, std::function<void(bool on)> alsoOnTextInput = {});
 
 // Tests: headless audio and the recording doubles. Each double is also set under its own type
 // (RecordingAnalytics, RecordingNotifications, RecordingDialogs, RecordingUrlOpener,

@@ -162,7 +162,7 @@ void GestureManager::PointerLifted(int64_t pointerId) {
 }
 
 void GestureManager::PlayWheel(const MouseWheel& wheel) {
-    if (!(std::isfinite(wheel.steps) && wheel.steps != 0) || !visible.empty() || !hidden.empty()) return;
+    if (held || !(std::isfinite(wheel.steps) && wheel.steps != 0) || !visible.empty() || !hidden.empty()) return;
     if (Element* hit = hitTest ? hitTest(wheel.position) : nullptr; hit && !LetsTouchesPass(*hit)) return;
     // Far apart, so that the wake-up move is a tiny part of the distance; it goes the same way as
     // the notch and is large enough for any sensible threshold.
@@ -207,13 +207,18 @@ void GestureManager::SceneShown() {
     }
 }
 
+void GestureManager::SetHeld(bool on) {
+    if (on && !held) SceneShown();
+    held = on;
+}
+
 void GestureManager::HandleEvent(const InputEvent& event) {
     std::visit(Overloaded{
                    [&](const PointerDown& e) {
                        // A repeated down of a finger we know ends its old touch first.
                        PointerLifted(e.id);
-                       Element* hit = hitTest && !e.beside ? hitTest(e.position) : nullptr;
-                       if (hit && !LetsTouchesPass(*hit)) {
+                       Element* hit = hitTest && !e.beside && !held ? hitTest(e.position) : nullptr;
+                       if (held || (hit && !LetsTouchesPass(*hit))) {
                            hidden.push_back(e.id);
                            return;
                        }

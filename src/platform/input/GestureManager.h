@@ -84,6 +84,11 @@ public:
     void HandleEvent(const InputEvent& event);
     // What the scene manager's listener calls once a new scene is loaded.
     void SceneShown();
+    // While held (a picture over the whole game and the bars beside it), no finger and no wheel
+    // drives a gesture, beside the game's area neither: fingers down are let go as at a scene
+    // change, and new ones stay hidden until they lift.
+    void SetHeld(bool on);
+    bool Held() const { return held; }
     // Fingers the recognizers see, in the order they went down.
     const std::vector<GestureRecognizer::Touch>& VisibleTouches() const { return visible; }
     bool IsHidden(int64_t pointerId) const;
@@ -118,6 +123,7 @@ private:
     std::vector<int64_t> hidden;
     std::unordered_map<std::type_index, PassThrough> passThrough;
     std::function<Element*(Vec2)> hitTest;
+    bool held = false;
 };
 
 }  // namespace engine

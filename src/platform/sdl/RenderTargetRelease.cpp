@@ -7,7 +7,7 @@
 
 namespace engine {
 
-void RenderTargetRelease::Destroy(SDL_Renderer* renderer, SDL_Texture* texture) {
+void RenderTargetRelease::Destroy([[maybe_unused]] SDL_Renderer* renderer, SDL_Texture* texture) {
     if (!texture) return;
 #ifndef __EMSCRIPTEN__
     SDL_RendererInfo info;

@@ -102,8 +102,7 @@ bool SdlMixerAudio::FinishOpening(bool wait) {
     device = Device::Open;
     Mix_QuerySpec(&deviceRate, &deviceFormat, &deviceChannels);
     Mix_AllocateChannels(channelCount);
-    for (auto it = voices.begin(); it != voices.end();) it = Play(it->second) ? std::next(it) : voices.erase(it);
-    if (suspended) Mix_Pause(-1);  // opened while the game was away: nothing sounds till it is back
+    StartWaitingVoices();
     return true;
 }
 
@@ -150,8 +149,9 @@ Mix_Chunk* SdlMixerAudio::ChunkFor(const AudioClipPtr& clip) {
 
 bool SdlMixerAudio::Sounding(const Voice& v) const {
     if (v.channel >= 0) return Mix_Playing(v.channel) != 0;
-    // Waiting for the device, a voice has not begun; silent, it lasts its clip's length.
-    return device == Device::NotYet || device == Device::Opening || v.loop || v.position < v.clip->Length();
+    // Waiting (for the device, the game's return or its own resume), a voice has not begun;
+    // silent, it lasts its clip's length.
+    return device != Device::None || v.loop || v.position < v.clip->Length();
 }
 
 bool SdlMixerAudio::Play(Voice& v) {
@@ -159,10 +159,21 @@ bool SdlMixerAudio::Play(Voice& v) {
     const int channel = chunk ? Mix_PlayChannel(-1, chunk, v.loop ? -1 : 0) : -1;
     if (channel < 0) return false;
     Mix_Volume(channel, MixerVolume(v.volume));
-    if (v.paused) Mix_Pause(channel);
     v.channel = channel;
     v.position = 0;
     return true;
+}
+
+bool SdlMixerAudio::MayBegin(const Voice& v) const {
+    // The mixer thread plays a channel from the moment it is started: a voice that is to stay
+    // quiet keeps off the mixer rather than being paused just after, which a busy machine can let
+    // slip by a whole short clip.
+    return device == Device::Open && !suspended && !v.paused && v.channel < 0;
+}
+
+void SdlMixerAudio::StartWaitingVoices() {
+    for (auto it = voices.begin(); it != voices.end();)
+        it = !MayBegin(it->second) || Play(it->second) ? std::next(it) : voices.erase(it);
 }
 
 void SdlMixerAudio::DropQuietVoices() {
@@ -175,7 +186,7 @@ AudioSystem::VoiceId SdlMixerAudio::Start(const AudioClipPtr& clip, bool loop, f
     // voice first so that two voices never share a channel.
     DropQuietVoices();
     Voice voice{-1, clip, loop, false, volume, 0};
-    if (device == Device::Open && !Play(voice)) return 0;
+    if (MayBegin(voice) && !Play(voice)) return 0;
     const VoiceId id = nextId++;
     voices[id] = std::move(voice);
     return id;
@@ -197,8 +208,12 @@ void SdlMixerAudio::Pause(VoiceId voice) {
 
 void SdlMixerAudio::Resume(VoiceId voice) {
     if (auto it = voices.find(voice); it != voices.end()) {
-        if (it->second.channel >= 0) Mix_Resume(it->second.channel);
         it->second.paused = false;
+        if (it->second.channel >= 0) {
+            if (!suspended) Mix_Resume(it->second.channel);
+        } else if (MayBegin(it->second) && !Play(it->second)) {
+            voices.erase(it);
+        }
     }
 }
 
@@ -231,9 +246,10 @@ void SdlMixerAudio::SetSuspended(bool away) {
         Mix_Pause(-1);
         return;
     }
-    Mix_Resume(-1);
+    // Channel by channel, so that a voice the game paused never sounds for a moment.
     for (auto& [id, v] : voices)
-        if (v.paused) Mix_Pause(v.channel);
+        if (v.channel >= 0 && !v.paused) Mix_Resume(v.channel);
+    StartWaitingVoices();
 }
 
 void SdlMixerAudio::Poll(float seconds) {
@@ -242,7 +258,7 @@ void SdlMixerAudio::Poll(float seconds) {
     FinishOpening(false);
     DropQuietVoices();
     for (auto& [id, v] : voices) {
-        if (v.paused || !running) continue;
+        if (v.paused || !running || (v.channel < 0 && device == Device::Open)) continue;
         const double length = v.clip->Length();
         v.position += seconds;
         if (v.position >= length) v.position = v.loop && length > 0 ? std::fmod(v.position, length) : length;

@@ -57,7 +57,8 @@ public:
     // chunks of clips nobody holds any more. The end-of-frame hook calls it.
     void Poll(float seconds);
     // Holds every voice while the game is away (a minimised window) and lets go of the ones
-    // that the game itself has not paused when it comes back.
+    // that the game itself has not paused when it comes back; voices started or resumed while it
+    // is away begin then.
     void SetSuspended(bool suspended);
     size_t CachedChunkCount() const { return chunks.size(); }
 
@@ -67,7 +68,7 @@ public:
 
 private:
     struct Voice {
-        int channel = -1;  // none: waiting for the device, or silent without one
+        int channel = -1;  // none: not begun yet (see MayBegin), or silent without a device
         AudioClipPtr clip;
         bool loop = false;
         bool paused = false;
@@ -91,6 +92,11 @@ private:
     bool Sounding(const Voice& voice) const;
     // Puts the voice on a free channel; false when there is none.
     bool Play(Voice& voice);
+    // Whether a voice off the mixer should go on it now: the device is open, the game here and
+    // the voice not paused.
+    bool MayBegin(const Voice& voice) const;
+    // Begins every voice that may; drops those that find no channel.
+    void StartWaitingVoices();
     void DropQuietVoices();
 
     bool verbose = false;

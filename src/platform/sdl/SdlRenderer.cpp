@@ -501,10 +501,13 @@ uint64_t SdlRenderer::CachedTextureBytes() const {
     return bytes;
 }
 
-bool SdlRenderer::Superseded(const CachedTexture& entry) {
+bool SdlRenderer::Superseded(const CachedTexture& entry) const {
     // Made again since (for another screen size) and not drawn this frame, so that the new pixels
     // wait in the slot: the old ones, maybe a huge window's, go now; the new ones go up when it is
-    // next drawn. What the screen keeps of it (a kept picture) stays as it is.
+    // next drawn. What the screen keeps of it (a kept picture) stays as it is. One drawn this
+    // frame stays even when a worker has just delivered: another renderer may take the new
+    // pixels first, and this one would then have nothing left to show it with.
+    if (entry.lastUsedFrame == frame) return false;
     const std::shared_ptr<RasterSlot> slot = entry.slot.lock();
     return slot && slot->Deliveries() != entry.deliveries && slot->Expecting();
 }

@@ -146,7 +146,7 @@ private:
     void AskSharper(const DrawItem& item);
     void Upload(const Texture& texture, SDL_Texture* target, int x, int y, int w, int h);
     void Sweep();
-    static bool Superseded(const CachedTexture& entry);
+    bool Superseded(const CachedTexture& entry) const;
     // Items [from, to) that reach into `within` (all when it is null).
     void DrawItems(const DrawList& items, size_t from, size_t to, SDL_Texture*& batchTexture,
                    const DamageTracker::Box* within = nullptr);

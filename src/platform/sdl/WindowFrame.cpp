@@ -38,11 +38,13 @@ void WindowFrame::Start(const GameArea& expected, const std::string& profileName
         std::fprintf(stderr, "kivo: %s renderer, %s, %d x %d pixels, profile %s\n", renderer.BackendName(),
                      renderer.HasVsync() ? "vsync" : "no vsync", metrics.pixelWidth, metrics.pixelHeight,
                      profileName.c_str());
+    // The launch gives the focus; the window's own focus events are weighed against it, so the
+    // one a window manager sends at once is not heard a second time.
     AppQuit::Launch(engine);
+    focused = true;
     period = window.RefreshPeriod();
     last = SDL_GetPerformanceCounter();
     stats = FrameStats(last);
-    Push(FocusChanged{true});
 }
 
 bool WindowFrame::Step() {

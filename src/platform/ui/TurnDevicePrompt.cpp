@@ -1,5 +1,6 @@
 #include "platform/ui/TurnDevicePrompt.h"
 
+#include "platform/input/GestureManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/Device.h"
 #include "platform/ui/Canvas.h"
@@ -65,6 +66,8 @@ void TurnDevicePrompt::Show(bool on) {
         clock.timeScale = timeScaleBefore;
     }
     panel->SetActive(on);
+    // The cover takes the taps; fingers beside the game would still pinch what lies under it.
+    if (auto* gestures = Engine::Get().FindService<GestureManager>()) gestures->SetHeld(on);
 }
 
 void TurnDevicePrompt::Update() {

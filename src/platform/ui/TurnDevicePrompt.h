@@ -13,7 +13,8 @@ class Image;
 // A wordless picture asking to turn the device upright, over everything, shown while the game's
 // controls would be too small for a finger: on a touch screen held sideways (a phone) whose
 // height leaves the smallest control under minControlMm. The game stands still beneath it (its
-// time stops and taps reach only the picture) and goes on the moment the device is turned. A
+// time stops, taps reach only the picture and no gesture runs, beside the game's area neither)
+// and goes on the moment the device is turned. A
 // mouse, or a screen large enough, never sees it.
 class TurnDevicePrompt : public Component {
 public:

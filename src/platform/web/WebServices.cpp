@@ -13,8 +13,16 @@
 
 namespace engine {
 
+namespace {
+// A phone's browser shows its keyboard only for a focused text field: the page keeps a hidden one
+// (page.js) whose typing it hands to the game.
+EM_JS(void, ShowPageKeyboard, (bool on), {
+    if (Module.kivoKeyboard) Module.kivoKeyboard(on);
+});
+}  // namespace
+
 void InstallWebServices(Engine& engine, const DeviceProfile& profile, const std::string& dataFolder, bool verbose) {
-    InstallDesktopServices(engine, profile, dataFolder, verbose);
+    InstallDesktopServices(engine, profile, dataFolder, verbose, [](bool on) { ShowPageKeyboard(on); });
     AtomicFile::SetAfterWrite([] { EM_ASM({ if (Module.kivoFlush) Module.kivoFlush(); }); });
     engine.SetService<SubtreePicture>(
         std::make_shared<WebSubtreePicture>(std::make_shared<SdlSubtreePicture>(verbose)));

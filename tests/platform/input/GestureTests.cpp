@@ -465,3 +465,33 @@ TEST_F(GestureTest, FingersBesideTheGameAreaPinch) {
     Down(3, {500, 500});
     EXPECT_TRUE(gestures->IsHidden(3)) << "a finger on the control is the control's";
 }
+
+// Held under a picture that covers the game, no finger drives a gesture, beside the game neither,
+// and a pinch under way stops; let go, fingers that land afresh pinch again.
+TEST_F(GestureTest, HeldNothingPinchesUntilLetGo) {
+    gestures->AddRecognizer(scale);
+    auto pinch = [&](int64_t a, int64_t b, bool beside) {
+        Send(PointerDown{a, {300, 500}, beside});
+        Send(PointerDown{b, {500, 500}, beside});
+        for (int i = 1; i <= 5; ++i) {
+            Move(a, {300.0f - 20 * i, 500});
+            Move(b, {500.0f + 20 * i, 500});
+        }
+    };
+    pinch(1, 2, false);
+    ASSERT_FALSE(scaleReport.states.empty());
+    gestures->SetHeld(true);
+    EXPECT_TRUE(gestures->VisibleTouches().empty()) << "the pinch under way is let go";
+    Up(1);
+    Up(2);
+    scaleReport = {};
+    pinch(3, 4, true);
+    Up(3);
+    Up(4);
+    Send(MouseWheel{{500, 500}, 1, false});
+    EXPECT_TRUE(scaleReport.states.empty());
+
+    gestures->SetHeld(false);
+    pinch(5, 6, true);
+    EXPECT_FALSE(scaleReport.states.empty());
+}

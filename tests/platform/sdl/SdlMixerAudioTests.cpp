@@ -109,12 +109,19 @@ TEST(SdlMixerAudioDevice, OpenedInTheBackgroundItIsTakenUpByThePollAndVoicesBegi
         EXPECT_TRUE(mixer->IsAlive(voice));
         EXPECT_EQ(mixer->Position(voice), 0.0f);
     }
-    // Opened while the game was away: the voices wait for it to come back.
+    // Opened while the game was away: the voices wait for it to come back, and so do those
+    // started or resumed while it is still away.
+    const auto whileAway = mixer->Start(clip, false, 1.0f, true);
+    const auto resumedAway = mixer->Start(clip, false, 1.0f, true);
+    mixer->Pause(resumedAway);
+    mixer->Resume(resumedAway);
     SDL_Delay(200);
-    EXPECT_TRUE(mixer->IsAlive(before));
+    for (const auto voice : {before, meanwhile, whileAway, resumedAway}) EXPECT_TRUE(mixer->IsAlive(voice));
     mixer->SetSuspended(false);
-    while (mixer->IsAlive(before) && SDL_GetTicks() - start < 8000) SDL_Delay(5);
-    EXPECT_FALSE(mixer->IsAlive(before));
+    for (const auto voice : {before, meanwhile, whileAway, resumedAway}) {
+        while (mixer->IsAlive(voice) && SDL_GetTicks() - start < 8000) SDL_Delay(5);
+        EXPECT_FALSE(mixer->IsAlive(voice));
+    }
 }
 
 TEST(SdlMixerAudioDevice, WithoutADeviceVoicesLastTheirClipsLength) {

@@ -92,6 +92,7 @@ TEST(WindowFrameTest, OutOfSightTheGameLosesItsFocusOnceAndRegainsItOnItsReturn)
         WindowFixture app(waits);
         ASSERT_TRUE(app.frame) << SDL_GetError();
         ASSERT_TRUE(app.frame->Step());
+        EXPECT_EQ(app.focus, (std::vector<std::string>{"gained"})) << "once at the start";
         app.focus.clear();
         app.face.hidden = true;
         // The desktop's step waits until the window is back; a page's returns at once, and again

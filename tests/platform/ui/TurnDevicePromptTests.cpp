@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "platform/input/GestureManager.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/InputDriver.h"
 #include "platform/services/Device.h"
@@ -62,8 +63,10 @@ TEST(TurnDevicePrompt, StopsTheGameWhileShownAndGoesOnTheMomentTheDeviceIsTurned
         device->SetWindowSize(w, h);
         f.Step();
     };
+    auto gestures = GestureManager::Install(f.Eng());
     turn(1920, 1080);
     EXPECT_TRUE(prompt->Showing());
+    EXPECT_TRUE(gestures->Held()) << "no pinch beside the game either";
     EXPECT_TRUE(f.Eng().World().Find("TurnDevicePrompt/Panel/Picture")->ActiveInHierarchy());
     f.Step();
     EXPECT_EQ(f.Eng().Clock().deltaTime, 0) << "time stands still";
@@ -72,6 +75,7 @@ TEST(TurnDevicePrompt, StopsTheGameWhileShownAndGoesOnTheMomentTheDeviceIsTurned
 
     turn(1080, 1920);
     EXPECT_FALSE(prompt->Showing());
+    EXPECT_FALSE(gestures->Held());
     f.Step();
     EXPECT_GT(f.Eng().Clock().deltaTime, 0);
     driver.Tap("Canvas/Play");

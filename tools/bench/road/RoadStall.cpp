@@ -31,6 +31,7 @@
 #include <string>
 
 #include "GameSetup.h"
+#include "support/ParentalGateController.h"
 #include "platform/desktop/ScreenshotScript.h"
 #include "platform/desktop/Services.h"
 #include "platform/input/EventSystem.h"
@@ -126,6 +127,9 @@ int main(int argc, char** argv) {
         engine::EventSystem::Install(engine);
         engine::GestureManager::Install(engine);
         kivo::SetupGame(engine);
+        // The grown-ups' question before every third drink's rating prompt would stop a script
+        // that cannot read it; the road times the child's stations, not that popup.
+        kivo::ParentalGateController::isEnabled = false;
         engine.Res().SetRasteriseOnLoad(true);  // as the window does once its first frame is shown
         engine.LoadSceneNow("MainMenu");
         renderer->Render(engine);
