@@ -19,10 +19,22 @@ const gameSite = process.argv[2] || 'build/web/site';
 const bareSite = process.argv[3] || 'build/web/bare-site';
 const runs = Number(process.argv[4] || 5);
 
+// The frame on which the main menu is the scene is noted by the page as it is drawn (a hook put
+// in before the page's own script), not when this script next looks: a look every 50 ms would
+// add up to that much to the figure.
+const menuHook = `window.Module = window.Module || {};
+(() => {
+  let drawn = null;
+  Object.defineProperty(Module, 'kivoFrameDrawn', { configurable: true, set(f) { drawn = f; }, get() {
+    return (n) => {
+      if (drawn) drawn(n);
+      if (!Module.kivoMenuAt && Module._kivo_web_scene && UTF8ToString(Module._kivo_web_scene()) === 'MainMenu')
+        Module.kivoMenuAt = performance.now();
+    };
+  } });
+})();`;
 const timesExpr = `(() => {
   if (typeof Module === 'undefined' || !(Module.kivoFrames > 0)) return null;
-  if (!Module.kivoMenuAt && Module._kivo_web_scene && UTF8ToString(Module._kivo_web_scene()) === 'MainMenu')
-    Module.kivoMenuAt = performance.now();
   if (Module._kivo_web_scene && !Module.kivoMenuAt) return null;
   return { first: Module.kivoFirstFrameAt, menu: Module.kivoMenuAt || Module.kivoFirstFrameAt };
 })()`;
@@ -32,6 +44,7 @@ async function visit(name, served) {
   try {
     const page = await browser.newPage();
     await page.size(390, 844, 2);
+    await page.send('Page.addScriptToEvaluateOnNewDocument', { source: menuHook });
     served.sent.clear();
     await page.send('Page.navigate', { url: served.url });
     const cold = await page.waitFor(timesExpr, 90, `${name}'s first frame`);
