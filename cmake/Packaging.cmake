@@ -142,12 +142,15 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The mixer is opened at run time, not linked, so the library scan cannot find it.
+set(KIVO_DEB_DEPENDS "libsdl2-mixer-2.0-0 (>= 2.6)")
 # The fonts that draw the letters and emoji of typed names that Quicksand lacks (KIVO_FALLBACK_FONTS);
 # without them such characters are left out of the names.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-user-dirs, fonts-dejavu-core, fonts-symbola")
 if(KIVO_SYSTEM_FONT)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS ${KIVO_SYSTEM_FONT_PACKAGE})
+  string(APPEND KIVO_DEB_DEPENDS ", ${KIVO_SYSTEM_FONT_PACKAGE}")
 endif()
+set(CPACK_DEBIAN_PACKAGE_DEPENDS ${KIVO_DEB_DEPENDS})
 set(CPACK_STRIP_FILES ON)
 # The files' times in the package are SOURCE_DATE_EPOCH, by default the time of the last commit, so
 # that two packages of one commit are the same bytes.

@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlMixerAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/scene/Engine.h"
+#include "platform/sdl/MixerLibrary.h"
 
 namespace engine {
 
@@ -44,7 +44,8 @@ auto WithStderrQuiet(bool quiet, Fn fn) {
 }
 }  // namespace
 
-void SdlMixerAudio::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+// Chunks are made only once the device is open, so the library is there to free them.
+void SdlMixerAudio::ChunkDeleter::operator()(Mix_Chunk* chunk) const { MixerLibrary::Get()->freeChunk(chunk); }
 
 std::shared_ptr<SdlMixerAudio> SdlMixerAudio::Create(Engine& engine, bool verbose) {
     auto audio = std::make_shared<SdlMixerAudio>(Private{}, verbose);
@@ -70,15 +71,24 @@ void SdlMixerAudio::OpenDeviceInBackground() {
 
 void SdlMixerAudio::OpenOnThisThread() {
     // SDL keeps its error text per thread: it is read here, where the open failed.
-    openFailure = WithStderrQuiet(!verbose, []() -> const char* {
+    std::string why;
+    const MixerLibrary* library = MixerLibrary::Get(&why);
+    if (!library) {
+        openFailure = "no sound library";
+        openError = why;
+        openerDone.store(true, std::memory_order_release);
+        return;
+    }
+    openFailure = WithStderrQuiet(!verbose, [library]() -> const char* {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return "no audio subsystem";
-        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        if (library->openAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return "no sound device";
         }
         return nullptr;
     });
     if (openFailure) openError = SDL_GetError();
+    else mix = library;
     openerDone.store(true, std::memory_order_release);
 }
 
@@ -100,8 +110,8 @@ bool SdlMixerAudio::FinishOpening(bool wait) {
         return true;
     }
     device = Device::Open;
-    Mix_QuerySpec(&deviceRate, &deviceFormat, &deviceChannels);
-    Mix_AllocateChannels(channelCount);
+    mix->querySpec(&deviceRate, &deviceFormat, &deviceChannels);
+    mix->allocateChannels(channelCount);
     StartWaitingVoices();
     return true;
 }
@@ -112,9 +122,9 @@ SdlMixerAudio::~SdlMixerAudio() {
     voices.clear();
     FinishOpening(true);
     if (device != Device::Open) return;
-    Mix_HaltChannel(-1);
+    mix->haltChannel(-1);
     chunks.clear();
-    Mix_CloseAudio();
+    mix->closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -140,7 +150,7 @@ Mix_Chunk* SdlMixerAudio::ChunkFor(const AudioClipPtr& clip) {
     }
     cached.data.resize(length);
     // The chunk points into our buffer; the buffer lives as long as the cache entry.
-    cached.chunk.reset(Mix_QuickLoad_RAW(cached.data.data(), static_cast<Uint32>(length)));
+    cached.chunk.reset(mix->quickLoadRaw(cached.data.data(), static_cast<Uint32>(length)));
     if (!cached.chunk) return nullptr;
     Mix_Chunk* chunk = cached.chunk.get();
     chunks.emplace(clip.get(), std::move(cached));
@@ -148,7 +158,7 @@ Mix_Chunk* SdlMixerAudio::ChunkFor(const AudioClipPtr& clip) {
 }
 
 bool SdlMixerAudio::Sounding(const Voice& v) const {
-    if (v.channel >= 0) return Mix_Playing(v.channel) != 0;
+    if (v.channel >= 0) return mix->playing(v.channel) != 0;
     // Waiting (for the device, the game's return or its own resume), a voice has not begun;
     // silent, it lasts its clip's length.
     return device != Device::None || v.loop || v.position < v.clip->Length();
@@ -156,9 +166,9 @@ bool SdlMixerAudio::Sounding(const Voice& v) const {
 
 bool SdlMixerAudio::Play(Voice& v) {
     Mix_Chunk* chunk = ChunkFor(v.clip);
-    const int channel = chunk ? Mix_PlayChannel(-1, chunk, v.loop ? -1 : 0) : -1;
+    const int channel = chunk ? mix->playChannel(-1, chunk, v.loop ? -1 : 0) : -1;
     if (channel < 0) return false;
-    Mix_Volume(channel, MixerVolume(v.volume));
+    mix->volume(channel, MixerVolume(v.volume));
     v.channel = channel;
     v.position = 0;
     return true;
@@ -195,13 +205,13 @@ AudioSystem::VoiceId SdlMixerAudio::Start(const AudioClipPtr& clip, bool loop, f
 void SdlMixerAudio::Stop(VoiceId voice) {
     auto it = voices.find(voice);
     if (it == voices.end()) return;
-    if (it->second.channel >= 0) Mix_HaltChannel(it->second.channel);
+    if (it->second.channel >= 0) mix->haltChannel(it->second.channel);
     voices.erase(it);
 }
 
 void SdlMixerAudio::Pause(VoiceId voice) {
     if (auto it = voices.find(voice); it != voices.end()) {
-        if (it->second.channel >= 0) Mix_Pause(it->second.channel);
+        if (it->second.channel >= 0) mix->pause(it->second.channel);
         it->second.paused = true;
     }
 }
@@ -210,7 +220,7 @@ void SdlMixerAudio::Resume(VoiceId voice) {
     if (auto it = voices.find(voice); it != voices.end()) {
         it->second.paused = false;
         if (it->second.channel >= 0) {
-            if (!suspended) Mix_Resume(it->second.channel);
+            if (!suspended) mix->resume(it->second.channel);
         } else if (MayBegin(it->second) && !Play(it->second)) {
             voices.erase(it);
         }
@@ -220,7 +230,7 @@ void SdlMixerAudio::Resume(VoiceId voice) {
 void SdlMixerAudio::SetVolume(VoiceId voice, float volume) {
     if (auto it = voices.find(voice); it != voices.end()) {
         it->second.volume = volume;
-        if (it->second.channel >= 0) Mix_Volume(it->second.channel, MixerVolume(volume));
+        if (it->second.channel >= 0) mix->volume(it->second.channel, MixerVolume(volume));
     }
 }
 
@@ -243,12 +253,12 @@ void SdlMixerAudio::SetSuspended(bool away) {
     suspended = away;
     if (device != Device::Open) return;
     if (suspended) {
-        Mix_Pause(-1);
+        mix->pause(-1);
         return;
     }
     // Channel by channel, so that a voice the game paused never sounds for a moment.
     for (auto& [id, v] : voices)
-        if (v.channel >= 0 && !v.paused) Mix_Resume(v.channel);
+        if (v.channel >= 0 && !v.paused) mix->resume(v.channel);
     StartWaitingVoices();
 }
 

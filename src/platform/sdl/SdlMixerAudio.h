@@ -15,8 +15,9 @@ struct SDL_Thread;
 namespace engine {
 
 class Engine;
+class MixerLibrary;
 
-// Sound through SDL_mixer: every voice is a mixer channel (music too, as a looping channel, so
+// Sound through SDL_mixer (MixerLibrary): every voice is a mixer channel (music too, as a looping channel, so
 // any number of sources behave alike). Each clip is converted once to the device's format and
 // kept as a chunk while someone holds the clip. Whether a voice still sounds is polled with
 // Mix_Playing on the main thread, never learnt from the mixer's callback thread.
@@ -101,6 +102,7 @@ private:
 
     bool verbose = false;
     Device device = Device::NotYet;
+    const MixerLibrary* mix = nullptr;  // once the device is open
     // An SDL thread rather than a std::thread: SDL keeps its error text in storage of the thread
     // that failed, and frees it only for threads it started itself.
     SDL_Thread* opener = nullptr;

@@ -24,7 +24,12 @@ DesktopNotifications::DesktopNotifications(std::string dataFolder, Clock clock_)
 
 void DesktopNotifications::Load() {
     std::error_code ec;
-    if (filePath.empty() || !fs::exists(filePath, ec)) return;
+    if (filePath.empty()) return;
+    if (!fs::exists(filePath, ec)) {
+        // Nothing pending is what a missing file says too.
+        if (!ec) stored = Text({});
+        return;
+    }
     const AtomicFile::ReadResult read = AtomicFile::ReadWhole(filePath);
     // A file that could not be read now is not a damaged one: it stays.
     if (read.problem == AtomicFile::ReadProblem::Failed) return;
@@ -33,6 +38,7 @@ void DesktopNotifications::Load() {
         AtomicFile::MoveAside(filePath, clock());
         return;
     }
+    stored = *read.text;
     const int64_t now = clock();
     for (const Json& entry : *json) {
         if (!entry.is_object()) continue;
@@ -49,13 +55,22 @@ void DesktopNotifications::Load() {
     }
 }
 
-bool DesktopNotifications::Save() const {
+std::string DesktopNotifications::Text(const std::vector<Pending>& list) {
+    Json json = Json::array();
+    for (const Pending& p : list) json.push_back({{"title", p.title}, {"text", p.text}, {"due", p.dueTime}});
+    return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+bool DesktopNotifications::Save() {
     if (filePath.empty()) return true;
-    Json list = Json::array();
-    for (const Pending& p : pending) list.push_back({{"title", p.title}, {"text", p.text}, {"due", p.dueTime}});
+    std::string text = Text(pending);
+    if (stored == text) return true;
+    stored.reset();
     std::error_code ec;
     fs::create_directories(folder, ec);
-    return AtomicFile::Write(filePath, list.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+    if (!AtomicFile::Write(filePath, text)) return false;
+    stored = std::move(text);
+    return true;
 }
 
 void DesktopNotifications::Schedule(const std::string& title, const std::string& text, int64_t delaySeconds) {

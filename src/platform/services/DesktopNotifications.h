@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,16 @@ public:
 
 private:
     void Load();
-    bool Save() const;
+    bool Save();
+    static std::string Text(const std::vector<Pending>& list);
 
     std::string folder;
     std::string filePath;
     Clock clock;
     std::vector<Pending> pending;
+    // What the file is known to hold: a change that leaves it so is not written again (the game
+    // cancels its reminders each time it gains the focus, before its first frame too).
+    std::optional<std::string> stored;
     bool permissionRequested = false;
 };
 

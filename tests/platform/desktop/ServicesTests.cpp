@@ -120,6 +120,22 @@ TEST_F(DesktopNotificationsTest, ChangesReplaceTheFileRatherThanRewriteIt) {
     EXPECT_TRUE(Make().PendingList().empty());
 }
 
+TEST_F(DesktopNotificationsTest, AChangeThatLeavesTheFileAsItIsWritesNothing) {
+    Make().CancelAll();  // no file says nothing is pending
+    EXPECT_FALSE(fs::exists(File()));
+    Make().Schedule("KIVO", "first", 10);
+    DesktopNotifications n = Make();
+    n.CancelAll();
+    EXPECT_EQ(ReadFile(File()), "[]\n");
+    fs::create_hard_link(File(), dir.path / "seen.json");
+    n.CancelAll();
+    Make().CancelAll();
+    // Rewritten, the file would be another than the one seen.
+    EXPECT_TRUE(fs::equivalent(File(), dir.path / "seen.json"));
+    n.Schedule("KIVO", "again", 10);
+    EXPECT_FALSE(fs::equivalent(File(), dir.path / "seen.json"));
+}
+
 TEST_F(DesktopNotificationsTest, UnreadableFileIsMovedAsideAndTheListStartsEmpty) {
     std::ofstream(File()) << "[{\"title\":";
     EXPECT_TRUE(Make().PendingList().empty());
