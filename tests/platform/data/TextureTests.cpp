@@ -10,8 +10,13 @@ namespace {
 
 // One byte per pixel that names it, in the red channel; other channels fixed.
 std::vector<uint8_t> NumberedBlock(int w, int h, uint8_t first) {
-    std::vector<uint8_t> bytes;
-    for (int i = 0; i < w * h; ++i) bytes.insert(bytes.end(), {static_cast<uint8_t>(first + i), 7, 8, 255});
+    std::vector<uint8_t> bytes(static_cast<size_t>(w) * h * 4);
+    for (size_t i = 0; i < bytes.size() / 4; ++i) {
+        bytes[i * 4] = static_cast<uint8_t>(first + i);
+        bytes[i * 4 + 1] = 7;
+        bytes[i * 4 + 2] = 8;
+        bytes[i * 4 + 3] = 255;
+    }
     return bytes;
 }
 
