@@ -31,6 +31,13 @@ static SDL_Renderer* OpenWindow(const char* program, int width, int height, SDL_
     return renderer;
 }
 
+/* Says on standard error, at once, that the first frame is presented: the moment start.sh times,
+ * as kivo says it with --verbose. */
+static void SayPresented(const char* program) {
+    fprintf(stderr, "%s: first frame presented\n", program);
+    fflush(stderr);
+}
+
 /* Opens the default sound device and closes it again, as kivo opens it after its first frame: the
  * anchor of a start that opens sound. */
 static void OpenSound(void) {

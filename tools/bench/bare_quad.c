@@ -74,12 +74,17 @@ int main(int argc, char** argv) {
     SDL_GetRendererOutputSize(renderer, &width, &height);
 
     SDL_Event e;
+    int presented = 0;
     const Uint64 end = SDL_GetTicks64() + (Uint64)(idleSeconds * 1000);
     do {
         const Uint64 frameStart = SDL_GetTicks64();
         while (SDL_PollEvent(&e)) {
         }
         DrawQuad(renderer, texture, width, height);
+        if (!presented) {
+            SayPresented("bare_quad");
+            presented = 1;
+        }
         /* Without vsync (a virtual display), a frame of 60 Hz, as kivo's loop keeps. */
         const Uint64 spent = SDL_GetTicks64() - frameStart;
         if (idleSeconds > 0 && spent < 16) SDL_Delay((Uint32)(16 - spent));

@@ -1,5 +1,5 @@
 /* The start-up anchor: the least a game window costs. Opens a window of the given size with the
- * renderer kivo asks for, clears it, presents one frame and exits. */
+ * renderer kivo asks for, clears it, presents one frame, says so on standard error and exits. */
 #include <SDL.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
+    SayPresented("bare_window");
     if (sound) OpenSound();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
