@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """One timed start of a program: prints "FIRST WHOLE KILOBYTES", the seconds from just before it is
 started to the line on its standard error that says its first frame is presented, the seconds to
-its end, and its peak resident memory (the kernel's figure, as GNU time reads it).
+its end, and its peak resident memory (the kernel's figure, as GNU time reads it). The kernel keeps
+the larger of the program's peak and that of the launcher it was forked from (about 14 MiB), far
+under any SDL window's.
 
     first_present.py [--no-mark] PROGRAM [ARGUMENT ...]
 
