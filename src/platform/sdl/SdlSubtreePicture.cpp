@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/data/Decoders.h"
 #include "platform/render/DrawList.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -11,6 +12,15 @@ std::string SdlSubtreePicture::DrawPng(const Element& root, const Request& reque
     DrawList list;
     CollectFitted(root, request, list);
     if (list.items.empty()) return {};
+    // The window's renderer holds the pictures shown already, at their size on screen: drawn with
+    // them, nothing is decoded again and nothing is drawn in software.
+    if (SdlRenderer* shown = SdlRenderer::OfWindow()) {
+        const std::vector<uint8_t> rgba = shown->DrawPicture(list, request.width, request.height, request.background);
+        if (!rgba.empty()) {
+            std::string png = EncodePng(rgba.data(), request.width, request.height);
+            if (!png.empty()) return png;
+        }
+    }
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::Offscreen(request.width, request.height);
     if (!renderer) return {};
     renderer->SetClearColor(request.background);
