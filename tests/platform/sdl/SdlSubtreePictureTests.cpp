@@ -15,6 +15,7 @@
 #include "EngineFixture.h"
 #include "TempDir.h"
 #include "platform/data/AtomicFile.h"
+#include "platform/data/Texture.h"
 #include "platform/render/DrawList.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSubtreePicture.h"
@@ -201,11 +202,38 @@ TEST(SdlSubtreePicture, APictureDrawnBesideTheFrameLeavesTheFrameAlone) {
     }
 }
 
-// With a window open its renderer draws the picture, the same one as without.
+// Its element's rectangle with a picture whose left half is clear: only the right half shows.
+class HalfPicture : public Graphic {
+public:
+    HalfPicture() {
+        std::vector<uint8_t> rgba(8 * 8 * 4, 0);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 4; x < 8; ++x) {
+                uint8_t* p = &rgba[(y * 8 + x) * 4];
+                p[1] = p[3] = 255;
+            }
+        picture = std::make_shared<Texture>(8, 8, std::move(rgba));
+    }
+    void Draw(DrawList& list) const override {
+        const Rect r = Owner().LocalRect();
+        const Vec2 corners[4] = {Owner().TransformPoint(r.Min()), Owner().TransformPoint({r.XMax(), r.YMin()}),
+                                 Owner().TransformPoint(r.Max()), Owner().TransformPoint({r.XMin(), r.YMax()})};
+        const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        list.AddQuad(picture.get(), corners, uvs, {1, 1, 1, 1});
+    }
+    TexturePtr picture;
+};
+
+// With a window open its renderer draws the picture, the same one as without, fitted to what
+// shows of the pictures.
 TEST(SdlSubtreePicture, TheOpenWindowDrawsTheSamePicture) {
     EngineFixture fx;
     Element& drink = AddBlock(fx.Eng().World(), "Drink", {300, 300}, {100, 200}, {1, 0, 0, 1});
     AddBlock(drink, "Top", {0, 75}, {50, 50}, {0, 0, 1, 1});
+    Element* half = drink.CreateChild("Half");
+    half->SetLocalPosition({-110, 0, 0});
+    half->SetSize({120, 40});
+    half->AddComponent<HalfPicture>();
     SubtreePicture::Request request;
     request.width = 60;
     request.height = 80;
@@ -225,7 +253,7 @@ TEST(SdlSubtreePicture, TheOpenWindowDrawsTheSamePicture) {
         EXPECT_EQ(SdlRenderer::OfWindow(), shown.get());
         const std::string drawn = pictures.DrawPng(drink, request);
         ASSERT_FALSE(drawn.empty());
-        for (const auto& [x, y] : {std::pair{30, 20}, {30, 60}, {5, 40}, {30, 2}})
+        for (const auto& [x, y] : {std::pair{12, 40}, {40, 40}, {40, 15}, {20, 70}, {59, 40}, {40, 1}})
             EXPECT_EQ(PngPixel(drawn, x, y), PngPixel(alone, x, y)) << x << ", " << y;
     }
     EXPECT_EQ(SdlRenderer::OfWindow(), nullptr);
