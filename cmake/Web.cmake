@@ -30,11 +30,13 @@ add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/src/platform/web/compat)
 
 # A page: the program, the page's own script and, for the game, its assets packed beside it.
+# WebGL extensions are not all switched on when the context is made (a start spent 20 to 40 ms
+# asking for each one): SDL's renderer draws with WebGL 1 alone.
 function(kivo_web_page target exports)
   set(web ${CMAKE_SOURCE_DIR}/src/platform/web)
   target_link_options(${target} PRIVATE
     -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sENVIRONMENT=web -sMINIFY_HTML=0
-    -sFORCE_FILESYSTEM=1 -lidbfs.js -lEGL -lGL -sMIN_WEBGL_VERSION=1
+    -sFORCE_FILESYSTEM=1 -lidbfs.js -lEGL -lGL -sMIN_WEBGL_VERSION=1 -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-functions.json
     "-sEXPORTED_FUNCTIONS=${exports}"
     "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString"

@@ -98,7 +98,7 @@ namespace {
 float ShownTopShare(const engine::Texture& texture) {
     const int w = texture.Width(), h = texture.Height();
     if (w <= 0 || h <= 0) return 1;
-    const std::vector<uint8_t> bytes = texture.GetPixels32(0, 0, w, h);
+    const std::vector<uint8_t> bytes = texture.ReadAllPixels32();
     const uint8_t trace = engine::Texture::ToByte(0.02f);
     // Rows run bottom-up.
     for (int y = h - 1; y >= 0; --y)

@@ -7,7 +7,10 @@
 // Then the idle main menu's cost and the frame rate on the road (tools/web/idle.mjs), beside the bare
 // page and the textured-quad page (QUAD_SITE), in the same run.
 //     node --experimental-websocket tools/web/bench.mjs [GAME_SITE] [BARE_SITE] [RUNS] [QUAD_SITE]
-//     (KIVO_WEB_PORT: the first of three ports for the idle part's servers; KIVO_IDLE_SECONDS: its span)
+//     (KIVO_WEB_PORT: the first of three ports for the idle part's servers; KIVO_IDLE_SECONDS: its span;
+//     KIVO_WEB_BEFORE=GAME_SITE[,BARE_SITE]: another build of the game, such as the one before a
+//     change, and of its bare page, whose start is measured in the same runs, interleaved;
+//     KIVO_WEB_START_ONLY=1: the start alone, no idle part)
 import { launch, sleep } from './browser.mjs';
 import { serve } from './serve.mjs';
 import { idleBench } from './idle.mjs';
@@ -16,10 +19,22 @@ const gameSite = process.argv[2] || 'build/web/site';
 const bareSite = process.argv[3] || 'build/web/bare-site';
 const runs = Number(process.argv[4] || 5);
 
+// The frame on which the main menu is the scene is noted by the page as it is drawn (a hook put
+// in before the page's own script), not when this script next looks: a look every 50 ms would
+// add up to that much to the figure.
+const menuHook = `window.Module = window.Module || {};
+(() => {
+  let drawn = null;
+  Object.defineProperty(Module, 'kivoFrameDrawn', { configurable: true, set(f) { drawn = f; }, get() {
+    return (n) => {
+      if (drawn) drawn(n);
+      if (!Module.kivoMenuAt && Module._kivo_web_scene && UTF8ToString(Module._kivo_web_scene()) === 'MainMenu')
+        Module.kivoMenuAt = performance.now();
+    };
+  } });
+})();`;
 const timesExpr = `(() => {
   if (typeof Module === 'undefined' || !(Module.kivoFrames > 0)) return null;
-  if (!Module.kivoMenuAt && Module._kivo_web_scene && UTF8ToString(Module._kivo_web_scene()) === 'MainMenu')
-    Module.kivoMenuAt = performance.now();
   if (Module._kivo_web_scene && !Module.kivoMenuAt) return null;
   return { first: Module.kivoFirstFrameAt, menu: Module.kivoMenuAt || Module.kivoFirstFrameAt };
 })()`;
@@ -29,6 +44,7 @@ async function visit(name, served) {
   try {
     const page = await browser.newPage();
     await page.size(390, 844, 2);
+    await page.send('Page.addScriptToEvaluateOnNewDocument', { source: menuHook });
     served.sent.clear();
     await page.send('Page.navigate', { url: served.url });
     const cold = await page.waitFor(timesExpr, 90, `${name}'s first frame`);
@@ -51,10 +67,13 @@ const stats = (values) => {
 };
 const ms = (st) => `${st.median.toFixed(0)} ms (${st.min.toFixed(0)}-${st.max.toFixed(0)})`;
 
+const [beforeSite, beforeBareSite] = (process.env.KIVO_WEB_BEFORE || '').split(',');
 const sites = { bare: await serve(bareSite), game: await serve(gameSite) };
-const results = { bare: [], game: [] };
+if (beforeSite) sites.before = await serve(beforeSite);
+if (beforeBareSite) sites.beforeBare = await serve(beforeBareSite);
+const results = { bare: [], game: [], before: [], beforeBare: [] };
 for (let i = 0; i < runs; i++)
-  for (const name of ['bare', 'game']) results[name].push(await visit(name, sites[name]));
+  for (const name of Object.keys(sites)) results[name].push(await visit(name, sites[name]));
 for (const s of Object.values(sites)) s.server.close();
 
 const summary = {};
@@ -75,6 +94,17 @@ console.log(`cold menu complete: game ${ms(g.coldMenu)} = ${(g.coldMenu.median /
 console.log(`warm first frame: game ${ms(g.warmFirst)}, bare ${ms(b.warmFirst)}`);
 console.log(`warm menu complete: game ${ms(g.warmMenu)} = ${(g.warmMenu.median / b.warmFirst.median).toFixed(2)}x bare first frame`);
 reportStartRatios(results);
+if (beforeSite) {
+  const before = { game: results.before, bare: beforeBareSite ? results.beforeBare : results.bare };
+  const first = (list, what) => ms(stats(list.map((r) => r[what].first)));
+  for (const what of ['cold', 'warm'])
+    console.log(`${what} first complete frame: before ${ms(stats(results.before.map((r) => r[what].menu)))}, ` +
+      `now ${ms(stats(results.game.map((r) => r[what].menu)))}; bare page ${first(results.bare, what)}` +
+      (beforeBareSite ? `, bare page before ${first(results.beforeBare, what)}` : ''));
+  console.log(`before, against the ${beforeBareSite ? "bare page before" : "same bare page"}:`);
+  reportStartRatios(before);
+}
+if (process.env.KIVO_WEB_START_ONLY === '1') process.exit(0);
 
 // The start against the bare page run by run (each run visits both, one after the other, in
 // fresh browsers), so that a busy moment of the machine weighs on both sides of one ratio.

@@ -20,6 +20,7 @@ void RasterSlot::Deliver(Raster raster) {
     {
         std::lock_guard lock(mutex);
         pending = std::move(raster);
+        deliveredAt = std::chrono::steady_clock::now();
         if (expected > 0) --expected;
         ++deliveries;
     }
@@ -35,7 +36,16 @@ bool RasterSlot::Take(Raster& out, bool wait) {
     if (!pending) return false;
     out = std::move(*pending);
     pending.reset();
+    everTaken = true;
     return out.width > 0 && out.height > 0 && !out.rgba.empty();
+}
+
+bool RasterSlot::DropUntaken(double seconds) {
+    std::lock_guard lock(mutex);
+    if (!pending || expected > 0 || everTaken) return false;
+    if (std::chrono::steady_clock::now() - deliveredAt < std::chrono::duration<double>(seconds)) return false;
+    pending.reset();
+    return true;
 }
 
 uint64_t RasterSlot::Deliveries() const {

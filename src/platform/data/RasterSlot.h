@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -30,6 +31,9 @@ public:
     // Ends every wait in Take, now and later, for a program that is to end (safe in a signal
     // handler); false lets them wait again.
     static void StopWaiting(bool stop);
+    // Lets go of a raster that has waited at least `seconds` and that nothing has ever taken (a
+    // picture not shown yet); true when one went. The next Need makes it again.
+    bool DropUntaken(double seconds);
     // Rasters delivered so far.
     uint64_t Deliveries() const;
     bool Expecting() const;
@@ -54,6 +58,8 @@ private:
     std::optional<Raster> pending;
     int expected = 0;
     uint64_t deliveries = 0;
+    bool everTaken = false;
+    std::chrono::steady_clock::time_point deliveredAt;
     std::function<void()> needRaster;
     std::function<void(float)> growRaster;
 };

@@ -599,6 +599,27 @@ void Resources::SetDiskCache(std::string folder) {
     diskCache = std::move(folder);
 }
 
+bool Resources::CheapToMakeAgain(const Picture& picture) const {
+    if (picture.info.format != PictureFormat::Svg) return true;  // the file is the cheap copy
+    if (diskCache.empty()) return false;
+    std::error_code ec;
+    return fs::exists(fs::path(diskCache) / CacheName(picture.hash, picture.rasterWidth, picture.rasterHeight), ec);
+}
+
+void Resources::LetGoOfUnshown() {
+    // Without threads a picture made again would be made in a frame: those keep their pixels.
+    if (!workers || workers->Threads() == 0) return;
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    if (now - lastDropCheck < unshownSeconds / 2) return;
+    lastDropCheck = now;
+    for (auto& [path, picture] : pictures) {
+        if (picture->stale || !picture->slot->Expecting() || !CheapToMakeAgain(*picture)) continue;
+        if (!picture->slot->DropUntaken(unshownSeconds)) continue;
+        picture->stale = true;  // made again when next loaded or drawn
+        ++pictureWork;          // and the freed pixels handed back
+    }
+}
+
 void Resources::ReturnFreedMemory() {
     if (!workers) return;
     const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();

@@ -86,6 +86,12 @@ public:
     // Hands the memory that pictures freed back to the system, on a loader's thread: once a
     // second while pictures are being made and shown, and once more after. Called every frame.
     void ReturnFreedMemory();
+    // With worker threads, lets go of the pixels of pictures not shown unshownSeconds after they
+    // were made that are cheap to make again (as SetPreparing says): what a scene loads but hides
+    // (a popup, a later step) waits as its file, not as pixels, and is made again, from the file
+    // or the disk cache, when it is first drawn. Called every frame; looks twice a second.
+    void LetGoOfUnshown();
+    static constexpr double unshownSeconds = 0.5;
     // Whether pictures are rasterised for the screen as soon as they load (set where a renderer
     // will draw them), or only when a renderer first asks (the default: headless runs, whose
     // code reads pixels at the declared size, make no raster nobody draws). Turned on, it starts
@@ -135,6 +141,7 @@ private:
     // Made ahead: only what makes it cheap to make again later (see SetPreparing).
     void MakeAhead(const std::shared_ptr<Picture>& picture, std::string bytes);
     void Enlarge(Picture& picture, float factor);
+    bool CheapToMakeAgain(const Picture& picture) const;
     // The most a picture is made larger than laid out: a screen's worth of pixels at that scale.
     static float EnlargedCap(const Picture& picture, float scale);
     std::string root;
@@ -157,6 +164,7 @@ private:
     uint64_t workAtLastReturn = 0;
     bool returnOnceMore = false;
     double lastReturn = 0;
+    double lastDropCheck = 0;
     float pixelScale = 1;
     bool rasteriseOnLoad = false;
     std::string diskCache;

@@ -51,14 +51,8 @@ Texture::Texture(int width_, int height_, std::shared_ptr<RasterSlot> slot_,
     : width(std::max(width_, 0)), height(std::max(height_, 0)), slot(std::move(slot_)), readPixels(std::move(readPixels_)) {}
 
 void Texture::MakePixels() const {
-    std::vector<uint8_t> made;
-    try {
-        made = readPixels();
-    } catch (const std::exception&) {
-        made.clear();  // a picture that cannot be read again reads as clear
-    }
+    std::vector<uint8_t> made = ReadAllPixels32();
     readPixels = nullptr;
-    made.resize(BlockPixels(width, height) * 4, 0);
     rgba = std::move(made);
 }
 
@@ -120,6 +114,18 @@ std::vector<uint8_t> Texture::GetPixels32(int x, int y, int blockWidth, int bloc
         std::copy_n(rgba.begin() + src, rowBytes, block.begin() + dst);
     }
     return block;
+}
+
+std::vector<uint8_t> Texture::ReadAllPixels32() const {
+    if (!readPixels) return rgba;
+    std::vector<uint8_t> made;
+    try {
+        made = readPixels();
+    } catch (const std::exception&) {
+        made.clear();  // a picture that cannot be read again reads as clear
+    }
+    made.resize(BlockPixels(width, height) * 4, 0);
+    return made;
 }
 
 void Texture::SetPixels32(int x, int y, int blockWidth, int blockHeight, const std::vector<uint8_t>& block) {

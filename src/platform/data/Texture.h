@@ -49,6 +49,10 @@ public:
     // The same in bytes, 4 per pixel.
     std::vector<uint8_t> GetPixels32(int x, int y, int blockWidth, int blockHeight) const;
     void SetPixels32(int x, int y, int blockWidth, int blockHeight, const std::vector<uint8_t>& block);
+    // The whole picture's bytes, for a reader that looks once and keeps nothing (where a picture
+    // shows): a loaded picture nothing has read yet makes them for this read alone and stays
+    // without pixels of its own, which would otherwise stay as long as the picture.
+    std::vector<uint8_t> ReadAllPixels32() const;
     void Fill(Color c);
     // Writing in place: the bytes of pixel (x, y), whose rows lie Width() * 4 bytes apart, for a
     // caller that changes the block x, y, w, h (clipped to the texture) and nothing else; the block

@@ -34,7 +34,7 @@ struct UvBox {
 UvBox ShownPart(const Texture& texture) {
     const int w = texture.Width(), h = texture.Height();
     int xMin = w, xMax = -1, yMin = h, yMax = -1;
-    const std::vector<uint8_t> bytes = texture.GetPixels32(0, 0, w, h);
+    const std::vector<uint8_t> bytes = texture.ReadAllPixels32();
     const uint8_t trace = Texture::ToByte(0.02f);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)

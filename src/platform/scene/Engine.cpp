@@ -92,6 +92,7 @@ void Engine::RunFrame(float rawDeltaSeconds) {
         PerformSceneLoad(name);
     }
     RunHooks(Phase::EndOfFrame);
+    resources.LetGoOfUnshown();
     resources.ReturnFreedMemory();
 }
 

@@ -13,6 +13,7 @@
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 
 #include "platform/data/AtomicFile.h"
 #include "platform/data/Translations.h"
@@ -294,8 +295,10 @@ int SdlApp::WindowLoop(const GameSetup& setupGame, WindowFace& face) {
     Engine engine(config);
     InstallServices(engine, profile, config.dataFolder, face);
     const SdlWindow::Placement placement = SdlWindow::Place(options, profile);
-    const GameArea expected = GameArea::Fit(placement.width, placement.height);
-    if (!MakeFirstScene(engine, setupGame, expected, placement.width, placement.height)) return 2;
+    int width = placement.width, height = placement.height;
+    if (const std::optional<std::pair<int, int>> pixels = face.ExpectedPixels()) std::tie(width, height) = *pixels;
+    const GameArea expected = GameArea::Fit(width, height);
+    if (!MakeFirstScene(engine, setupGame, expected, width, height)) return 2;
 
     const Device* device = engine.FindService<Device>();
     const std::string title = device ? device->ProductName() : "KIVO";

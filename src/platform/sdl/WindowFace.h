@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/sdl/WindowMetrics.h"
 
@@ -25,6 +27,10 @@ public:
     virtual std::string DefaultDataFolder() const = 0;
     virtual void InstallServices(Engine& engine, const DeviceProfile& profile, const std::string& dataFolder,
                                  bool verbose) = 0;
+    // Before the window opens: the drawing pixels it will have, where the face knows them already
+    // (a page sizes its canvas itself), so that the first scene is laid out, and its pictures
+    // made, for the screen it will be drawn on; nothing where only the open window can tell.
+    virtual std::optional<std::pair<int, int>> ExpectedPixels() const { return std::nullopt; }
     // Called before the window opens: whether the window will keep its picture between frames.
     virtual bool KeepWindowPicture() = 0;
     // Tells the device what the face knows of the screen beyond its size, once it is measured:

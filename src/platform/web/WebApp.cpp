@@ -131,18 +131,29 @@ bool WebApp::OutOfSight(const SdlWindow&) const {
 }
 
 bool WebApp::KeepWindowPicture() {
-    // The canvas's own getContext, with the attribute added; SDL asks it for the context.
+    // The canvas's own getContext, with the attribute added; SDL asks it for the context. Nor does
+    // the page's drawing buffer carry a depth buffer, which a 2D renderer never reads.
     return EM_ASM_INT({
         var canvas = Module.canvas;
         if (!canvas || canvas.kivoKeepsPicture) return canvas ? 1 : 0;
         var getContext = canvas.getContext;
         canvas.getContext = function(type, attributes) {
-            if (/webgl/.test(type)) attributes = Object.assign({}, attributes, {preserveDrawingBuffer: true});
+            if (/webgl/.test(type)) attributes = Object.assign({}, attributes, {preserveDrawingBuffer: true, depth: false});
             return getContext.call(canvas, type, attributes);
         };
         canvas.kivoKeepsPicture = true;
         return 1;
     }) != 0;
+}
+
+std::optional<std::pair<int, int>> WebApp::ExpectedPixels() const {
+    const double ratio = EM_ASM_DOUBLE({ return window.devicePixelRatio || 1; });
+    const double w = EM_ASM_DOUBLE({ return Module.canvas ? Module.canvas.getBoundingClientRect().width : 0; });
+    const double h = EM_ASM_DOUBLE({ return Module.canvas ? Module.canvas.getBoundingClientRect().height : 0; });
+    // SDL's own sum: the page's size in CSS pixels times the ratio, cut to whole pixels.
+    const int width = static_cast<int>(w * ratio), height = static_cast<int>(h * ratio);
+    if (width < 1 || height < 1) return std::nullopt;
+    return std::pair{width, height};
 }
 
 Rect WebApp::SafeArea(const WindowMetrics& m) {

@@ -20,6 +20,8 @@ public:
     // Asks that the canvas keep its picture between frames (WebGL's preserved drawing buffer), so
     // that only what changed need be drawn into it. Whether the page will.
     bool KeepWindowPicture() override;
+    // The canvas's size on the page in device pixels, as SDL will size its drawing buffer.
+    std::optional<std::pair<int, int>> ExpectedPixels() const override;
     // The page's safe area, whether it is used with fingers, and its pixels per inch.
     void DescribeScreen(Device& device, const SdlWindow& window, const WindowMetrics& metrics) const override;
     bool OutOfSight(const SdlWindow& window) const override;

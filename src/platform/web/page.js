@@ -355,11 +355,33 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     FS.mount(IDBFS, {}, dataFolder);
     FS.mount(IDBFS, {}, '/cache');
     addRunDependency('kivo-storage');
-    FS.syncfs(true, function (err) {
-      // Unreadable storage: the game starts fresh, as with a damaged file.
-      if (err) console.warn('kivo: the saved game could not be read (' + err + '); starting fresh');
-      removeRunDependency('kivo-storage');
-    });
+    function readAgain() {
+      FS.syncfs(true, function (err) {
+        // Unreadable storage: the game starts fresh, as with a damaged file.
+        if (err) console.warn('kivo: the saved game could not be read (' + err + '); starting fresh');
+        removeRunDependency('kivo-storage');
+      });
+    }
+    // What the page's head read meanwhile (shell.html), put in place as IDBFS would; anything it
+    // could not read, or that does not go in, is read again the usual way.
+    var early = typeof kivoStored !== 'undefined' && kivoStored;
+    if (!early) { readAgain(); return; }
+    Promise.all([early[dataFolder], early['/cache']]).then(function (stores) {
+      var whole = stores.every(function (s) { return s && s.keys && s.values && s.keys.length === s.values.length; });
+      if (!whole) { readAgain(); return; }
+      var failed = null;
+      stores.forEach(function (s, i) {
+        IDBFS.dbs[i === 0 ? dataFolder : '/cache'] = s.db;
+        // In path order, so that a folder comes before what is in it.
+        s.keys.map(function (key, k) { return [String(key), s.values[k]]; })
+          .sort(function (a, b) { return a[0] < b[0] ? -1 : a[0] > b[0] ? 1 : 0; })
+          .forEach(function (entry) {
+            if (!failed) IDBFS.storeLocalEntry(entry[0], entry[1], function (err) { failed = failed || err; });
+          });
+      });
+      if (failed) readAgain();
+      else removeRunDependency('kivo-storage');
+    }, readAgain);
   });
   // The lock is asked for once the assets are in (the refusal is told in the page's language,
   // from the game's own catalogues).

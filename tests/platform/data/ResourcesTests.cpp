@@ -2,10 +2,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <thread>
 
 #include "platform/data/RasterSlot.h"
 #include "platform/data/Resources.h"
@@ -443,6 +445,42 @@ TEST_F(ResourcesTest, PicturesAskedForAheadKeepNoPixelsWhereTheyAreCheapToMakeAg
     }
 }
 
+
+TEST_F(ResourcesTest, PicturesNotShownSoonLetGoOfTheirPixelsWhereTheyAreCheapToMakeAgain) {
+    WritePng(root / "Textures/Png.png", 4, 2, std::vector<uint32_t>(8, 0xFF0000FF));
+    WritePng(root / "Textures/Shown.png", 4, 2, std::vector<uint32_t>(8, 0xFF0000FF));
+    WriteFile(root / "Textures/Drawing.svg", halfRedSvg);
+    Resources uncached(root.string(), templates);
+    uncached.SetRasteriseOnLoad(true);
+    Res().SetDiskCache((root / "cache").string());
+    struct Case {
+        const char* name;
+        Resources& resources;
+        const char* path;
+        bool keepsPixels;
+    };
+    const Case cases[] = {{"png", Res(), "Textures/Png", false},
+                          {"drawing, cached", Res(), "Textures/Drawing", false},
+                          {"drawing, no cache", uncached, "Textures/Drawing", true},
+                          {"shown, newer pixels waiting", Res(), "Textures/Shown", true}};
+    std::vector<TexturePtr> loaded;
+    for (const Case& c : cases) loaded.push_back(c.resources.LoadTexture(c.path));
+    ASSERT_NE(loaded[3], nullptr);
+    NextRaster(*loaded[3]);
+    Res().SetPixelScale(2);
+    Res().FinishLoads();
+    uncached.FinishLoads();
+    std::this_thread::sleep_for(std::chrono::duration<double>(Resources::unshownSeconds + 0.1));
+    Res().LetGoOfUnshown();
+    uncached.LetGoOfUnshown();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        ASSERT_NE(loaded[i], nullptr);
+        EXPECT_EQ(loaded[i]->Slot()->Expecting(), cases[i].keepsPixels);
+        loaded[i]->Slot()->Need();  // its first draw
+        EXPECT_EQ(TopLeft(NextRaster(*loaded[i])), 0xFF0000FFu);
+    }
+}
 
 // A page without threads makes pictures on its one thread: what is asked for ahead (and a cache
 // entry) waits for slices between frames, while a picture the screen or the code needs is made

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/data/Texture.h"
 
@@ -9,8 +10,13 @@ namespace {
 
 // One byte per pixel that names it, in the red channel; other channels fixed.
 std::vector<uint8_t> NumberedBlock(int w, int h, uint8_t first) {
-    std::vector<uint8_t> bytes;
-    for (int i = 0; i < w * h; ++i) bytes.insert(bytes.end(), {static_cast<uint8_t>(first + i), 7, 8, 255});
+    std::vector<uint8_t> bytes(static_cast<size_t>(w) * h * 4);
+    for (size_t i = 0; i < bytes.size() / 4; ++i) {
+        bytes[i * 4] = static_cast<uint8_t>(first + i);
+        bytes[i * 4 + 1] = 7;
+        bytes[i * 4 + 2] = 8;
+        bytes[i * 4 + 3] = 255;
+    }
     return bytes;
 }
 
@@ -163,6 +169,22 @@ TEST(TextureTest, CopyIsIndependent) {
     EXPECT_EQ(copy->GetPixel(0, 0), Color::Black());
     EXPECT_EQ(copy->GetPixel(1, 0), Color::White());
     EXPECT_EQ(copy->Name(), "Cup");
+}
+
+TEST(TextureTest, ALookAtALoadedPictureKeepsNoPixelsButAReadDoes) {
+    int reads = 0;
+    const Texture loaded(2, 1, nullptr, [&] {
+        ++reads;
+        return NumberedBlock(2, 1, 10);
+    });
+    EXPECT_EQ(loaded.ReadAllPixels32(), NumberedBlock(2, 1, 10));
+    EXPECT_FALSE(loaded.HasPixels()) << "a look keeps nothing";
+    EXPECT_EQ(Red(loaded, 1, 0), 11);
+    EXPECT_TRUE(loaded.HasPixels());
+    EXPECT_EQ(loaded.ReadAllPixels32(), NumberedBlock(2, 1, 10)) << "then the look is at the kept pixels";
+    EXPECT_EQ(reads, 2);
+    const Texture failing(1, 1, nullptr, []() -> std::vector<uint8_t> { throw std::runtime_error("gone"); });
+    EXPECT_EQ(failing.ReadAllPixels32(), std::vector<uint8_t>(4, 0)) << "a picture that cannot be read looks clear";
 }
 
 }  // namespace
