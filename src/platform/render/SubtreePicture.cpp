@@ -83,11 +83,20 @@ Bounds ShownBounds(const DrawItem& item, std::unordered_map<const Texture*, UvBo
 
 Rect SubtreePicture::CollectFitted(const Element& root, const Request& request, DrawList& list) {
     Renderer::CollectSubtree(root, list);
-    Bounds all;
     std::unordered_map<const Texture*, UvBox> shown;
+    const Rect all = ShownWithin(list, [&](const DrawItem& item) {
+        const Bounds b = ShownBounds(item, shown);
+        return b.Empty() ? Rect{} : Rect{b.xMin, b.yMin, b.xMax - b.xMin, b.yMax - b.yMin};
+    });
+    return Fit(all, request, list);
+}
+
+Rect SubtreePicture::ShownWithin(const DrawList& list, const std::function<Rect(const DrawItem&)>& shownOf) {
+    Bounds all;
     for (const DrawItem& item : list.items) {
-        Bounds own = ShownBounds(item, shown), clip;
-        if (own.Empty()) continue;
+        const Rect r = shownOf(item);
+        if (!(r.width > 0 && r.height > 0)) continue;
+        Bounds own{r.XMin(), r.YMin(), r.XMax(), r.YMax()}, clip;
         if (item.clip >= 0) {
             for (Vec2 p : list.Clip(item.clip)) clip.Add(p);
             // What a mask hides does not count towards the picture's bounds.
@@ -98,6 +107,12 @@ Rect SubtreePicture::CollectFitted(const Element& root, const Request& request, 
         all.Add({own.xMin, own.yMin});
         all.Add({own.xMax, own.yMax});
     }
+    if (all.Empty()) return {};
+    return {all.xMin, all.yMin, all.xMax - all.xMin, all.yMax - all.yMin};
+}
+
+Rect SubtreePicture::Fit(Rect shown, const Request& request, DrawList& list) {
+    Bounds all{shown.XMin(), shown.YMin(), shown.XMax(), shown.YMax()};
     if (all.Empty() || request.width <= 0 || request.height <= 0) {
         list.Clear();
         return {};

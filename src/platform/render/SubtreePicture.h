@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 namespace engine {
 
 class DrawList;
+struct DrawItem;
 class Element;
 
 // The service that keeps a picture of part of the world: it draws one element and its subtree,
@@ -46,6 +48,12 @@ public:
     // part of the world that the picture frames, in world units; empty, with an empty list, when
     // nothing of the subtree shows.
     static Rect CollectFitted(const Element& root, const Request& request, DrawList& list);
+    // Its two steps. The bounds, in the list's units, of what its items show (each by `shownOf`,
+    // cut to its clip); empty when nothing shows.
+    static Rect ShownWithin(const DrawList& list, const std::function<Rect(const DrawItem&)>& shownOf);
+    // Moves and scales the list so that `shown` sits in the picture as CollectFitted places it;
+    // returns the part of the list's space that the picture frames (an empty list when `shown` is).
+    static Rect Fit(Rect shown, const Request& request, DrawList& list);
 };
 
 }  // namespace engine

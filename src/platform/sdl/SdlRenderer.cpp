@@ -41,9 +41,11 @@ SdlRenderer::SdlRenderer(Key, SDL_Renderer* renderer_, SDL_Surface* surface_) : 
         SDL_SetTextureBlendMode(white, SDL_BLENDMODE_BLEND);
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    if (!surface) windowRenderer = this;
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (windowRenderer == this) windowRenderer = nullptr;
     if (kept) SDL_DestroyTexture(kept);
     if (under) SDL_DestroyTexture(under);
     for (auto& [texture, entry] : cache) SDL_DestroyTexture(entry.sdl);
@@ -271,6 +273,48 @@ void SdlRenderer::Draw(const DrawList& items, int height) {
     Flush(batchTexture);
     Sweep();
     SDL_RenderPresent(renderer);
+}
+
+std::vector<uint8_t> SdlRenderer::DrawPicture(const DrawList& items, int width, int height, Color background) {
+    std::vector<uint8_t> rgba;
+    if (width <= 0 || height <= 0 || !SDL_RenderTargetSupported(renderer)) return rgba;
+    SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target) return rgba;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, target) != 0) {
+        SDL_DestroyTexture(target);
+        return rgba;
+    }
+    const float shownHeight = frameHeight;
+    const Vec2 shownOffset = areaOffset;
+    frameHeight = static_cast<float>(height);
+    areaOffset = {0, 0};
+    const SDL_Color clear = ToSdl(background);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer);
+    SDL_Texture* batchTexture = nullptr;
+    DrawItems(items, 0, items.items.size(), batchTexture);
+    Flush(batchTexture);
+    const int pitch = width * 4;
+    rgba.resize(static_cast<size_t>(pitch) * height);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), pitch) != 0) {
+        rgba.clear();
+    } else {
+        // SDL's rows run top-down, a texture's bottom-up.
+        std::vector<uint8_t> row(static_cast<size_t>(pitch));
+        for (int y = 0; y < height / 2; ++y) {
+            uint8_t* top = rgba.data() + static_cast<size_t>(y) * pitch;
+            uint8_t* bottom = rgba.data() + static_cast<size_t>(height - 1 - y) * pitch;
+            std::memcpy(row.data(), top, pitch);
+            std::memcpy(top, bottom, pitch);
+            std::memcpy(bottom, row.data(), pitch);
+        }
+    }
+    frameHeight = shownHeight;
+    areaOffset = shownOffset;
+    SDL_SetRenderTarget(renderer, previous);
+    RenderTargetRelease::Destroy(renderer, target);
+    return rgba;
 }
 
 void SdlRenderer::DrawItems(const DrawList& items, size_t from, size_t to, SDL_Texture*& batchTexture,

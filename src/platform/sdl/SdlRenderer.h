@@ -44,6 +44,13 @@ public:
     void RenderWorld(Element& world);
     // Draws geometry collected elsewhere (already in target pixels, y up); presents like Render.
     void RenderDrawList(const DrawList& items);
+    // Draws geometry collected elsewhere into a picture of its own over `background`, with the
+    // textures this renderer holds already (nothing shown is decoded again), and reads it back:
+    // RGBA rows bottom-up, empty where this renderer cannot draw into a texture. Touches neither
+    // the frame shown nor the next one.
+    std::vector<uint8_t> DrawPicture(const DrawList& items, int width, int height, Color background);
+    // The renderer of the open window, if any (the one whose textures hold what is on screen).
+    static SdlRenderer* OfWindow() { return windowRenderer; }
     int TargetWidth() const override;
     int TargetHeight() const override;
     uint64_t UploadedBytesLastFrame() const override { return uploadedBytes; }
@@ -178,6 +185,7 @@ private:
     std::vector<int> indices;
     std::vector<DrawVertex> polygon;
     float frameHeight = 0;
+    static inline SdlRenderer* windowRenderer = nullptr;
     bool skipsUnchanged = false;
     bool presented = false;
     uint64_t drawnPixels = 0;

@@ -3,6 +3,8 @@
 
 namespace engine {
 
+class SdlRenderer;
+
 // Draws the subtree with SDL's software renderer into a picture in memory and writes it with
 // SDL_image; needs no display.
 class SdlSubtreePicture : public SubtreePicture {
@@ -12,6 +14,8 @@ public:
     std::string DrawPng(const Element& root, const Request& request) override;
 
 private:
+    // With the window's renderer; empty where it cannot draw the picture.
+    static std::string DrawWith(SdlRenderer& shown, const Element& root, const Request& request);
     bool verbose;
 };
 

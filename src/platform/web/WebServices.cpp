@@ -23,7 +23,7 @@ EM_JS(void, ShowPageKeyboard, (bool on), {
 
 void InstallWebServices(Engine& engine, const DeviceProfile& profile, const std::string& dataFolder, bool verbose) {
     InstallDesktopServices(engine, profile, dataFolder, verbose, [](bool on) { ShowPageKeyboard(on); });
-    AtomicFile::SetAfterWrite([] { EM_ASM({ if (Module.kivoFlush) Module.kivoFlush(); }); });
+    AtomicFile::SetAfterWrite([] { EM_ASM({ if (Module.kivoFlush) Module.kivoFlush(null, true); }); });
     engine.SetService<SubtreePicture>(
         std::make_shared<WebSubtreePicture>(std::make_shared<SdlSubtreePicture>(verbose)));
     // Kept pictures leave the page as downloads; the folder is only where they wait for that.

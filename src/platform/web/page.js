@@ -226,20 +226,29 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   };
 
   // Saves: the data folder lives in IndexedDB. It is read before the game starts and written
-  // back after every file the game writes; a write asked for during one waits for it.
+  // back after every file the game writes; a write asked for during one waits for it. A save
+  // writes back the data folder alone: the pictures' cache (often large files, made while a
+  // scene comes in) goes with the periodic flushes at the start and when the page is hidden, so
+  // that keeping a drink never carries them into one long task on the way.
   // `kept`, when given, is called once everything written so far is kept.
-  var flushing = false, again = false, whenKept = [];
-  Module.kivoFlush = function (kept) {
+  var flushing = false, again = null, whenKept = [];
+  function writeBack(savesOnly, done) {
+    var saves = savesOnly && FS.lookupPath(dataFolder).node.mount;
+    if (saves && saves.type && saves.type.syncfs) saves.type.syncfs(saves, false, done);
+    else FS.syncfs(false, done);
+  }
+  Module.kivoFlush = function (kept, savesOnly) {
     if (kept) whenKept.push(kept);
-    if (flushing) { again = true; return; }
+    var whole = !savesOnly || !!kept;
+    if (flushing) { again = again === null ? whole : again || whole; return; }
     flushing = true;
     var waiting = whenKept;
     whenKept = [];
-    FS.syncfs(false, function (err) {
+    writeBack(!whole, function (err) {
       flushing = false;
       if (err) console.warn('kivo: cannot keep the saved game: ' + err);
       waiting.forEach(function (f) { f(); });
-      if (again) { again = false; Module.kivoFlush(); }
+      if (again !== null) { var next = again; again = null; Module.kivoFlush(null, !next); }
     });
   };
 
